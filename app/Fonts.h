@@ -1,0 +1,17 @@
+#pragma once
+// The design fonts and their stand-ins. "ZurichCalligraphic" and "Bard" are not free: a
+// calligraphic chancery face and a decorative title face from Debian stand in for them, looked up
+// by family with substitutes, so the program still runs when none is installed.
+
+#include <QFont>
+
+namespace app {
+
+// Registers the substitutes; call once after the application object exists.
+void installFontSubstitutes();
+
+QFont zurichCalligraphic(double pointSize, bool italic);
+QFont bard(double pointSize, bool bold);
+QFont msSansSerif(double pointSize, bool bold, bool italic);
+
+}  // namespace app

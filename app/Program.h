@@ -1,0 +1,52 @@
+#pragma once
+// Start-up and the way between the screens: the main menu opens a game, and every way out of a
+// game comes back to a new menu.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/SharedWindows.h"
+
+namespace engine {
+class Lancement;
+}
+
+namespace app {
+
+class frmIntro;
+
+class Program {
+ public:
+  explicit Program(engine::Lancement& lancement);
+  ~Program();
+
+  // Sets the knowledge base and reading file names and opens the main menu.
+  void StartUp();
+
+  // Closes the menu and opens a game screen.
+  void openViewer();
+  void openCross();
+  void openQuestion();
+  // A game has closed its windows: hides the enlarged card and opens the menu again.
+  void returnToMenu();
+  // Ends the program at once.
+  void endProgram();
+
+  engine::Lancement& lancement() { return lancement_; }
+  SharedWindows& windows() { return windows_; }
+  // The open menu, or nullptr while a game is open.
+  frmIntro* menu() const;
+  // The open game screen, or nullptr while the menu is open.
+  QWidget* gameScreen() const;
+
+ private:
+  void openMenu();
+  void closeMenu();
+
+  engine::Lancement& lancement_;
+  SharedWindows windows_;
+  QPointer<frmIntro> menu_;
+  QPointer<QWidget> game_;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The reading window: a plain text window in which the games show their readings.
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace app {
+
+class frmAide : public QWidget {
+  Q_OBJECT
+ public:
+  frmAide();  // design values: caption "Aide", text "Aides pour le Jeu Valpernoise."
+
+  // The whole text of Text1, from a composed reading (CR LF line breaks).
+  void setReading(const std::string& reading);
+  QPlainTextEdit* Text1() const { return text1_; }
+
+ private:
+  QPlainTextEdit* text1_;
+};
+
+}  // namespace app

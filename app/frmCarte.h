@@ -1,0 +1,24 @@
+#pragma once
+// The enlarged-card window: one card at the full size of its picture; a click puts it away.
+
+#include <QWidget>
+
+#include "app/PictureBox.h"
+
+namespace app {
+
+class frmCarte : public QWidget {
+  Q_OBJECT
+ public:
+  frmCarte();  // design values: the card back in Image1
+
+  PictureBox* Image1() const { return image1_; }
+
+ signals:
+  void pictureClicked();
+
+ private:
+  PictureBox* image1_;
+};
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// Keyed lookup in a knowledge base file of fixed 87-byte records sorted by float key.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How a found paragraph is laid out in the reading file.
+enum class Layout {
+  Joined,         // records run on one line, each followed by one space
+  LinePerRecord,  // each record followed by a line break ("intro.txt" and "aide.txt")
+};
+
+enum class KnowledgeBaseStatus {
+  Ok,
+  Missing,     // no such file, or it cannot be opened
+  TooShort,    // empty, or shorter than one record
+  Unreadable,  // a read failed part-way
+};
+
+struct LookupResult {
+  bool found = false;
+  KnowledgeBaseStatus status = KnowledgeBaseStatus::Ok;
+};
+
+// Appends to `out` the paragraph stored under `key` in `file`, as Windows-1252 bytes with CR LF
+// line breaks, laid out by `layout`. Appends nothing when the key is absent or the file is not
+// usable. Never creates the file, never reads outside it, and ends on any content.
+LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key,
+                             Layout layout, std::string& out);
+
+}  // namespace engine
