@@ -28,7 +28,7 @@ struct LookupResult {
 // Appends to `out` the paragraph stored under `key` in `file`, as Windows-1252 bytes with CR LF
 // line breaks, laid out by `layout`. Appends nothing when the key is absent or the file is not
 // usable. Never creates the file, never reads outside it, and ends on any content.
-LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key,
-                             Layout layout, std::string& out);
+LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key, Layout layout,
+                             std::string& out);
 
 }  // namespace engine

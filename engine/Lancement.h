@@ -88,6 +88,11 @@ class Lancement {
   std::function<void(const std::string&)> ReportProblem;
 
  private:
+  // Hands `message` to ReportProblem (or standard error) the first time it comes up in the run.
+  void report(const std::string& message);
+  // Writes fixed UTF-8 text to the open reading file in Windows-1252.
+  void writeText(std::string_view utf8);
+
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<ReadingFile> readingFile_;
   std::set<std::string> reported_;

@@ -7,15 +7,15 @@
 
 namespace engine {
 
-inline constexpr std::size_t kKeySize = 4;   // little-endian IEEE 754 single-precision float
-inline constexpr std::size_t kLineSize = 4;  // little-endian IEEE 754 single-precision float
-inline constexpr std::size_t kTextSize = 79; // Windows-1252 bytes, padded on the right with spaces
+inline constexpr std::size_t kKeySize = 4;    // little-endian IEEE 754 single-precision float
+inline constexpr std::size_t kLineSize = 4;   // little-endian IEEE 754 single-precision float
+inline constexpr std::size_t kTextSize = 79;  // Windows-1252 bytes, padded on the right with spaces
 inline constexpr std::size_t kRecordSize = 87;
 static_assert(kRecordSize == kKeySize + kLineSize + kTextSize);
 
 // The first character of a record's text may be a layout mark.
-inline constexpr char kNewLineMark = ' ';            // the record starts a new line
-inline constexpr char kNewParagraphMark = '\xB5';    // "µ": starts after an empty line; not text
+inline constexpr char kNewLineMark = ' ';          // the record starts a new line
+inline constexpr char kNewParagraphMark = '\xB5';  // "µ": starts after an empty line; not text
 
 struct Record {
   float key = 0;

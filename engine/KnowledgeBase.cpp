@@ -1,0 +1,135 @@
+#include "engine/KnowledgeBase.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "engine/Keys.h"
+#include "engine/Record.h"
+
+namespace engine {
+
+namespace {
+
+// The knowledge base opened for reading only, so that a missing file is never created. Records
+// are numbered from 1; a trailing part of a record is not counted.
+class RecordFile {
+ public:
+  explicit RecordFile(const std::filesystem::path& file)
+      : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat info {};
+    if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+      count_ = static_cast<std::size_t>(info.st_size) / kRecordSize;
+      usable_ = true;
+    }
+  }
+  ~RecordFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  bool usable() const { return usable_; }
+  std::size_t count() const { return count_; }
+
+  std::optional<Record> read(std::size_t number) const {
+    char bytes[kRecordSize];
+    const auto offset = static_cast<off_t>((number - 1) * kRecordSize);
+    if (::pread(fd_, bytes, kRecordSize, offset) != static_cast<ssize_t>(kRecordSize)) {
+      return std::nullopt;
+    }
+    return decodeRecord(bytes);
+  }
+
+ private:
+  int fd_;
+  bool usable_ = false;
+  std::size_t count_ = 0;
+};
+
+// The paragraph's first record: `line` - 1 records before `middle`, never before record 1. A line
+// field that is not a number of at least 2 backs up nothing.
+std::size_t firstOfParagraph(std::size_t middle, float line) {
+  if (!(line >= 2.0f)) return middle;
+  if (static_cast<double>(line) >= static_cast<double>(middle)) return 1;
+  return middle - static_cast<std::size_t>(line) + 1;
+}
+
+// Writes one record's text: a leading space starts a new line, a leading "µ" starts a new
+// paragraph after an empty line and is dropped; the text is trimmed and followed by one space,
+// or by a line break when each record is a line of its own.
+void appendRecordText(std::string_view text, Layout layout, std::string& out) {
+  if (!text.empty() && text.front() == kNewLineMark) {
+    out += "\r\n";
+  } else if (!text.empty() && text.front() == kNewParagraphMark) {
+    out += "\r\n\r\n";
+    text.remove_prefix(1);
+  }
+  const auto begin = text.find_first_not_of(' ');
+  if (begin != std::string_view::npos) {
+    out += text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+  }
+  out += layout == Layout::LinePerRecord ? "\r\n" : " ";
+}
+
+}  // namespace
+
+LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key, Layout layout,
+                             std::string& out) {
+  LookupResult result;
+  const RecordFile base(file);
+  if (!base.usable()) {
+    result.status = KnowledgeBaseStatus::Missing;
+    return result;
+  }
+  if (base.count() == 0) {
+    result.status = KnowledgeBaseStatus::TooShort;
+    return result;
+  }
+
+  // Binary search on the float key. A NaN key compares neither less nor equal and sends the
+  // search downwards, so every step narrows the range and the search always ends.
+  const float target = keyValue(key);
+  std::size_t low = 1;
+  std::size_t high = base.count();
+  std::size_t middle = 0;
+  float line = 0;
+  while (low <= high) {
+    middle = low + (high - low) / 2;
+    const auto record = base.read(middle);
+    if (!record) {
+      result.status = KnowledgeBaseStatus::Unreadable;
+      return result;
+    }
+    if (record->key < target) {
+      low = middle + 1;
+    } else if (record->key == target) {
+      result.found = true;
+      line = record->line;
+      break;
+    } else {
+      high = middle - 1;
+    }
+  }
+  if (!result.found) return result;
+
+  // Write the paragraph from its first record to the last record of the key. Records before
+  // `middle` that carry another key (a line field too large for its paragraph) are passed over.
+  for (std::size_t number = firstOfParagraph(middle, line); number <= base.count(); ++number) {
+    const auto record = base.read(number);
+    if (!record) {
+      result.status = KnowledgeBaseStatus::Unreadable;
+      break;
+    }
+    if (record->key != target) {
+      if (number < middle) continue;
+      break;
+    }
+    appendRecordText(record->text, layout, out);
+  }
+  return result;
+}
+
+}  // namespace engine

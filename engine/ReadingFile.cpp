@@ -1,0 +1,109 @@
+#include "engine/ReadingFile.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string inQuotes(const std::filesystem::path& path) {
+  return "« " + path.string() + " »";
+}
+
+}  // namespace
+
+ReadingFile::ReadingFile(Report report) : report_(std::move(report)) {}
+
+ReadingFile::~ReadingFile() {
+  release();
+  if (!directory_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+}
+
+const std::filesystem::path& ReadingFile::directory() {
+  if (!directoryTried_) {
+    directoryTried_ = true;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::filesystem::path base = tmp && *tmp ? tmp : "/tmp";
+    std::string pattern = (base / "valpernoise-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+      directory_ = pattern;
+    } else {
+      report_("Le dossier des lectures n'a pas pu être créé dans " + inQuotes(base) +
+              " : les lectures sont composées en mémoire.");
+    }
+  }
+  return directory_;
+}
+
+void ReadingFile::open(const std::string& name) {
+  release();
+  name_ = name;
+  memory_.clear();
+  state_ = State::InMemory;
+  const auto& dir = directory();
+  if (dir.empty()) return;  // already reported
+
+  // Only the file name is kept, so that a reading never leaves the private directory.
+  path_ = dir / std::filesystem::path(name).filename();
+  stream_.open(path_, std::ios::binary | std::ios::trunc);
+  if (stream_.is_open()) {
+    state_ = State::OnDisk;
+  } else {
+    report_("Le fichier de lecture " + inQuotes(name) + " n'a pas pu être créé dans " +
+            inQuotes(dir) + " : la lecture est composée en mémoire.");
+  }
+}
+
+void ReadingFile::write(std::string_view bytes) {
+  if (state_ == State::OnDisk) {
+    stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  } else if (state_ == State::InMemory) {
+    memory_ += bytes;
+  }
+}
+
+std::string ReadingFile::collect(const std::string& name) {
+  std::string bytes;
+  if (state_ == State::InMemory && name == name_) {
+    bytes.swap(memory_);
+  } else if (state_ == State::OnDisk && name == name_) {
+    bytes = readBack();
+  }
+  release();
+  return bytes;
+}
+
+std::string ReadingFile::readBack() {
+  stream_.close();
+  if (stream_.fail()) {
+    report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être écrit entièrement.");
+  }
+  std::ifstream in(path_, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open() || in.bad()) {
+    report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être relu.");
+  }
+  return bytes;
+}
+
+void ReadingFile::release() {
+  if (state_ == State::OnDisk) {
+    if (stream_.is_open()) stream_.close();
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+    if (error) {
+      report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être supprimé.");
+    }
+  }
+  state_ = State::Closed;
+  memory_.clear();
+}
+
+}  // namespace engine
