@@ -1,0 +1,459 @@
+// The Cross screen played through its buttons, over a small knowledge base whose texts name
+// their card and card pictures written on the spot.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Fixtures.h"
+#include "ScriptedRankAsker.h"
+#include "app/DisplayText.h"
+#include "app/PictureBox.h"
+#include "app/Pictures.h"
+#include "app/SharedWindows.h"
+#include "cross/frmCroix.h"
+#include "engine/Lancement.h"
+
+namespace {
+
+const std::string CRLF = "\r\n";
+const std::string kNoMeetings = "Il n'y a pas de rencontres particulières.";
+
+std::string two(int card) {
+  return (card < 10 ? "0" : "") + std::to_string(card);
+}
+
+// A card's reading as the fixture's knowledge base gives it.
+std::string cardReading(int card) {
+  return CRLF + "Lame " + two(card) + " " + CRLF + "Sens " + two(card) + " ";
+}
+
+// The meetings text that follows the last card of a run.
+std::string meetings(const std::string& found) {
+  return CRLF + "Signification de rencontres de lames :" + CRLF + found;
+}
+
+QString shown(const std::string& reading) {
+  return app::displayText(reading);
+}
+
+// Random values that deal the deck in reverse (slot i holds card 28 - i) and then draw slots 27,
+// 26, 25...: the cross cards are 01 to 05, and the complements 06 to 10 in the order asked. The
+// deal draws, for each slot s from 27 down to 2, the slot to swap with: 28 - s until the middle,
+// then s itself.
+std::vector<float> reverseDeal() {
+  const auto pick = [](int slot, int among) {
+    return (static_cast<float>(slot) - 0.5f) / static_cast<float>(among);
+  };
+  std::vector<float> values;
+  for (int s = engine::kCardCount; s > 1; --s) values.push_back(pick(s > 14 ? 28 - s : s, s));
+  for (int slot = engine::kCardCount; slot > 17; --slot) values.push_back(pick(slot, 27));
+  return values;
+}
+
+// One table to play the Cross on: a run's shared state and windows, in a scratch directory.
+class Table {
+ public:
+  explicit Table(const std::vector<testsupport::Paragraph>& meetingTexts = {})
+      : lancement(testsupport::sequence(reverseDeal())), windows(lancement) {
+    lancement.KnowledgeBaseName = "kvr";
+    lancement.ReadingFileName = "texte.txt";
+    std::vector<testsupport::Paragraph> paragraphs = testsupport::namedCardTexts();
+    paragraphs.insert(paragraphs.end(), meetingTexts.begin(), meetingTexts.end());
+    testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+    for (int card = 1; card <= engine::kCardCount; ++card) {
+      QImage face(40, 70, QImage::Format_RGB32);
+      face.fill(QColor::fromHsv(card * 13, 200, 220));
+      face.save(QString::fromStdString("kvr" + two(card) + ".jpg"), "JPG");
+    }
+  }
+  ~Table() { delete screen; }
+
+  cross::frmCroix* open() {
+    screen = new cross::frmCroix(lancement, windows, [this] {
+      ++returns;
+      if (whenReturning) whenReturning();
+    });
+    screen->setRankAsker(&asker);
+    screen->Load();
+    return screen;
+  }
+
+  QPushButton* button(const char* name) const {
+    return screen->findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  QLabel* label(const char* name) const {
+    return screen->findChild<QLabel*>(QString::fromLatin1(name));
+  }
+  app::PictureBox* image(int k) const {
+    return screen->findChild<app::PictureBox*>(QStringLiteral("Image%1").arg(k));
+  }
+  void click(const char* name) { button(name)->click(); }
+  void draw(int count) {
+    for (int i = 0; i < count; ++i) click("Command1");
+  }
+  // Asks for the complements of `ranks`, one click each.
+  void complement(std::initializer_list<int> ranks) {
+    for (int rank : ranks) {
+      asker.script({QString::number(rank)});
+      click("Command3");
+    }
+  }
+
+  QString readingText() { return windows.readingWindow().Text1()->toPlainText(); }
+  QString readingCaption() { return windows.readingWindow().windowTitle(); }
+  bool readingShown() { return windows.readingWindow().isVisible(); }
+  QImage picture(int k) const { return image(k)->picture().toImage(); }
+  QImage cardFace(int card) const {
+    return app::cardPicture(lancement, "kvr" + two(card) + ".jpg").toImage();
+  }
+  // The visible ones among Command1 to Command4.
+  QStringList visibleButtons() const {
+    QStringList visible;
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+      if (button(name)->isVisible()) visible.append(QString::fromLatin1(name));
+    }
+    return visible;
+  }
+
+  testsupport::ScratchDirectory scratch;
+  engine::Lancement lancement;
+  app::SharedWindows windows;
+  ScriptedRankAsker asker;
+  int returns = 0;
+  std::function<void()> whenReturning;
+  QPointer<cross::frmCroix> screen;
+};
+
+const QStringList kDrawing{"Command1"};
+const QStringList kComplete{"Command2", "Command3", "Command4"};
+
+}  // namespace
+
+class CrossScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openingState();
+  void draws_data();
+  void draws();
+  void fifthCardReadsTheMeetings();
+  void synthesisTwiceShowsTheSameText();
+  void retourClosesAndTheNextVisitStartsAfresh();
+  void imagesShowTheirOwnPosition();
+  void complement_data();
+  void complement();
+  void fiveComplementsInTheOrderAsked();
+  void drawModeKeepsPositions();
+};
+
+void CrossScreenTest::openingState() {
+  Table t;
+  cross::frmCroix* screen = t.open();
+
+  QVERIFY(screen->isVisible());
+  QCOMPARE(screen->windowTitle(), QStringLiteral("La Croix."));
+  QCOMPARE(screen->size(), QSize(504, 574));  // 7560 x 8610 twips
+  QCOMPARE(screen->pos(), QPoint(0, 0));
+  QVERIFY(screen->windowFlags().testFlag(Qt::Tool));
+  QVERIFY(!screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QCOMPARE(t.visibleButtons(), kDrawing);
+  QCOMPARE(t.label("Label1")->text(), QStringLiteral("TorvenKale, Pellicorne."));
+  QCOMPARE(t.label("Label2")->text(),
+           QStringLiteral("Pressez le bouton tirage pour savoir ce qui domine votre question."));
+  const QImage back = app::cardBack().toImage();
+  for (int k = 1; k <= 5; ++k) QCOMPARE(t.picture(k), back);
+  for (int k = 6; k <= 10; ++k) {
+    QVERIFY(t.image(k)->isVisible());
+    QVERIFY(!t.image(k)->hasPicture());
+  }
+  QCOMPARE(t.lancement.DeckNumbers[1], std::string("27"));  // the deck was dealt
+
+  // The reading window waits, hidden, with its left edge 50 twips over the Cross's right edge.
+  QVERIFY(t.windows.isReadingWindowLoaded());
+  QVERIFY(!t.readingShown());
+  QCOMPARE(t.windows.readingWindow().pos(), QPoint(screen->frameGeometry().width() - 3, 0));
+  QCOMPARE(t.readingCaption(), QStringLiteral("Aide"));
+}
+
+void CrossScreenTest::draws_data() {
+  QTest::addColumn<int>("n");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("guidance");
+
+  QTest::newRow("card 1") << 1 << "La Dominante de votre question."
+                          << "La Première lame représente la Dominante de votre question.\n"
+                             "Pressez le bouton tirage pour afficher vos espoirs, vos désirs et "
+                             "vos craintes.";
+  QTest::newRow("card 2") << 2 << "Désirs, Espoirs et craintes."
+                          << "La Deuxième lame représente vos désirs, vos espoirs, vos craintes.\n"
+                             "Pressez à nouveau le bouton tirage pour connaître travail à "
+                             "accomplir, les efforts à fournir.";
+  QTest::newRow("card 3") << 3 << "Les efforts à fournir, le travail à faire."
+                          << "La Troisième carte vous dit ce que vous devez faire.\n"
+                             "Pressez le bouton tirage pour connaître les événements liés à "
+                             "votre question.";
+  QTest::newRow("card 4") << 4 << "La voies de la providence."
+                          << "La Quatrième lame vous décrits les événements passés ou proches en "
+                             "relation avec la question.\n"
+                             "Pressez le bouton tirage pour connaître l'avenir.";
+  QTest::newRow("card 5") << 5 << "La Synthèse récapitulative."
+                          << "La Cinquième lame donne les conséquences à venir.\n"
+                             "Pressez le bouton synthèse pour obtenir le résumé, le bouton "
+                             "complément pour affiner votre tirage ou le bouton retour pour "
+                             "terminer.";
+}
+
+void CrossScreenTest::draws() {
+  QFETCH(int, n);
+  QFETCH(QString, caption);
+  QFETCH(QString, guidance);
+
+  Table t;
+  t.open();
+  std::string synthesis;
+  std::string reading;
+  for (int i = 1; i <= n; ++i) {
+    t.click("Command1");
+    QCOMPARE(t.lancement.CardNumberAt(i), two(i));
+    reading = cardReading(i) + (i == 5 ? meetings(kNoMeetings) : "");
+    synthesis = cross::extendSynthesis(i, synthesis, reading);
+    QCOMPARE(t.screen->state().SynthesisText, synthesis);
+  }
+
+  QCOMPARE(t.picture(n), t.cardFace(n));
+  for (int k = n + 1; k <= 5; ++k) QCOMPARE(t.picture(k), app::cardBack().toImage());
+  QCOMPARE(t.readingCaption(), caption);
+  QCOMPARE(t.readingText(), shown(reading));
+  QVERIFY(t.readingShown());
+  QCOMPARE(t.label("Label2")->text(), guidance);
+  QCOMPARE(t.visibleButtons(), n < 5 ? kDrawing : kComplete);
+  QCOMPARE(t.screen->state().DrawCount, n % 5);
+}
+
+void CrossScreenTest::fifthCardReadsTheMeetings() {
+  Table t({{"90102000000", {"Rencontre 01 02"}}, {"90405000000", {"Rencontre 04 05"}}});
+  t.open();
+  t.draw(5);
+
+  const std::string fifth = cardReading(5) + meetings("Rencontre 01 02 Rencontre 04 05 ");
+  QCOMPARE(t.readingText(), shown(fifth));
+  QCOMPARE(t.button("Command4")->geometry().topLeft(), t.button("Command1")->geometry().topLeft());
+
+  const std::string synthesis =
+      "Première Lame, la Dominante de votre vie acuelle, " + CRLF + cardReading(1) + CRLF +
+      "Deuxième Lame, vos désirs, vos espoirs et vos craintes. " + CRLF + cardReading(2) + CRLF +
+      CRLF + "La Troisième Lame, le travail à accomplir, les efforts à fournnir. " + CRLF +
+      cardReading(3) + CRLF + CRLF + CRLF +
+      "Quatrième Lame, les événements proches, passés ou à venir. " + CRLF + cardReading(4) + CRLF +
+      CRLF + "La cinquième Lame, ce qui doit arriver à plus ou moins long terme. " + CRLF + fifth +
+      CRLF;
+  QCOMPARE(t.screen->state().SynthesisText, synthesis);
+}
+
+void CrossScreenTest::synthesisTwiceShowsTheSameText() {
+  Table t;
+  t.open();
+  t.draw(5);
+  const QString synthesis = shown(t.screen->state().SynthesisText);
+
+  for (int press = 0; press < 2; ++press) {
+    t.windows.readingWindow().hide();
+    t.click("Command4");
+    QVERIFY(t.readingShown());
+    QCOMPARE(t.readingText(), synthesis);
+    QCOMPARE(t.readingCaption(), QStringLiteral("La Synthèse récapitulative."));
+  }
+  QCOMPARE(t.visibleButtons(), kComplete);
+}
+
+void CrossScreenTest::retourClosesAndTheNextVisitStartsAfresh() {
+  Table t;
+  t.open();
+  t.draw(5);
+  t.complement({2});
+  bool screenHidden = false;
+  bool readingUnloaded = false;
+  t.whenReturning = [&] {
+    screenHidden = !t.screen || !t.screen->isVisible();
+    readingUnloaded = !t.windows.isReadingWindowLoaded();
+  };
+
+  t.click("Command2");
+  QCOMPARE(t.returns, 1);
+  QVERIFY(screenHidden);
+  QVERIFY(readingUnloaded);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(t.screen.isNull());
+
+  t.open();
+  const cross::CrossState& state = t.screen->state();
+  QCOMPARE(state.ComplementCount, 0);
+  QCOMPARE(state.ComplementTaken, (std::array<int, 6>{}));
+  QVERIFY(state.SynthesisText.empty());
+  QCOMPARE(t.readingCaption(), QStringLiteral("Aide"));
+
+  t.click("Command1");
+  const int first = std::stoi(t.lancement.CardNumberAt(1));
+  QCOMPARE(t.picture(1), t.cardFace(first));
+  QCOMPARE(state.SynthesisText,
+           "Première Lame, la Dominante de votre vie acuelle, " + CRLF + cardReading(first));
+  t.draw(4);
+  t.complement({2});  // free again, taken at once, and offered as the first complement
+  const QString prompt = QStringLiteral("Entrez le rang de la lame à compléter (entre 1 et 5)");
+  QCOMPARE(t.asker.prompts, (QStringList{prompt, prompt}));
+  QCOMPARE(t.asker.defaults, (QStringList{"1", "1"}));
+}
+
+void CrossScreenTest::imagesShowTheirOwnPosition() {
+  Table t;
+  t.open();
+  QTest::mouseClick(t.image(6), Qt::LeftButton);
+  QVERIFY(!t.windows.enlargedCardWindow());  // nothing drawn there yet
+
+  t.draw(5);
+  t.complement({1, 2, 3, 4, 5});
+  for (int k = 1; k <= 10; ++k) {
+    QTest::mouseClick(t.image(k), Qt::LeftButton);
+    app::frmCarte* enlarged = t.windows.enlargedCardWindow();
+    QVERIFY(enlarged && enlarged->isVisible());
+    QCOMPARE(enlarged->Image1()->picture().toImage(), t.cardFace(k));
+  }
+}
+
+void CrossScreenTest::complement_data() {
+  QTest::addColumn<int>("rank");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("guidance");
+
+  const QString again = QStringLiteral(
+      "Vous pouvez pressez à nouveau le bouton complément, demander la synthèse ou appuyer sur "
+      "retour.");
+  QTest::newRow("rank 1") << 1 << "Complément à la première Lame."
+                          << "Complément à la première lame.\n" + again;
+  QTest::newRow("rank 2") << 2 << "La conduite à tenir."
+                          << "Complément à la deuxième lame.\n" + again;
+  QTest::newRow("rank 3") << 3 << "Complément de la troisième Lame"
+                          << "Complément à la troisdième lame.\n"
+                             "Vous pouvez pressez le bouton complément, demander la synthèse ou "
+                             "appuyer sur retour.";
+  QTest::newRow("rank 4") << 4 << "La quatrième Lame."
+                          << "Complément à la quatrieme lame.\n"
+                             "Vous pouvez presser à nouveau le bouron complément, demander la "
+                             "synthèse ou appuyer sur retour.";
+  QTest::newRow("rank 5") << 5 << "La Cinquième lame."
+                          << "Complément à la cinquième lame.\n"
+                             "Pressez le bouton Synthèse pour obtenir le résumé ou le bouton "
+                             "retour pour terminer.";
+}
+
+void CrossScreenTest::complement() {
+  QFETCH(int, rank);
+  QFETCH(QString, caption);
+  QFETCH(QString, guidance);
+
+  Table t;
+  t.open();
+  t.draw(5);
+  const std::string before = t.screen->state().SynthesisText;
+  t.windows.readingWindow().hide();
+  t.complement({rank});
+
+  const int position = rank + 5;
+  QCOMPARE(t.lancement.CardNumberAt(position), std::string("06"));
+  for (int k = 6; k <= 10; ++k) QCOMPARE(t.image(k)->hasPicture(), k == position);
+  QCOMPARE(t.picture(position), t.cardFace(6));
+  QCOMPARE(t.readingCaption(), caption);
+  QCOMPARE(t.label("Label2")->text(), guidance);
+  // Rank 5 reads the meetings of positions 6 to 10 at once, while 6 to 9 hold no card.
+  const std::string reading = cardReading(6) + (rank == 5 ? meetings(kNoMeetings) : "");
+  QCOMPARE(t.readingText(), shown(CRLF + reading));
+  QVERIFY(t.readingText().startsWith(QStringLiteral("\n\n")));
+  QVERIFY(!t.readingShown());
+
+  const cross::CrossState& state = t.screen->state();
+  QCOMPARE(state.ComplementTaken[rank], 1);
+  QCOMPARE(state.ComplementCount, 1);
+  QCOMPARE(state.SynthesisText, cross::complementSynthesis(rank, before, reading));
+  QCOMPARE(t.asker.defaults, QStringList{"1"});
+  QCOMPARE(t.visibleButtons(), kComplete);
+}
+
+void CrossScreenTest::fiveComplementsInTheOrderAsked() {
+  // Asked in the order 4, 2, 1, 3, 5, positions 6 to 10 receive the cards 08 07 09 06 10.
+  Table t({testsupport::Paragraph{"90807090610", {"Rencontre des cinq complements"}}});
+  t.open();
+  t.draw(5);
+  std::string synthesis = t.screen->state().SynthesisText;
+
+  t.complement({4, 2});
+  t.asker.script({"4", "1"});  // a taken rank is refused
+  t.click("Command3");
+  QCOMPARE(t.asker.prompts.last(),
+           QStringLiteral("Entrez le rang de la lame à compléter (entre 1 et 5)\r\n Déjà Pris."));
+  t.complement({3, 5});
+
+  QCOMPARE(t.asker.defaults, (QStringList{"1", "2", "3", "3", "4", "5"}));
+  const std::string fifth = cardReading(10) + meetings("Rencontre des cinq complements ");
+  QCOMPARE(t.readingText(), shown(CRLF + fifth));
+  int card = 6;
+  for (int rank : {4, 2, 1, 3})
+    synthesis = cross::complementSynthesis(rank, synthesis, cardReading(card++));
+  synthesis = cross::complementSynthesis(5, synthesis, fifth);
+  QCOMPARE(t.screen->state().SynthesisText, synthesis);
+
+  QCOMPARE(t.screen->state().ComplementCount, 5);
+  QCOMPARE(t.visibleButtons(), (QStringList{"Command2", "Command4"}));
+  QCOMPARE(t.label("Label2")->text(), QStringLiteral("Pressez la synthèse ou le bouton retour"));
+
+  t.click("Command4");
+  QCOMPARE(t.readingText(), shown(synthesis));
+  QCOMPARE(t.readingCaption(), QStringLiteral("La Cinquième lame."));
+}
+
+void CrossScreenTest::drawModeKeepsPositions() {
+  Table t;
+  t.lancement.DrawMode = 1;
+  const std::array<float, 11> held{0, 4, 0, 9, 12, 20, 0, 15, 0, 0, 0};
+  std::copy(held.begin(), held.end(), t.lancement.Positions.begin());
+  t.open();  // the deck in card order: slot n holds card n
+
+  t.click("Command1");
+  QCOMPARE(t.picture(1), t.cardFace(4));
+  const QString text = t.readingText();
+  const QString caption = t.readingCaption();
+  const QString guidance = t.label("Label2")->text();
+  const std::string synthesis = t.screen->state().SynthesisText;
+
+  t.click("Command1");  // position 2 holds no card: nothing changes
+  QCOMPARE(t.picture(2), app::cardBack().toImage());
+  QCOMPARE(t.readingText(), text);
+  QCOMPARE(t.readingCaption(), caption);
+  QCOMPARE(t.label("Label2")->text(), guidance);
+  QCOMPARE(t.screen->state().SynthesisText, synthesis);
+
+  t.click("Command1");  // the reading after it still works
+  QCOMPARE(t.picture(3), t.cardFace(9));
+  QCOMPARE(t.readingText(), shown(cardReading(9)));
+  t.draw(2);
+  QCOMPARE(t.picture(5), t.cardFace(20));
+  QCOMPARE(t.visibleButtons(), kComplete);
+
+  t.complement({1});  // position 6 holds no card, yet the rank is taken
+  QVERIFY(!t.image(6)->hasPicture());
+  QCOMPARE(t.screen->state().ComplementTaken[1], 1);
+  QCOMPARE(t.screen->state().ComplementCount, 1);
+  t.complement({2});
+  QCOMPARE(t.picture(7), t.cardFace(15));
+  QCOMPARE(t.readingText(), shown(CRLF + cardReading(15)));
+
+  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.Positions[k], held[k]);
+}
+
+QTEST_MAIN(CrossScreenTest)
+#include "CrossScreenTest.moc"
