@@ -1,0 +1,79 @@
+// cardpainter: draws the deck's pictures.
+//
+//   cardpainter --cards CARDS.TXT [--faces DIR] OUTDIR
+//
+// Writes the 27 card faces kvrNN.jpg (into DIR when given, else OUTDIR), the card back
+// cardback.jpg and the menu's medallion medallion.png. The same input always gives the same files.
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+
+#include "CardBack.h"
+#include "CardFace.h"
+#include "CardList.h"
+#include "Medallion.h"
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+bool save(const QImage& image, const QString& path, const char* format) {
+  QImageWriter writer(path, format);
+  if (qstrcmp(format, "jpeg") == 0) writer.setQuality(kJpegQuality);
+  if (writer.write(image)) return true;
+  std::fprintf(stderr, "cardpainter: cannot write %s: %s\n", qPrintable(path),
+               qPrintable(writer.errorString()));
+  return false;
+}
+
+bool fail(const QString& message) {
+  std::fprintf(stderr, "cardpainter: %s\n", qPrintable(message));
+  return false;
+}
+
+bool paintAll(const QString& cardsPath, const QDir& faces, const QDir& out) {
+  QString error;
+  const auto cards = cardpainter::readCards(cardsPath, error);
+  if (!cards) return fail(error);
+  for (const QDir& dir : {faces, out})
+    if (!dir.mkpath(QStringLiteral("."))) return fail("cannot create " + dir.path());
+
+  for (const cardpainter::Card& card : *cards) {
+    const cardpainter::Emblem emblem = cardpainter::emblemForCard(card.number);
+    if (!emblem) return fail(QStringLiteral("no emblem for card %1").arg(card.numberText));
+    const QString name = QStringLiteral("kvr%1.jpg").arg(card.number, 2, 10, QChar(u'0'));
+    if (!save(cardpainter::paintCardFace(card, emblem), faces.filePath(name), "jpeg")) return false;
+  }
+  return save(cardpainter::paintCardBack(), out.filePath("cardback.jpg"), "jpeg") &&
+         save(cardpainter::paintMedallion(), out.filePath("medallion.png"), "png");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // A drawing tool run during the build: it needs no screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Draws the card faces, the card back and the medallion.");
+  parser.addHelpOption();
+  const QCommandLineOption cardsOption("cards", "The card list.", "file");
+  const QCommandLineOption facesOption("faces", "Where the card faces go (default: outdir).",
+                                       "dir");
+  parser.addOption(cardsOption);
+  parser.addOption(facesOption);
+  parser.addPositionalArgument("outdir", "Where the pictures go.");
+  parser.process(app);
+  if (!parser.isSet(cardsOption) || parser.positionalArguments().size() != 1) {
+    std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+    return 2;
+  }
+
+  const QDir out(parser.positionalArguments().first());
+  const QDir faces = parser.isSet(facesOption) ? QDir(parser.value(facesOption)) : out;
+  return paintAll(parser.value(cardsOption), faces, out) ? 0 : 1;
+}
