@@ -1,0 +1,86 @@
+#include "question/QuestionTexts.h"
+
+#include <cassert>
+
+namespace question {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kQuestionCards{"08", "10", "05", "07", "25", "03", "04"};
+
+// How one position's reading joins the text: what goes before its heading (nothing when the
+// position starts the text afresh), the heading, and what follows the reading.
+struct Section {
+  bool restart;
+  std::string_view before;
+  std::string_view heading;
+  std::string_view after;
+};
+
+constexpr std::string_view kNone = "";
+constexpr std::string_view kOneBreak = "\r\n";
+constexpr std::string_view kTwoBreaks = "\r\n\r\n";
+
+// Positions 4 to 8.
+constexpr std::array<Section, 5> kCardSections{{
+    {true, kNone, "Première Lame.", kNone},
+    {false, kOneBreak, "Deuxième Lame. ", kNone},
+    {false, kTwoBreaks, "La Troisième Lame. ", kOneBreak},
+    {false, kTwoBreaks, "Quatrième Lame. ", kNone},
+    {false, kTwoBreaks, "Cinquième Lame. ", kOneBreak},
+}};
+
+// Positions 9 to 16.
+constexpr std::array<Section, 8> kComplementSections{{
+    {true, kNone, "Complément Lame supérieures.", kNone},
+    {false, kOneBreak, "Complément Lames supérieures. ", kNone},
+    {false, kTwoBreaks, "Complément Lames supérieures. ", kOneBreak},
+    {false, kOneBreak, "Complément Première Lame.", kNone},
+    {false, kOneBreak, "Complément Deuxième Lame. ", kNone},
+    {false, kTwoBreaks, "Complément Troisième Lame. ", kOneBreak},
+    {false, kTwoBreaks, "Complément Quatrième Lame. ", kNone},
+    {false, kTwoBreaks, "Complément Cinquième Lame. ", kOneBreak},
+}};
+
+void add(std::string& text, const Section& section, const std::string& R) {
+  if (section.restart) {
+    text.clear();
+  } else {
+    text += section.before;
+  }
+  text += section.heading;
+  text += kCrLf;
+  text += R;
+  text += section.after;
+}
+
+}  // namespace
+
+std::string_view sexCard(int i) {
+  return i == 0 ? "01" : "02";
+}
+
+std::string_view otherSexCard(int sexChoice) {
+  return sexChoice == 1 ? "02" : "01";
+}
+
+std::string_view questionCard(int i, int sexChoice) {
+  assert(i >= 0 && i <= kRelationOption);
+  return i == kRelationOption ? otherSexCard(sexChoice) : kQuestionCards[i];
+}
+
+std::string_view maritalCard(int i, int sexChoice) {
+  return i == 0 ? std::string_view() : otherSexCard(sexChoice);
+}
+
+void addCardReading(std::string& text, int k, const std::string& R) {
+  assert(k >= 4 && k <= 8);
+  add(text, kCardSections[k - 4], R);
+}
+
+void addComplementReading(std::string& text, int p, const std::string& R) {
+  assert(p >= 9 && p <= 16);
+  add(text, kComplementSections[p - 9], R);
+}
+
+}  // namespace question

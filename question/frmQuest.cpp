@@ -1,0 +1,206 @@
+#include "question/frmQuest.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+#include "app/Fonts.h"
+#include "app/PictureBox.h"
+#include "app/Pictures.h"
+#include "app/SharedWindows.h"
+#include "app/Twips.h"
+#include "app/WindowDesign.h"
+#include "engine/Lancement.h"
+#include "question/QuestionTexts.h"
+#include "question/frmTypQ.h"
+
+namespace question {
+
+namespace {
+
+struct Place {
+  int left, top;
+};
+
+// Image1 to Image16, in twips; every image is 2010 x 3525. Each complement (9 to 16) lies a
+// little below and to the right of the card it complements.
+constexpr std::array<Place, kImageCount> kImagePlaces{{
+    {2475, 45},  // sex card
+    {5625, 45},  // question-type card
+    {8730, 45},  // marital card
+    {45, 4005},  // drawn cards 1 to 5
+    {2430, 4005},
+    {4815, 4005},
+    {7200, 4005},
+    {9585, 3960},
+    {3555, 495},  // complements of the upper cards
+    {6660, 495},
+    {9990, 450},
+    {405, 5085},  // complements of the drawn cards
+    {2790, 5085},
+    {5175, 5085},
+    {7560, 5085},
+    {9900, 5130},
+}};
+
+struct Button {
+  const char* caption;
+  int top, height;
+};
+
+constexpr std::array<Button, 4> kButtons{{
+    {"Tirage", 1800, 285},
+    {"Synthèse", 2115, 285},
+    {"Compléments", 2430, 285},
+    {"Fin", 2745, 330},
+}};
+
+constexpr int kFirstDrawn = 4;        // the five drawn cards are positions 4 to 8
+constexpr int kFirstComplement = 12;  // their complements are positions 12 to 16
+
+}  // namespace
+
+frmQuest::frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
+                   std::function<void()> onReturn)
+    : QWidget(nullptr, app::kNoControlBox),
+      lancement_(lancement),
+      windows_(windows),
+      onReturn_(std::move(onReturn)) {
+  setObjectName(QStringLiteral("frmQuest"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Le Jeu des Questions."));
+  setFont(app::defaultFont());
+  app::setBackground(this, QColor(0x00, 0x80, 0x00));
+  resize(app::px(11880), app::px(8610));
+  setWindowState(Qt::WindowMaximized);
+
+  for (int n = 1; n <= 4; ++n) {
+    const Button& design = kButtons[n - 1];
+    auto* button = new QPushButton(QString::fromUtf8(design.caption), this);
+    button->setObjectName(QStringLiteral("Command%1").arg(n));
+    app::placeTwips(button, 585, design.top, 1230, design.height);
+    commands_[n] = button;
+  }
+  connect(commands_[1], &QPushButton::clicked, this, &frmQuest::DrawQuestionCards);
+  connect(commands_[2], &QPushButton::clicked, this, &frmQuest::showSynthesis);
+  connect(commands_[3], &QPushButton::clicked, this, &frmQuest::DrawQuestionComplements);
+  connect(commands_[4], &QPushButton::clicked, this, &frmQuest::leaveGame);
+
+  // Created in the order of their numbers, so that each lies over the lower-numbered ones.
+  for (int k = 1; k <= kImageCount; ++k) {
+    auto* image =
+        new app::PictureBox(app::PictureBox::Fit::Stretch, app::PictureBox::Border::None, this);
+    image->setObjectName(QStringLiteral("Image%1").arg(k));
+    const Place& place = kImagePlaces[k - 1];
+    app::placeTwips(image, place.left, place.top, 2010, 3525);
+    if (k <= 3) app::showCardBack(*image);
+    connect(image, &app::PictureBox::clicked, this, [this, k] { windows_.ShowEnlargedCard(k); });
+    images_[k] = image;
+  }
+}
+
+frmQuest::~frmQuest() {
+  delete setup_;
+}
+
+void frmQuest::Load() {
+  for (int k = 4; k <= 15; ++k) images_[k]->hide();
+  placeReadingWindow();
+  lancement_.BuildDeck(lancement_.DrawMode);
+  QuestionText.clear();
+  setup_ = new frmTypQ(lancement_, *this);
+  setup_->Load();
+}
+
+void frmQuest::leaveGame() {
+  close();
+  windows_.unloadReadingWindow();
+  onReturn_();
+}
+
+void frmQuest::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void frmQuest::DrawQuestionCards() {
+  lancement_.ReadingFileName = "texte.txt";
+  for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) lancement_.DrawPosition(k);
+  for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) {
+    if (lancement_.SlotAt(k) == 0) continue;
+    showPosition(k);
+    addCardReading(QuestionText, k, readPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
+  }
+  windows_.readingWindow().setWindowTitle(QString::fromUtf8(kReadingCaption.data()));
+  showReading(QuestionText);
+}
+
+void frmQuest::showSynthesis() {
+  showReading(QuestionText);
+}
+
+void frmQuest::DrawQuestionComplements() {
+  lancement_.ReadingFileName = "texte.txt";
+  std::string ComplementText;
+  // The complements of the upper cards, positions 9 to 11; an upper position without a card
+  // has no complement.
+  for (int p = 9; p <= 11; ++p) lancement_.DrawPosition(p);
+  for (int n = 1; n <= 3; ++n) {
+    const int p = n + 8;
+    if (lancement_.SlotAt(n) == 0) lancement_.Positions[p] = 0;
+    if (lancement_.SlotAt(p) == 0) continue;
+    showPosition(p);
+    addComplementReading(ComplementText, p, readPosition(p, 0));
+  }
+  // The complements of the drawn cards, positions 12 to 16.
+  for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) lancement_.DrawPosition(p);
+  for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) {
+    if (lancement_.SlotAt(p) == 0) continue;
+    showPosition(p);
+    addComplementReading(ComplementText, p,
+                         readPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
+  }
+  windows_.readingWindow().setWindowTitle(QString::fromUtf8(kReadingCaption.data()));
+  showReading(ComplementText);
+}
+
+// The reading window covers the upper right quarter of the screen. Its height and width are
+// its outer size, frame included; the frame is known once the window has been on screen and
+// counts as nothing before.
+void frmQuest::placeReadingWindow() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int screenWidth = screen.width() * app::kTwipsPerPixel;
+  const int screenHeight = screen.height() * app::kTwipsPerPixel;
+  app::frmAide& window = windows_.readingWindow();
+  const int height = screenHeight / 2;
+  const int width = screenWidth / 2;
+  const QSize frame = window.frameGeometry().size() - window.size();
+  window.resize(QSize(app::px(width), app::px(height)) - frame);
+  window.Text1()->resize(app::px(width - 300), app::px(height - 500));
+  window.move(screen.left() + app::px(screenWidth / 2), screen.top() + app::px(-1));
+}
+
+void frmQuest::showPosition(int k) {
+  app::showCard(*images_[k], lancement_, lancement_.SlotAt(k));
+  images_[k]->show();
+}
+
+const std::string& frmQuest::readPosition(int k, int meetingsFrom) {
+  lancement_.OpenReadingFile(lancement_.ReadingFileName);
+  lancement_.WriteCardSections(k);
+  if (meetingsFrom != 0) lancement_.LookupMeetings(meetingsFrom);
+  lancement_.CollectReadingFile(lancement_.ReadingFileName);
+  return lancement_.ReadingBuffer;
+}
+
+void frmQuest::showReading(const std::string& text) {
+  windows_.readingWindow().setReading(text);
+  windows_.showReadingWindow();
+}
+
+}  // namespace question

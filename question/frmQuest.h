@@ -1,0 +1,76 @@
+#pragma once
+// The Question game's spread screen: the three upper cards fixed by the setup, five cards drawn
+// with "Tirage", a complement over each of those eight with "Compléments", and the readings in
+// the reading window.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+class QPushButton;
+
+namespace engine {
+class Lancement;
+}
+
+namespace app {
+class PictureBox;
+class SharedWindows;
+}  // namespace app
+
+namespace question {
+
+class frmTypQ;
+
+inline constexpr int kImageCount = 16;
+
+class frmQuest : public QWidget {
+  Q_OBJECT
+ public:
+  // A fresh screen with its design values. It deletes itself when closed; `onReturn` runs when
+  // the game has been left and its windows closed.
+  frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
+           std::function<void()> onReturn);
+  ~frmQuest() override;
+
+  // The opening steps: the screen stays hidden, the reading window is placed over the upper
+  // right quarter of the screen, the deck is built, and the setup dialog opens.
+  void Load();
+
+  // The picture of spread position k (1 to 16).
+  app::PictureBox* image(int k) const { return images_[k]; }
+  // The setup dialog while it is open, else nullptr.
+  frmTypQ* setupDialog() const { return setup_; }
+  // Closes the screen and the reading window and goes back to the menu.
+  void leaveGame();
+
+ protected:
+  // The screen has no close box: only "Fin" (or the setup's "Annulation") closes it.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void DrawQuestionCards();
+  void showSynthesis();
+  void DrawQuestionComplements();
+
+  void placeReadingWindow();
+  // Shows the card of position k in Image k.
+  void showPosition(int k);
+  // The reading of position k, with the meetings of the five positions from `meetingsFrom` when
+  // it is not 0.
+  const std::string& readPosition(int k, int meetingsFrom);
+  void showReading(const std::string& text);
+
+  engine::Lancement& lancement_;
+  app::SharedWindows& windows_;
+  std::function<void()> onReturn_;
+  std::string QuestionText;  // the reading of the five drawn cards, shown again by "Synthèse"
+  QPointer<frmTypQ> setup_;
+
+  std::array<QPushButton*, 5> commands_{};                  // Command1 to Command4; index 0 unused
+  std::array<app::PictureBox*, kImageCount + 1> images_{};  // Image1 to Image16; index 0 unused
+};
+
+}  // namespace question

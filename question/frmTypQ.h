@@ -1,0 +1,65 @@
+#pragma once
+// The Question game's setup dialog: the user's sex, the subject of the question and the marital
+// status, asked in this order, each fixing one of the three upper cards of the spread.
+
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace engine {
+class Lancement;
+}
+
+namespace question {
+
+class frmQuest;
+
+class frmTypQ : public QWidget {
+  Q_OBJECT
+ public:
+  // A fresh dialog with its design values, for the spread screen `quest` (loaded, hidden). It
+  // deletes itself when closed.
+  frmTypQ(engine::Lancement& lancement, frmQuest& quest);
+
+  // The opening steps: only the sex can be answered; the dialog shows itself.
+  void Load();
+
+ protected:
+  // The dialog has no close box: only "Validation" or "Annulation" closes it.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void sexClick(int i);
+  void questionClick(int i);
+  void maritalClick(int i);
+  void validationClick();
+  void annulationClick();
+
+  // Puts card `number` at upper position p (1 to 3) and its picture into Image p of the spread.
+  void placeCard(std::string_view number, int p);
+  void setPrompt(std::string_view prompt);
+
+  engine::Lancement& lancement_;
+  frmQuest& quest_;
+  int SexChoice = 0;  // 1 "Masculin", 2 "Féminin"
+
+  QLabel* label3_;
+  QGroupBox* frame1_;
+  std::array<QRadioButton*, 8> option1_{};  // question type, in Frame1
+  std::array<QRadioButton*, 2> option2_{};  // sex
+  std::array<QRadioButton*, 2> option3_{};  // marital status, exclusive with Option2
+  QButtonGroup* questionGroup_;
+  QButtonGroup* sexAndStatusGroup_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+  QLineEdit* text1_;
+};
+
+}  // namespace question
