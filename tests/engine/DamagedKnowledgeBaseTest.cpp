@@ -1,0 +1,207 @@
+// Knowledge base files that are missing, short or damaged: a lookup never creates the file,
+// never reads outside it, always ends, and writes at most each record once.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "CaseName.h"
+#include "Fixtures.h"
+#include "engine/KnowledgeBase.h"
+#include "engine/Record.h"
+
+namespace {
+
+using engine::KnowledgeBaseStatus;
+using engine::Layout;
+using engine::lookupParagraph;
+
+std::string readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The most one record can add to the output: two line breaks, its text and a line break.
+constexpr std::size_t kMostPerRecord = 4 + engine::kTextSize + 2;
+
+// A good base of ten records under five keys, as bytes.
+std::string goodBase() {
+  const testsupport::ScratchDirectory dir;
+  testsupport::writeKnowledgeBase("kvr.dir", {{"100", {"a1"}},
+                                              {"200", {"b1", "b2", "b3"}},
+                                              {"300", {"c1"}},
+                                              {"400", {"d1", "d2", "d3", "d4"}},
+                                              {"500", {"e1"}}});
+  return readBytes("kvr.dir");
+}
+
+const std::vector<std::string> kKeys = {"100", "200", "300", "400", "500", "150", "600"};
+
+struct ShortCase {
+  const char* name;
+  std::size_t length;  // bytes kept of the good base; npos: no file at all
+  KnowledgeBaseStatus status;
+};
+
+class ShortBase : public testing::TestWithParam<ShortCase> {};
+
+TEST_P(ShortBase, FindsNothingAndCreatesNothing) {
+  const testsupport::ScratchDirectory dir;
+  if (GetParam().length != std::string::npos) {
+    writeBytes("kvr.dir", goodBase().substr(0, GetParam().length));
+  }
+  std::string out;
+  const auto result = lookupParagraph("kvr.dir", "100", Layout::Joined, out);
+  EXPECT_FALSE(result.found);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(std::filesystem::exists("kvr.dir"), GetParam().length != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShortBase,
+                         testing::Values(ShortCase{"missing", std::string::npos,
+                                                   KnowledgeBaseStatus::Missing},
+                                         ShortCase{"empty", 0, KnowledgeBaseStatus::TooShort},
+                                         ShortCase{"one_byte_short", engine::kRecordSize - 1,
+                                                   KnowledgeBaseStatus::TooShort}),
+                         CaseName());
+
+TEST(DamagedBase, ADirectoryOfThatNameIsMissing) {
+  const testsupport::ScratchDirectory dir;
+  std::filesystem::create_directory("kvr.dir");
+  std::string out;
+  EXPECT_EQ(lookupParagraph("kvr.dir", "100", Layout::Joined, out).status,
+            KnowledgeBaseStatus::Missing);
+}
+
+TEST(DamagedBase, CutFileUsesItsWholeRecords) {
+  const std::string good = goodBase();
+  const testsupport::ScratchDirectory dir;
+  // Cut inside the last record (key 500): every earlier paragraph is still whole.
+  writeBytes("kvr.dir", good.substr(0, good.size() - 40));
+  std::string out;
+  EXPECT_TRUE(lookupParagraph("kvr.dir", "400", Layout::Joined, out).found);
+  EXPECT_EQ(out, "d1 d2 d3 d4 ");
+  out.clear();
+  const auto last = lookupParagraph("kvr.dir", "500", Layout::Joined, out);
+  EXPECT_FALSE(last.found);
+  EXPECT_EQ(last.status, KnowledgeBaseStatus::Ok);
+  EXPECT_EQ(out, "");
+}
+
+TEST(DamagedBase, EveryCutLengthEndsWithinTheWholeRecords) {
+  const std::string good = goodBase();
+  const testsupport::ScratchDirectory dir;
+  for (std::size_t length = 0; length <= good.size(); ++length) {
+    writeBytes("kvr.dir", good.substr(0, length));
+    const std::size_t records = length / engine::kRecordSize;
+    for (const auto& key : kKeys) {
+      std::string out;
+      const auto result = lookupParagraph("kvr.dir", key, Layout::Joined, out);
+      ASSERT_EQ(result.status,
+                records == 0 ? KnowledgeBaseStatus::TooShort : KnowledgeBaseStatus::Ok);
+      ASSERT_LE(out.size(), records * kMostPerRecord) << "length " << length << " key " << key;
+    }
+  }
+}
+
+// Paragraph 200 of three records follows record 1; the search for 200 lands first on record 4
+// (of seven), its third line, whose line field each case replaces.
+struct LineFieldCase {
+  const char* name;
+  float line;
+  const char* text;
+};
+
+class BadLineField : public testing::TestWithParam<LineFieldCase> {};
+
+TEST_P(BadLineField, BackUpStaysWithinTheFileAndTheKey) {
+  const testsupport::ScratchDirectory dir;
+  testsupport::writeKnowledgeBase("kvr.dir", {{"100", {"a1"}},
+                                              {"200", {"b1", "b2", "b3"}},
+                                              {"300", {"c1"}},
+                                              {"400", {"d1"}},
+                                              {"500", {"e1"}}});
+  std::string bytes = readBytes("kvr.dir");
+  const std::string third = engine::encodeRecord(200.0f, GetParam().line, "b3");
+  bytes.replace(3 * engine::kRecordSize, engine::kRecordSize, third);
+  writeBytes("kvr.dir", bytes);
+  std::string out;
+  EXPECT_TRUE(lookupParagraph("kvr.dir", "200", Layout::Joined, out).found);
+  EXPECT_EQ(out, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadLineField,
+    testing::Values(LineFieldCase{"right", 3.0f, "b1 b2 b3 "},
+                    LineFieldCase{"one_too_few", 2.0f, "b2 b3 "},
+                    LineFieldCase{"first", 1.0f, "b3 "}, LineFieldCase{"fraction", 2.5f, "b2 b3 "},
+                    LineFieldCase{"zero", 0.0f, "b3 "}, LineFieldCase{"negative", -7.0f, "b3 "},
+                    LineFieldCase{"nan", std::numeric_limits<float>::quiet_NaN(), "b3 "},
+                    LineFieldCase{"past_the_key", 4.0f, "b1 b2 b3 "},
+                    LineFieldCase{"past_record_one", 50.0f, "b1 b2 b3 "},
+                    LineFieldCase{"huge", 3e38f, "b1 b2 b3 "},
+                    LineFieldCase{"infinite", std::numeric_limits<float>::infinity(), "b1 b2 b3 "}),
+    CaseName());
+
+TEST(DamagedBase, NaNKeysEndTheSearch) {
+  const testsupport::ScratchDirectory dir;
+  std::string bytes;
+  for (int i = 1; i <= 9; ++i) {
+    bytes += engine::encodeRecord(std::numeric_limits<float>::quiet_NaN(), 1.0f, "nan");
+  }
+  writeBytes("kvr.dir", bytes);
+  for (const auto& key : kKeys) {
+    std::string out;
+    EXPECT_FALSE(lookupParagraph("kvr.dir", key, Layout::Joined, out).found);
+    EXPECT_EQ(out, "");
+  }
+}
+
+TEST(DamagedBase, UnsortedRecordsEndTheSearchWithoutRepeats) {
+  const std::string good = goodBase();
+  const testsupport::ScratchDirectory dir;
+  // The records in reverse order.
+  std::string reversed;
+  for (std::size_t offset = good.size(); offset > 0; offset -= engine::kRecordSize) {
+    reversed += good.substr(offset - engine::kRecordSize, engine::kRecordSize);
+  }
+  writeBytes("kvr.dir", reversed);
+  for (const auto& key : kKeys) {
+    std::string out;
+    lookupParagraph("kvr.dir", key, Layout::Joined, out);
+    EXPECT_LE(out.size(), 4 * kMostPerRecord) << key;  // no key has more than four records
+  }
+}
+
+TEST(DamagedBase, FlippedBytesInKeysAndLinesNeverLeadOutside) {
+  const std::string good = goodBase();
+  const std::size_t records = good.size() / engine::kRecordSize;
+  const testsupport::ScratchDirectory dir;
+  for (std::size_t record = 0; record < records; ++record) {
+    for (std::size_t field = 0; field < engine::kKeySize + engine::kLineSize; ++field) {
+      for (const char flip : {'\xFF', '\x7F', '\x80', '\x00'}) {
+        std::string bytes = good;
+        bytes[record * engine::kRecordSize + field] = flip;
+        writeBytes("kvr.dir", bytes);
+        for (const auto& key : kKeys) {
+          for (const Layout layout : {Layout::Joined, Layout::LinePerRecord}) {
+            std::string out;
+            const auto result = lookupParagraph("kvr.dir", key, layout, out);
+            ASSERT_EQ(result.status, KnowledgeBaseStatus::Ok);
+            ASSERT_LE(out.size(), records * kMostPerRecord)
+                << "record " << record << " byte " << field << " key " << key;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "engine/Meetings.h"
+
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+#include "Fixtures.h"
+#include "engine/Cp1252.h"
+#include "engine/KnowledgeBase.h"
+#include "engine/Lancement.h"
+
+namespace {
+
+using testsupport::Paragraph;
+
+const std::string kHeading = "\r\nSignification de rencontres de lames :\r\n";
+const std::string kClosing = "Il n'y a pas de rencontres particulières.\r\n";
+
+struct MeetingCase {
+  const char* name;
+  engine::FiveCards cards;
+  std::vector<Paragraph> texts;
+  std::string expected;              // UTF-8
+  std::vector<std::string> lookups;  // keys looked up, in order
+};
+
+class Meetings : public testing::TestWithParam<MeetingCase> {};
+
+TEST_P(Meetings, LooksUpTheRunsInOrderAndStopsOnALongRun) {
+  const MeetingCase& c = GetParam();
+  const testsupport::ScratchDirectory dir;
+  std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
+  paragraphs.insert(paragraphs.end(), c.texts.begin(), c.texts.end());
+  testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+
+  std::vector<std::string> lookups;
+  std::string bytes;
+  engine::writeMeetings(
+      c.cards,
+      [&](const std::string& key) {
+        lookups.push_back(key);
+        return engine::lookupParagraph("kvr.dir", key, engine::Layout::Joined, bytes).found;
+      },
+      [&](std::string_view text) { bytes += *engine::utf8ToCp1252(text); });
+  EXPECT_EQ(engine::cp1252ToUtf8(bytes), c.expected);
+  EXPECT_EQ(lookups, c.lookups);
+  EXPECT_EQ(engine::meetingsText("kvr.dir", c.cards), bytes);
+}
+
+const engine::FiveCards kCards = {"01", "02", "03", "04", "05"};
+const std::vector<std::string> kAllTenLookups = {
+    "90102030405", "90102030400", "90102030000", "90102000000", "90203040500",
+    "90203040000", "90203000000", "90304050000", "90304000000", "90405000000"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Meetings,
+    testing::Values(MeetingCase{"none", kCards, {}, kHeading + kClosing, kAllTenLookups},
+                    MeetingCase{"five_cards_end_the_search",
+                                kCards,
+                                {{"90102030405", {"Cinq"}}, {"90405000000", {"Paire45"}}},
+                                kHeading + "Cinq ",
+                                {"90102030405"}},
+                    MeetingCase{"three_card_text_found_by_the_five_card_key",
+                                kCards,
+                                {{"90102030000", {"Trio123"}}},
+                                kHeading + "Trio123 ",
+                                {"90102030405"}},
+                    MeetingCase{"two_pairs_no_closing_line",
+                                kCards,
+                                {{"90102000000", {"Paire12"}}, {"90405000000", {"Paire45"}}},
+                                kHeading + "Paire12 Paire45 ",
+                                kAllTenLookups},
+                    MeetingCase{"pair_then_run_of_three_ends",
+                                kCards,
+                                {{"90102000000", {"Paire12"}},
+                                 {"90203040000", {"Trio234", " suite"}},
+                                 {"90405000000", {"Paire45"}}},
+                                kHeading + "Paire12 Trio234 \r\nsuite ",
+                                {"90102030405", "90102030400", "90102030000", "90102000000",
+                                 "90203040500"}},
+                    MeetingCase{"run_of_three_from_the_third_card",
+                                {"07", "01", "02", "03", "09"},
+                                {{"90203090000", {"Trio"}}, {"90309000000", {"Paire39"}}},
+                                kHeading + "Trio ",
+                                {"90701020309", "90701020300", "90701020000", "90701000000",
+                                 "90102030900", "90102030000", "90102000000", "90203090000"}},
+                    MeetingCase{"position_without_card_is_skipped",
+                                {"01", "", "03", "04", "05"},
+                                {{"90102000000", {"Paire12"}}, {"90304000000", {"Paire34"}}},
+                                kHeading + "Paire34 ",
+                                {"90304050000", "90304000000", "90405000000"}},
+                    MeetingCase{"no_cards_at_the_ends_and_nothing_found",
+                                {"", "02", "03", "04", ""},
+                                {},
+                                kHeading + kClosing,
+                                {"90203040000", "90203000000", "90304000000"}}),
+    CaseName());
+
+TEST(Meetings, FileTextIsWindows1252) {
+  const testsupport::ScratchDirectory dir;
+  testsupport::writeKnowledgeBase("kvr.dir", {});
+  EXPECT_EQ(engine::meetingsText("kvr.dir", kCards),
+            "\r\nSignification de rencontres de lames :\r\n"
+            "Il n'y a pas de rencontres particuli\xE8res.\r\n");
+}
+
+TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
+  const testsupport::ScratchDirectory dir;
+  std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
+  paragraphs.push_back({"90304000000", {"Paire34 é"}});
+  testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+  engine::Lancement lancement;
+  lancement.BuildDeck(1);
+  // Positions 6 to 10 hold cards 01 to 05, the Cross's complements; 11 holds a stranger.
+  for (int k = 6; k <= 10; ++k) lancement.Positions[k] = static_cast<float>(k - 5);
+  lancement.Positions[11] = 9.0f;
+  lancement.OpenReadingFile("texte.txt");
+  lancement.WriteCardSections(10);
+  lancement.LookupMeetings(6);
+  lancement.CollectReadingFile("texte.txt");
+  EXPECT_EQ(lancement.ReadingBuffer,
+            "\r\nLame 05 \r\nSens 05 \r\nSignification de rencontres de "
+            "lames :\r\nPaire34 é ");
+  EXPECT_EQ(lancement.FoundFlag, 0);  // the last lookup, pair 04 05, found nothing
+}
+
+TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
+  const testsupport::ScratchDirectory dir;
+  // "91500000000" is what a run of card 15 and a missing card would give.
+  testsupport::writeKnowledgeBase("kvr.dir",
+                                  {{"91415000000", {"Paire"}}, {"91500000000", {"Seule"}}});
+  engine::Lancement lancement;
+  lancement.BuildDeck(1);
+  lancement.Positions.fill(14.0f);
+  lancement.Positions[16] = 15.0f;
+  lancement.OpenReadingFile("texte.txt");
+  lancement.LookupMeetings(13);  // positions 13 to 17: 17 does not exist
+  lancement.CollectReadingFile("texte.txt");
+  EXPECT_EQ(lancement.ReadingBuffer, "\r\n\r\nSignification de rencontres de lames :\r\nPaire ");
+}
+
+}  // namespace
