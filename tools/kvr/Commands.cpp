@@ -1,0 +1,145 @@
+#include "tools/kvr/Commands.h"
+
+#include <iostream>
+
+#include "engine/Cp1252.h"
+#include "engine/Keys.h"
+#include "engine/KnowledgeBase.h"
+#include "engine/Meetings.h"
+#include "tools/kvr/Checker.h"
+#include "tools/kvr/CommandLine.h"
+#include "tools/kvr/Compiler.h"
+#include "tools/kvr/Dumper.h"
+
+namespace kvr {
+
+namespace {
+
+// Windows-1252 text from the engine, printed as UTF-8 or, with --raw, as it is.
+void printText(const Arguments& arguments, const std::string& bytes) {
+  std::cout << (arguments.has("--raw") ? bytes : engine::cp1252ToUtf8(bytes));
+}
+
+int build(const std::vector<std::string>& args) {
+  const Arguments arguments = parseArguments(args, {}, {"-o"}, std::nullopt);
+  if (arguments.positional.empty()) throw UsageFailure{"no source given"};
+  if (!arguments.has("-o")) throw UsageFailure{"no output file given (-o FILE)"};
+  std::vector<SourceFile> sources;
+  for (const std::string& path : arguments.positional) sources.push_back({path, readFile(path)});
+  const Compiled compiled = compileSources(sources);
+  for (const Diagnostic& d : compiled.errors) std::cerr << toString(d) << '\n';
+  if (!compiled.errors.empty()) return kNo;
+  writeFile(arguments.options.at("-o"), compiled.bytes);
+  return 0;
+}
+
+int dump(const std::vector<std::string>& args) {
+  const std::string path = parseArguments(args, {}, {}, 1).positional[0];
+  const std::string bytes = readFile(path);
+  std::cout << dumpKnowledgeBase(bytes);
+  if (checkKnowledgeBase(bytes).empty()) return 0;
+  std::cerr << "kvr: " << path << " has faults (see kvr check): this dump does not build it back\n";
+  return kNo;
+}
+
+int check(const std::vector<std::string>& args) {
+  const std::string path = parseArguments(args, {}, {}, 1).positional[0];
+  const std::vector<Fault> faults = checkKnowledgeBase(readFile(path));
+  for (const Fault& fault : faults) {
+    std::cout << path << ": ";
+    if (fault.record > 0) std::cout << "record " << fault.record << ": ";
+    std::cout << fault.message << '\n';
+  }
+  if (faults.empty()) std::cout << path << ": no fault\n";
+  return faults.empty() ? 0 : kNo;
+}
+
+int lookup(const std::vector<std::string>& args) {
+  const Arguments arguments = parseArguments(args, {"--raw"}, {"--layout"}, 2);
+  const std::string& path = arguments.positional[0];
+  const std::string& key = arguments.positional[1];
+  const std::string layout = arguments.has("--layout") ? arguments.options.at("--layout") : "";
+  if (layout != "" && layout != "joined" && layout != "lines") {
+    throw UsageFailure{"unknown layout \"" + layout + "\" (joined or lines)"};
+  }
+  if (!engine::isDigitKey(key)) {
+    throw Failure{kError, "bad key \"" + key + "\": a key is made of decimal digits"};
+  }
+  requireReadable(path);
+  std::string text;
+  const engine::LookupResult result = engine::lookupParagraph(
+      path, key, layout == "lines" ? engine::Layout::LinePerRecord : engine::Layout::Joined, text);
+  if (result.status == engine::KnowledgeBaseStatus::TooShort) {
+    std::cerr << "kvr: " << path << " holds no whole record\n";
+  } else if (result.status != engine::KnowledgeBaseStatus::Ok) {
+    throw Failure{kError, path + ": cannot be read"};
+  }
+  printText(arguments, text);
+  return result.found ? 0 : kNo;
+}
+
+int meetings(const std::vector<std::string>& args) {
+  const Arguments arguments = parseArguments(args, {"--raw"}, {}, 6);
+  engine::FiveCards cards;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const std::string& card = arguments.positional[i + 1];
+    if (card.size() != 2 || !engine::isDigitKey(card) || card > "27") {
+      throw Failure{kError, "bad card \"" + card + "\": 01 to 27, or 00 for no card"};
+    }
+    cards[i] = card == "00" ? "" : card;
+  }
+  const std::string& path = arguments.positional[0];
+  requireReadable(path);
+  printText(arguments, engine::meetingsText(path, cards));
+  return 0;
+}
+
+}  // namespace
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> all = {
+      {"build", "SOURCE... -o FILE",
+       R"(Compiles knowledge base sources (UTF-8, see data/FORMAT.md), read in the order given, into FILE.
+Flowing text is wrapped at word boundaries into records of at most 79 Windows-1252 characters,
+the layout mark included; a no-break space holds its two words together. Paragraphs are sorted
+by key, compared as 32-bit floats, and their records are numbered from 1.
+Refused, each reported as SOURCE:LINE: a character that Windows-1252 cannot encode or a control
+character, a key that is not decimal digits, a word longer than a record, a key without text,
+two keys that round to the same 32-bit float. FILE is then left as it was, exit status 1.
+)",
+       build},
+      {"dump", "FILE",
+       R"(Prints the records of FILE as source: each key in brackets (11 digits at least), then each
+record of the key on a line of its own in the "=" form, its padding spaces dropped; "=" alone is
+a record of spaces. "kvr build" compiles the dump back into the same file. When FILE has faults
+(see "kvr check"), the dump is printed as far as it can be and the exit status is 1.
+)",
+       dump},
+      {"check", "FILE",
+       R"(Checks that FILE is made of whole 87-byte records, that its keys are numbers that decimal
+digits spell, ascending as 32-bit floats (NaN is a fault), that the records of each key are
+numbered 1, 2, 3 ..., and that their texts are printable Windows-1252 characters padded with
+spaces. Prints each fault with its record number (from 1); exit status 1 when there is any.
+)",
+       check},
+      {"lookup", "FILE KEY [--layout joined|lines] [--raw]",
+       R"(Prints what the game writes into a reading file for KEY: the records of its paragraph run
+together, each followed by one space; a record that begins with a space starts a new line, one
+that begins with "µ" starts after an empty line. With --layout lines, the layout of the
+introduction and help texts, each record is followed by a line break instead of a space.
+Line breaks are CR LF. The output is UTF-8; --raw prints the Windows-1252 bytes.
+Exit status 0 when KEY is found, 1 when it is not.
+)",
+       lookup},
+      {"meetings", "FILE C1 C2 C3 C4 C5 [--raw]",
+       R"(Prints what the game writes for the meetings of five cards laid out in that order: a line
+break, the heading line, the texts of the runs of cards found, and the closing line when none is
+found. A card is a two-digit number from 01 to 27; 00 stands for a position without card, and
+the runs that include it are skipped. The output is UTF-8; --raw prints the Windows-1252 bytes.
+)",
+       meetings},
+  };
+  return all;
+}
+
+}  // namespace kvr

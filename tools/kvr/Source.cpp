@@ -1,0 +1,208 @@
+#include "tools/kvr/Source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/Cp1252.h"
+#include "engine/Keys.h"
+#include "engine/Record.h"
+#include "tools/kvr/Formatting.h"
+#include "tools/kvr/Wrap.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kParagraphMark = "\xB5";  // "µ" in Windows-1252
+
+bool isBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool isNewLineLine(std::string_view line) {
+  return line == "|" || line.starts_with("| ");
+}
+
+// Reads a file line by line, keeping the paragraph, and the run of flowing text ("segment") in
+// it, that the coming lines add to.
+class Parser {
+ public:
+  explicit Parser(const std::string& file) : file_(file) {}
+
+  void read(int number, std::string_view line) {
+    if (line.starts_with('#')) return;
+    if (isBlank(line)) {
+      blankLine_ = hasText_;  // only a blank line between texts of a paragraph is a mark
+      return;
+    }
+    if (line.starts_with('[')) {
+      endParagraph();
+      startParagraph(number, line);
+      return;
+    }
+    if (!inParagraph_) {
+      if (!orphanReported_) error(number, "text before the first key");
+      orphanReported_ = true;
+      return;
+    }
+    hasText_ = true;
+    if (line.starts_with('=')) {
+      readRecord(number, line);
+    } else if (isNewLineLine(line)) {
+      endSegment();
+      openSegment(blankLine_ ? kParagraphMark : " ");
+      addWords(number, line, std::min<std::size_t>(line.size(), 2));  // after "| "; "|" is empty
+    } else {
+      if (blankLine_ || !segmentOpen_) {
+        endSegment();
+        openSegment(blankLine_ ? kParagraphMark : "");
+      }
+      addWords(number, line, 0);
+    }
+  }
+
+  ParsedSource finish() {
+    endParagraph();
+    return std::move(result_);
+  }
+
+ private:
+  void error(int line, std::string message) {
+    result_.errors.push_back({file_, line, std::move(message)});
+  }
+
+  void startParagraph(int number, std::string_view line) {
+    inParagraph_ = true;
+    hasText_ = false;
+    blankLine_ = false;
+    keyValid_ = false;
+    paragraph_ = Paragraph{{}, 0, file_, number, {}};
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) {
+      error(number, "the key has no closing \"]\"");
+      return;
+    }
+    paragraph_.key = line.substr(1, close - 1);
+    const std::string_view rest = line.substr(close + 1);
+    const std::size_t after = rest.find_first_not_of(" \t");
+    if (after != std::string_view::npos && rest[after] != '#') {
+      error(number, "unexpected text after the key (a comment begins with \"#\")");
+      return;
+    }
+    if (!engine::isDigitKey(paragraph_.key)) {
+      error(number, "key \"" + paragraph_.key + "\" is not made of decimal digits only");
+      return;
+    }
+    paragraph_.value = engine::keyValue(paragraph_.key);
+    if (!std::isfinite(paragraph_.value)) {
+      error(number, "key " + paragraph_.key + " is too large for a 32-bit float");
+      return;
+    }
+    keyValid_ = true;
+  }
+
+  void endParagraph() {
+    if (!inParagraph_) return;
+    endSegment();
+    if (!keyValid_) return;
+    if (!hasText_) {
+      error(paragraph_.line, "key " + paragraph_.key + " has no text");
+      return;
+    }
+    result_.paragraphs.push_back(std::move(paragraph_));
+  }
+
+  void openSegment(std::string_view mark) {
+    segmentOpen_ = true;
+    segmentMark_ = mark;
+    blankLine_ = false;
+  }
+
+  void endSegment() {
+    if (!segmentOpen_) return;
+    Wrapped wrapped = wrapWords(segmentMark_, segmentWords_);
+    for (const WrapError& e : wrapped.errors) error(e.line, e.message);
+    for (std::string& record : wrapped.records) paragraph_.records.push_back(std::move(record));
+    segmentOpen_ = false;
+    segmentWords_.clear();
+  }
+
+  // A "=" line: one record exactly as written.
+  void readRecord(int number, std::string_view line) {
+    endSegment();
+    blankLine_ = false;
+    const std::optional<std::string> text = encodeLine(number, line, 1);
+    if (!text) return;
+    if (text->size() > engine::kTextSize) {
+      error(number, "a \"=\" record holds at most " + std::to_string(engine::kTextSize) +
+                        " characters, this one " + std::to_string(text->size()));
+      return;
+    }
+    paragraph_.records.push_back(*text);
+  }
+
+  void addWords(int number, std::string_view line, std::size_t from) {
+    const std::optional<std::string> text = encodeLine(number, line, from);
+    if (!text) return;
+    std::size_t start = 0;
+    while ((start = text->find_first_not_of(' ', start)) != std::string::npos) {
+      const std::size_t end = std::min(text->find(' ', start), text->size());
+      segmentWords_.push_back({text->substr(start, end - start), number});
+      start = end;
+    }
+  }
+
+  // The Windows-1252 bytes of `line` from byte `from` on, or nothing after reporting a character
+  // that the code page lacks or a control character.
+  std::optional<std::string> encodeLine(int number, std::string_view line, std::size_t from) {
+    std::size_t bad = 0;
+    std::optional<std::string> text = engine::utf8ToCp1252(line.substr(from), &bad);
+    if (!text) {
+      error(number, describeCharacterAt(line, from + bad) + " at column " +
+                        std::to_string(columnOf(line, from + bad)) +
+                        " cannot be written in Windows-1252");
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < text->size(); ++i) {
+      const auto byte = static_cast<unsigned char>((*text)[i]);
+      if (byte < 0x20 || byte == 0x7F) {
+        error(number, "control character " + hexByte(byte) + " at column " +
+                          std::to_string(columnOf(line, from) + i) + " (records hold text only)");
+        return std::nullopt;
+      }
+    }
+    return text;
+  }
+
+  std::string file_;
+  ParsedSource result_;
+  bool orphanReported_ = false;  // text before any key is reported once per file
+  bool inParagraph_ = false;
+  bool keyValid_ = false;
+  bool hasText_ = false;    // the paragraph has text lines
+  bool blankLine_ = false;  // a blank line since the paragraph's last text
+  Paragraph paragraph_;
+  bool segmentOpen_ = false;
+  std::string segmentMark_;
+  std::vector<Word> segmentWords_;
+};
+
+}  // namespace
+
+ParsedSource parseSource(const std::string& file, std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  Parser parser(file);
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    parser.read(++number, line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return parser.finish();
+}
+
+}  // namespace kvr
