@@ -109,8 +109,6 @@ frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
   connect(command3_, &QPushButton::clicked, this, &frmCroix::complementsClick);
 }
 
-frmCroix::~frmCroix() = default;
-
 void frmCroix::Load() {
   show();
   lancement_.BuildDeck(lancement_.DrawMode);
@@ -125,7 +123,7 @@ void frmCroix::setRankAsker(RankAsker* asker) {
 }
 
 void frmCroix::closeEvent(QCloseEvent* event) {
-  if (event->spontaneous()) {
+  if (!leaving_) {
     event->ignore();
     return;
   }
@@ -152,6 +150,7 @@ void frmCroix::syntheseClick() {
 }
 
 void frmCroix::retourClick() {
+  leaving_ = true;
   close();
   windows_.unloadReadingWindow();
   onReturn_();

@@ -30,7 +30,6 @@ class frmCroix : public QWidget {
   // `onReturn` runs when "Retour" has closed it and the reading window.
   frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
            std::function<void()> onReturn);
-  ~frmCroix() override;
 
   // The opening steps: shows the screen, builds the deck and places the reading window beside
   // the Cross, loaded but hidden.
@@ -42,7 +41,8 @@ class frmCroix : public QWidget {
   const CrossState& state() const { return state_; }
 
  protected:
-  // The screen has no close box: only "Retour" closes it.
+  // Only "Retour" closes the screen: it has no close box, and a close asked by the window
+  // manager (a key such as Alt+F4) is refused.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -65,6 +65,7 @@ class frmCroix : public QWidget {
   CrossState state_;
   DialogRankAsker dialogAsker_;
   RankAsker* asker_;
+  bool leaving_ = false;  // "Retour" is closing the screen
 
   QPushButton* command1_;
   QPushButton* command2_;

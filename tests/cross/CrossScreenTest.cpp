@@ -1,10 +1,11 @@
 // The Cross screen played through its buttons, over a small knowledge base whose texts name
 // their card and card pictures written on the spot.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -140,6 +141,7 @@ class CrossScreenTest : public QObject {
 
  private slots:
   void openingState();
+  void onlyRetourClosesIt();
   void draws_data();
   void draws();
   void fifthCardReadsTheMeetings();
@@ -179,6 +181,14 @@ void CrossScreenTest::openingState() {
   QVERIFY(!t.readingShown());
   QCOMPARE(t.windows.readingWindow().pos(), QPoint(screen->frameGeometry().width() - 3, 0));
   QCOMPARE(t.readingCaption(), QStringLiteral("Aide"));
+}
+
+void CrossScreenTest::onlyRetourClosesIt() {
+  Table t;
+  t.open();
+  t.screen->windowHandle()->close();  // as the window manager would
+  QVERIFY(t.screen && t.screen->isVisible());
+  QCOMPARE(t.returns, 0);
 }
 
 void CrossScreenTest::draws_data() {
