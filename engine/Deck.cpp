@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/Keys.h"
+
 namespace engine {
 
 namespace {
@@ -14,10 +16,6 @@ int drawUpTo(RandomSource& random, int n) {
   const float scaled = static_cast<float>(n) * random.next();
   if (!(scaled >= 0.0f)) return 1;
   return static_cast<int>(std::min(scaled, static_cast<float>(n - 1))) + 1;
-}
-
-std::string twoDigits(int card) {
-  return (card < 10 ? "0" : "") + std::to_string(card);
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ void Lancement::BuildDeck(int mode) {
     }
   }
   for (int slot = 1; slot <= kCardCount; ++slot) {
-    DeckNumbers[slot] = twoDigits(cards[slot]);
+    DeckNumbers[slot] = twoDigitNumber(cards[slot]);
     DeckPictures[slot] = "kvr" + DeckNumbers[slot] + ".jpg";
   }
 }

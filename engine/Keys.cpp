@@ -33,6 +33,10 @@ float keyValue(std::string_view key) {
   return value;
 }
 
+std::string twoDigitNumber(int card) {
+  return {static_cast<char>('0' + card / 10 % 10), static_cast<char>('0' + card % 10)};
+}
+
 std::string CardKey(std::string_view cardNumber, std::string_view sectionCode) {
   std::string key = "1";
   key += cardNumber;

@@ -21,6 +21,9 @@ bool isDigitKey(std::string_view key);
 // (0 when it starts with no digit).
 float keyValue(std::string_view key);
 
+// The two-digit number of a card from 0 to 99: "05" for card 5.
+std::string twoDigitNumber(int card);
+
 // "1" & two-digit card number & section code, for example CardKey("05", kSectionMeaning) is
 // "10501000000".
 std::string CardKey(std::string_view cardNumber, std::string_view sectionCode);

@@ -6,6 +6,7 @@
 
 #include "CaseName.h"
 #include "Fixtures.h"
+#include "engine/Keys.h"
 #include "engine/Lancement.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(BuildDeck, CardOrderPutsCardNInSlotN) {
   Lancement lancement(testsupport::sequence({0.0f}));
   lancement.BuildDeck(1);
   for (int slot = 1; slot <= kCardCount; ++slot) {
-    const std::string number = (slot < 10 ? "0" : "") + std::to_string(slot);
+    const std::string number = engine::twoDigitNumber(slot);
     EXPECT_EQ(lancement.DeckNumbers[slot], number);
     EXPECT_EQ(lancement.DeckPictures[slot], "kvr" + number + ".jpg");
     EXPECT_EQ(lancement.FindDeckSlot(number), slot);
@@ -67,7 +68,7 @@ TEST(BuildDeck, ShuffleGivesEachCardOnceAndEveryCardCanReachEverySlot) {
                                      lancement.DeckNumbers.end());
     std::sort(numbers.begin(), numbers.end());
     for (int card = 1; card <= kCardCount; ++card) {
-      const std::string number = (card < 10 ? "0" : "") + std::to_string(card);
+      const std::string number = engine::twoDigitNumber(card);
       ASSERT_EQ(numbers[card - 1], number);
     }
     for (int slot = 1; slot <= kCardCount; ++slot) {

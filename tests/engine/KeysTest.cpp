@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyValue, NeighbouringSectionsOfOneCardStayApart) {
   // 10^10 keys are 1024 apart as floats: sections a million apart never merge.
   for (int card = 1; card <= 27; ++card) {
-    const std::string number = (card < 10 ? "0" : "") + std::to_string(card);
+    const std::string number = engine::twoDigitNumber(card);
     EXPECT_NE(keyValue(engine::CardKey(number, engine::kSectionName)),
               keyValue(engine::CardKey(number, engine::kSectionMeaning)));
     EXPECT_NE(keyValue(engine::CardKey(number, engine::kSectionMeaning)),
@@ -56,6 +56,13 @@ TEST(Keys, DigitKeysAreDigitsOnly) {
   EXPECT_FALSE(engine::isDigitKey("1050100000a"));
   EXPECT_FALSE(engine::isDigitKey(" 105"));
   EXPECT_FALSE(engine::isDigitKey("-105"));
+}
+
+TEST(Keys, CardNumbersHaveTwoDigits) {
+  EXPECT_EQ(engine::twoDigitNumber(0), "00");
+  EXPECT_EQ(engine::twoDigitNumber(5), "05");
+  EXPECT_EQ(engine::twoDigitNumber(10), "10");
+  EXPECT_EQ(engine::twoDigitNumber(27), "27");
 }
 
 TEST(Keys, CardKeyJoinsOneCardNumberAndSection) {

@@ -56,7 +56,7 @@ void writeKnowledgeBase(const std::filesystem::path& file,
 std::vector<Paragraph> namedCardTexts() {
   std::vector<Paragraph> paragraphs;
   for (int card = 1; card <= engine::kCardCount; ++card) {
-    const std::string number = (card < 10 ? "0" : "") + std::to_string(card);
+    const std::string number = engine::twoDigitNumber(card);
     paragraphs.push_back({engine::CardKey(number, engine::kSectionName), {"Lame " + number}});
     paragraphs.push_back({engine::CardKey(number, engine::kSectionMeaning), {"Sens " + number}});
     paragraphs.push_back({engine::CardKey(number, engine::kSectionAdvice), {"Conseil " + number}});
