@@ -13,5 +13,8 @@ void installFontSubstitutes();
 QFont zurichCalligraphic(double pointSize, bool italic);
 QFont bard(double pointSize, bool bold);
 QFont msSansSerif(double pointSize, bool bold, bool italic);
+// The font of every control whose design names no font of its own: MS Sans Serif 8.25. Each
+// window sets it on itself, so that its controls inherit it.
+QFont defaultFont();
 
 }  // namespace app

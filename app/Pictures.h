@@ -11,6 +11,8 @@ class Lancement;
 
 namespace app {
 
+class PictureBox;
+
 // The face-down card, 203 x 352 pixels.
 QPixmap cardBack();
 // The menu's emblem drawing, rendered at 182 x 157 pixels (2730 x 2355 twips), transparent.
@@ -22,5 +24,11 @@ QPixmap medallion();
 // directories. When it is missing or unreadable: a plain face showing the card's number, and
 // one line on standard error naming the file (once per file and run).
 QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName);
+
+// Puts the card of deck slot `slot` (1 to 27) into `box`, named for assistive tools after the
+// card and its file ("Lame 05 — kvr05.jpg").
+void showCard(PictureBox& box, const engine::Lancement& lancement, int slot);
+// Puts the card back into `box`, named "Dos de carte".
+void showCardBack(PictureBox& box);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <string>
 
 namespace app {
 
@@ -14,6 +15,13 @@ class frmAide : public QWidget {
   // The whole text of Text1, from a composed reading (CR LF line breaks).
   void setReading(const std::string& reading);
   QPlainTextEdit* Text1() const { return text1_; }
+
+ signals:
+  // The window is closing and will be gone (its close box, or an unload).
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QPlainTextEdit* text1_;

@@ -1,0 +1,22 @@
+#include "app/ProblemNotices.h"
+
+#include <iostream>
+
+namespace app {
+
+ProblemNotices::~ProblemNotices() {
+  for (const QPointer<QMessageBox>& box : boxes_) delete box;
+}
+
+void ProblemNotices::report(const std::string& message) {
+  std::cerr << "valpernoise: " << message << '\n';
+  // Shown without waiting: the problem comes up inside a click, and the game goes on.
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Le Jeu Valpernoise"),
+                              QString::fromStdString(message), QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+  boxes_.emplace_back(box);
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#include "app/Program.h"
+
+#include <QCoreApplication>
+
+#include "app/frmIntro.h"
+#include "cross/frmCroix.h"
+#include "engine/Lancement.h"
+#include "question/frmQuest.h"
+#include "question/frmTypQ.h"
+#include "viewer/frmdefil.h"
+
+namespace app {
+
+Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {}
+
+Program::~Program() {
+  delete game_;
+  delete menu_;
+}
+
+void Program::StartUp() {
+  lancement_.KnowledgeBaseName = "kvr";
+  lancement_.ReadingFileName = "texte.txt";
+  openMenu();
+}
+
+void Program::openViewer() {
+  closeMenu();
+  auto* screen = new viewer::frmdefil(lancement_, [this] { returnToMenu(); });
+  game_ = screen;
+  screen->Load();
+}
+
+void Program::openCross() {
+  closeMenu();
+  auto* screen = new cross::frmCroix(lancement_, windows_, [this] { returnToMenu(); });
+  game_ = screen;
+  screen->Load();
+}
+
+void Program::openQuestion() {
+  closeMenu();
+  auto* screen = new question::frmQuest(lancement_, windows_, [this] { returnToMenu(); });
+  game_ = screen;
+  screen->Load();
+}
+
+void Program::returnToMenu() {
+  windows_.hideEnlargedCard();
+  game_.clear();
+  openMenu();
+}
+
+void Program::endProgram() {
+  QCoreApplication::exit(0);
+}
+
+frmIntro* Program::menu() const {
+  return menu_;
+}
+
+QWidget* Program::gameScreen() const {
+  return game_;
+}
+
+void Program::openMenu() {
+  menu_ = new frmIntro(*this);
+  menu_->Load();
+}
+
+void Program::closeMenu() {
+  // The menu goes once the click that closes it has been handled.
+  if (menu_) menu_->close();
+  menu_.clear();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "app/TextWindow.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/Fonts.h"
+#include "app/WindowDesign.h"
+
+namespace app {
+
+TextWindow::TextWindow(const QString& title, const QString& text)
+    : QWidget(nullptr, kCloseBoxOnly),
+      text1_(new QPlainTextEdit(text, this)),
+      command1_(new QPushButton(QStringLiteral("OK"), this)) {
+  setObjectName(QStringLiteral("TextWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(title);
+  setFont(defaultFont());
+  resize(560, 420);
+
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setReadOnly(true);
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(command1_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text1_);
+  layout->addLayout(buttons);
+  command1_->setFocus();
+}
+
+}  // namespace app

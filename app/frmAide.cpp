@@ -1,0 +1,39 @@
+#include "app/frmAide.h"
+
+#include <QCloseEvent>
+
+#include "app/DisplayText.h"
+#include "app/Fonts.h"
+#include "app/Twips.h"
+#include "app/WindowDesign.h"
+
+namespace app {
+
+frmAide::frmAide() : QWidget(nullptr, kCloseBoxOnly), text1_(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("frmAide"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Aide"));
+  setFont(defaultFont());
+  resize(px(4800), px(8610));
+  setBackground(this, QColor(0xFF, 0x00, 0x00));
+
+  text1_->setObjectName(QStringLiteral("Text1"));
+  placeTwips(text1_, 45, 45, 4695, 8520);
+  setTextBoxBackground(text1_, QColor(0xFF, 0xFF, 0x00));
+  setTextColour(text1_, QColor(0x00, 0x00, 0xFF));
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setTabChangesFocus(true);
+  text1_->setPlainText(QStringLiteral("Aides pour le Jeu Valpernoise."));
+  text1_->setFocus();
+}
+
+void frmAide::setReading(const std::string& reading) {
+  text1_->setPlainText(displayText(reading));
+}
+
+void frmAide::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit closed();
+}
+
+}  // namespace app

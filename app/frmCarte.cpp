@@ -1,0 +1,25 @@
+#include "app/frmCarte.h"
+
+#include "app/Fonts.h"
+#include "app/Pictures.h"
+#include "app/Twips.h"
+#include "app/WindowDesign.h"
+
+namespace app {
+
+frmCarte::frmCarte()
+    : QWidget(nullptr, kNoControlBox),
+      image1_(new PictureBox(PictureBox::Fit::NaturalSize, PictureBox::Border::None, this)) {
+  setObjectName(QStringLiteral("frmCarte"));
+  setWindowTitle(QStringLiteral("Cliquez sur le Dessin pour revenir au tirage"));
+  setFont(defaultFont());
+  resize(px(3315), px(5580));
+  setBackground(this, QColor(0x00, 0x80, 0x00));
+
+  image1_->setObjectName(QStringLiteral("Image1"));
+  placeTwips(image1_, 135, 135, 3045, 5280);
+  showCardBack(*image1_);
+  connect(image1_, &PictureBox::clicked, this, &frmCarte::pictureClicked);
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+// The main menu: six choices in one group of option buttons, two of which show the introduction
+// and the help text, three open a game and the last ends the program.
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/PictureBox.h"
+#include "app/TextWindow.h"
+
+namespace app {
+
+class Program;
+
+class frmIntro : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kChoiceCount = 6;
+
+  explicit frmIntro(Program& program);  // design values
+  ~frmIntro() override;
+
+  // Opening steps: shows the menu with no choice selected and the focus in the footer.
+  void Load();
+
+  QRadioButton* Option1(int index) const { return option1_[static_cast<std::size_t>(index)]; }
+  QLineEdit* Text1() const { return text1_; }
+  // The introduction or help text window, or nullptr when none is open.
+  TextWindow* textWindow() const { return textWindow_; }
+
+ private:
+  void buildTitle();
+  void buildPictures();
+  void buildChoices();
+  void buildFooter();
+  void choose(int index);
+  void showLookedUpText(const std::string& fileName, std::string_view key, const QString& title);
+  void closeTextWindow();
+
+  Program& program_;
+  QGroupBox* frame1_ = nullptr;
+  QButtonGroup* choices_ = nullptr;
+  std::array<QRadioButton*, kChoiceCount> option1_{};
+  QLineEdit* text1_ = nullptr;
+  QPointer<TextWindow> textWindow_;
+};
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// Le Jeu Valpernoise: starts the program on its main menu.
+
+#include <QApplication>
+#include <filesystem>
+
+#include "app/Fonts.h"
+#include "app/ProblemNotices.h"
+#include "app/Program.h"
+#include "engine/Lancement.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("valpernoise"));
+  app::installFontSubstitutes();
+  // The game windows have no taskbar button and the menu closes while a game is open: only
+  // "Fin de Tirage" ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  app::ProblemNotices notices;
+  engine::Lancement lancement;
+  // Data files are looked up in the working directory, then beside the installed program.
+  const std::filesystem::path programDirectory =
+      QCoreApplication::applicationDirPath().toStdString();
+  lancement.DataDirectories = {".", (programDirectory / VP_DATA_FROM_BIN).lexically_normal()};
+  lancement.ReportProblem = [&notices](const std::string& message) { notices.report(message); };
+
+  app::Program program(lancement);
+  program.StartUp();
+  return QApplication::exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Card picture files made by the tests, in which each picture's width tells its card so that a
+// test can see which file a control shows; and random numbers for a shuffled deck.
+
+#include <QPixmap>
+#include <filesystem>
+#include <vector>
+
+namespace apptest {
+
+inline constexpr int kPictureHeight = 352;
+
+// Writes kvrNN.jpg for the cards first to last into `directory`: a plain picture 100 + NN pixels
+// wide.
+void writeCardPictures(const std::filesystem::path& directory, int first, int last);
+
+// The card whose picture `writeCardPictures` made, from its width.
+int cardOfPicture(const QPixmap& picture);
+
+// Random numbers spread over the cards: any 27 draws in a row give each card once, out of order
+// (1, 11, 21, 4, 14...).
+std::vector<float> everyCardOnce();
+
+}  // namespace apptest

@@ -1,0 +1,330 @@
+// Start-up, the main menu and its choices, and the returns from the games, driven as a user
+// would: clicks on the menu's option buttons and on the games' buttons.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "CardFiles.h"
+#include "Fixtures.h"
+#include "app/Program.h"
+#include "app/frmIntro.h"
+#include "engine/Lancement.h"
+
+using app::frmIntro;
+
+namespace {
+
+const QString kIntroduction = QStringLiteral("Bienvenue au jeu.\nDeuxième ligne.");
+const QString kHelp = QStringLiteral("Aide une.\nAide deux.\nAide trois.");
+
+void processDeferredDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The visible top-level window named `name`, or nullptr.
+QWidget* visibleWindow(const QString& name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+template <typename T = QWidget>
+T* child(QWidget* window, const QString& name) {
+  return window ? window->findChild<T*>(name) : nullptr;
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
+  std::unique_ptr<engine::Lancement> lancement_;
+  std::unique_ptr<app::Program> program_;
+
+  frmIntro* menu() { return program_->menu(); }
+
+  void choose(int index) {
+    QTest::mouseClick(menu()->Option1(index), Qt::LeftButton, {}, QPoint(5, 6));
+  }
+
+  // The menu is open and shown as its design has it: no choice selected, focus in the footer.
+  void checkFreshMenu() {
+    frmIntro* open = menu();
+    QVERIFY(open);
+    QVERIFY(open->isVisible());
+    QCOMPARE(program_->gameScreen(), nullptr);
+    for (int index = 0; index < frmIntro::kChoiceCount; ++index) {
+      QVERIFY2(!open->Option1(index)->isChecked(), qPrintable(QString::number(index)));
+    }
+    QCOMPARE(open->focusWidget(), open->Text1());
+    QCOMPARE(open->Text1()->text(), QStringLiteral("TorvenKale - BrisolMeda - Pellicorne"));
+  }
+
+ private slots:
+  void init() {
+    scratch_ = std::make_unique<testsupport::ScratchDirectory>();
+    auto paragraphs = testsupport::namedCardTexts();
+    paragraphs.push_back({"00000000000", {"Bienvenue au jeu.", "Deuxième ligne."}});
+    paragraphs.push_back({"0010000000", {"Aide une.", "Aide deux.", "Aide trois."}});
+    testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+    apptest::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
+    lancement_ =
+        std::make_unique<engine::Lancement>(testsupport::sequence(apptest::everyCardOnce()));
+    lancement_->KnowledgeBaseName = "autre";
+    lancement_->ReadingFileName = "autre.txt";
+    program_ = std::make_unique<app::Program>(*lancement_);
+    program_->StartUp();
+  }
+
+  void cleanup() {
+    processDeferredDeletes();
+    program_.reset();
+    processDeferredDeletes();
+    lancement_.reset();
+    scratch_.reset();
+  }
+
+  void startUpOpensTheMenu() {
+    QCOMPARE(lancement_->KnowledgeBaseName, std::string("kvr"));
+    QCOMPARE(lancement_->ReadingFileName, std::string("texte.txt"));
+    checkFreshMenu();
+    frmIntro* open = menu();
+    QCOMPARE(open->windowTitle(), QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
+    QCOMPARE(open->size(), QSize(491, 377));
+    const QPoint screenCentre = open->screen()->availableGeometry().center();
+    QVERIFY((open->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+    // A taskbar button, and no button on the title bar.
+    QCOMPARE(open->windowType(), Qt::Window);
+    QVERIFY(!(open->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(open->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(open->textWindow(), nullptr);
+  }
+
+  void menuLayout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label1") << "Label1" << QRect(57, 9, 250, 25) << "Le Jeu Valpernoise";
+    QTest::newRow("Label4") << "Label4" << QRect(366, 6, 118, 16) << "Version PC-FR-1.0";
+    QTest::newRow("Label3") << "Label3" << QRect(366, 24, 118, 16) << "Windows95/98/2000";
+    QTest::newRow("Image1") << "Image1" << QRect(93, 51, 182, 157) << QString();
+    QTest::newRow("Image2") << "Image2" << QRect(207, 78, 253, 253) << QString();
+    QTest::newRow("Frame1") << "Frame1" << QRect(27, 162, 109, 148) << "Votre Choix";
+    QTest::newRow("Option1(0)") << "Option1(0)" << QRect(12, 21, 91, 13) << "Introduction";
+    QTest::newRow("Option1(1)") << "Option1(1)" << QRect(12, 40, 91, 13) << "Aide";
+    QTest::newRow("Option1(2)") << "Option1(2)" << QRect(12, 59, 91, 13) << "Les Cartes";
+    QTest::newRow("Option1(3)") << "Option1(3)" << QRect(12, 79, 91, 13) << "La Croix";
+    QTest::newRow("Option1(4)") << "Option1(4)" << QRect(12, 98, 91, 13) << "Les Questions";
+    QTest::newRow("Option1(5)") << "Option1(5)" << QRect(12, 117, 91, 13) << "Fin de Tirage";
+    QTest::newRow("Text1") << "Text1" << QRect(216, 351, 232, 16)
+                           << "TorvenKale - BrisolMeda - Pellicorne";
+  }
+  void menuLayout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QWidget* control = child(menu(), name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    const QVariant caption = control->property("title").isValid() ? control->property("title")
+                                                                  : control->property("text");
+    QCOMPARE(caption.isValid() ? caption.toString() : QString(), text);
+  }
+
+  void menuLooks() {
+    frmIntro* open = menu();
+    auto* label1 = child<QLabel>(open, "Label1");
+    QCOMPARE(label1->font().family(), QStringLiteral("Bard"));
+    QCOMPARE(label1->font().pointSizeF(), 15.75);
+    QVERIFY(label1->font().bold());
+    QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0x00));
+    QVERIFY(!label1->autoFillBackground());
+
+    auto* frame1 = child(open, "Frame1");
+    QCOMPARE(frame1->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(frame1->font().bold() && frame1->font().italic());
+    QCOMPARE(frame1->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    for (int index = 0; index < frmIntro::kChoiceCount; ++index) {
+      QRadioButton* option = open->Option1(index);
+      QCOMPARE(option->parentWidget(), frame1);
+      QVERIFY(!option->font().bold() && !option->font().italic());
+      QCOMPARE(option->palette().color(QPalette::ButtonText), QColor(0x00, 0xFF, 0x00));
+    }
+
+    QLineEdit* text1 = open->Text1();
+    QCOMPARE(text1->font().family(), QStringLiteral("ZurichCalligraphic"));
+    QVERIFY(text1->font().italic());
+    QVERIFY(!text1->hasFrame());
+    QCOMPARE(text1->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0x00));
+    QVERIFY(!text1->isReadOnly());
+
+    // The emblem lies over the medallion, the frame over the emblem.
+    QCOMPARE(open->childAt(250, 150), child(open, "Image1"));
+    QVERIFY(frame1 == open->childAt(120, 180) || frame1->isAncestorOf(open->childAt(120, 180)));
+  }
+
+  void lookedUpTexts_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Introduction") << 0 << "Introduction" << kIntroduction;
+    QTest::newRow("Aide") << 1 << "Aide" << kHelp;
+  }
+  void lookedUpTexts() {
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    frmIntro* open = menu();
+    choose(index);
+
+    QCOMPARE(menu(), open);
+    QVERIFY(open->isVisible());
+    QVERIFY(open->Option1(index)->isChecked());
+    QCOMPARE(program_->gameScreen(), nullptr);
+    QCOMPARE(lancement_->FoundFlag, 1);
+    QCOMPARE(lancement_->ReadingFileName, std::string("texte.txt"));
+    for (const char* name : {"intro.txt", "aide.txt"}) {
+      QVERIFY(!std::filesystem::exists(lancement_->ReadingDirectory() / name));
+      QVERIFY(!std::filesystem::exists(scratch_->path() / name));
+    }
+
+    app::TextWindow* window = open->textWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->Text1()->toPlainText(), text);
+    QVERIFY(window->Text1()->isReadOnly());
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+    QTest::mouseClick(window->Command1(), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    processDeferredDeletes();
+    QCOMPARE(open->textWindow(), nullptr);
+
+    // Chosen again, the text shows again.
+    choose(index);
+    QVERIFY(open->textWindow() && open->textWindow()->isVisible());
+  }
+
+  void secondTextReplacesTheFirst() {
+    choose(0);
+    QPointer<app::TextWindow> introduction = menu()->textWindow();
+    choose(1);
+    QVERIFY(introduction.isNull());
+    QCOMPARE(menu()->textWindow()->windowTitle(), QStringLiteral("Aide"));
+    QVERIFY(menu()->Option1(1)->isChecked());
+    QVERIFY(!menu()->Option1(0)->isChecked());
+  }
+
+  void missingTextShowsAnEmptyWindow() {
+    testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
+    choose(0);
+    QCOMPARE(lancement_->FoundFlag, 0);
+    QCOMPARE(menu()->textWindow()->Text1()->toPlainText(), QString());
+  }
+
+  void gameChoices_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("screenShown");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Les Cartes") << 2 << "frmdefil" << true << "frmdefil";
+    QTest::newRow("La Croix") << 3 << "frmCroix" << true << "frmCroix";
+    QTest::newRow("Les Questions") << 4 << "frmQuest" << false << "frmTypQ";
+  }
+  void gameChoices() {
+    QFETCH(int, index);
+    QFETCH(QString, screen);
+    QFETCH(bool, screenShown);
+    QFETCH(QString, shown);
+    choose(0);
+    QPointer<app::TextWindow> introduction = menu()->textWindow();
+    QPointer<frmIntro> closing = menu();
+
+    choose(index);
+    QCOMPARE(program_->menu(), nullptr);
+    QVERIFY(!closing->isVisible());
+    QVERIFY(introduction.isNull());
+    QWidget* game = program_->gameScreen();
+    QVERIFY(game);
+    QCOMPARE(game->objectName(), screen);
+    QCOMPARE(game->isVisible(), screenShown);
+    QVERIFY(visibleWindow(shown));
+    processDeferredDeletes();
+    QVERIFY(closing.isNull());
+  }
+
+  void returnsOpenANewMenu_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("viewer, Retour") << 2 << "frmdefil"
+                                    << "Command2";
+    QTest::newRow("Cross, Retour") << 3 << "frmCroix"
+                                   << "Command2";
+    QTest::newRow("Question setup, Annulation") << 4 << "frmTypQ"
+                                                << "Command2";
+  }
+  void returnsOpenANewMenu() {
+    QFETCH(int, index);
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QTest::keyClicks(menu()->Text1(), QStringLiteral(" et un mot"));
+    choose(index);
+    QPointer<QWidget> game = program_->gameScreen();
+    // An enlarged card left on screen goes away with the game.
+    lancement_->Positions[1] = 1;
+    program_->windows().ShowEnlargedCard(1);
+
+    auto* leave = child<QAbstractButton>(visibleWindow(window), button);
+    QVERIFY(leave);
+    QTest::mouseClick(leave, Qt::LeftButton);
+    checkFreshMenu();
+    QVERIFY(!program_->windows().enlargedCardWindow()->isVisible());
+    processDeferredDeletes();
+    QVERIFY(game.isNull());
+
+    // The game opens afresh when chosen again.
+    choose(index);
+    QVERIFY(program_->gameScreen());
+    QVERIFY(visibleWindow(window));
+  }
+
+  void finDeTirageEndsTheProgram_data() {
+    QTest::addColumn<bool>("enlargedCard");
+    QTest::addColumn<bool>("introduction");
+    QTest::newRow("from the menu alone") << false << false;
+    QTest::newRow("with the enlarged card on screen") << true << false;
+    QTest::newRow("with the introduction open") << false << true;
+  }
+  void finDeTirageEndsTheProgram() {
+    QFETCH(bool, enlargedCard);
+    QFETCH(bool, introduction);
+    if (enlargedCard) {
+      lancement_->BuildDeck(1);
+      lancement_->Positions[2] = 3;
+      program_->windows().ShowEnlargedCard(2);
+    }
+    if (introduction) choose(0);
+
+    // The click is handled inside the program's event loop, which it must end with status 0.
+    QTimer::singleShot(0, this, [this] { choose(5); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(menu()->Option1(5)->isChecked());
+    QCOMPARE(menu()->textWindow(), nullptr);
+  }
+};
+
+QTEST_MAIN(MenuTest)
+#include "MenuTest.moc"

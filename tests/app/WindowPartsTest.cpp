@@ -1,0 +1,190 @@
+// The parts every window is built from: twips, composed texts, picture controls, card pictures
+// and the design fonts.
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+
+#include "CardFiles.h"
+#include "Fixtures.h"
+#include "app/DisplayText.h"
+#include "app/Fonts.h"
+#include "app/PictureBox.h"
+#include "app/Pictures.h"
+#include "app/Twips.h"
+#include "engine/Lancement.h"
+
+using app::PictureBox;
+
+class WindowPartsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { app::installFontSubstitutes(); }
+
+  void twipsToPixels_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("one pixel") << 15 << 1;
+    QTest::newRow("just under a half rounds down") << 22 << 1;
+    QTest::newRow("just over a half rounds up") << 23 << 2;
+    QTest::newRow("menu width") << 7365 << 491;
+    QTest::newRow("frame of a card") << 3105 << 207;
+  }
+  void twipsToPixels() {
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(app::px(twips), pixels);
+    QWidget parent;
+    QWidget child(&parent);
+    app::placeTwips(&child, twips, 2 * twips, 3 * twips, 4 * twips);
+    QCOMPARE(child.geometry(),
+             QRect(pixels, app::px(2 * twips), app::px(3 * twips), app::px(4 * twips)));
+  }
+
+  void displayTextTurnsLineBreaks_data() {
+    QTest::addColumn<QByteArray>("reading");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CR LF between and after lines") << QByteArray("a \r\nb\r\n") << "a \nb\n";
+    QTest::newRow("empty line kept") << QByteArray("\r\n\r\nc") << "\n\nc";
+    QTest::newRow("accents from UTF-8") << QByteArray("Sens général") << "Sens général";
+  }
+  void displayTextTurnsLineBreaks() {
+    QFETCH(QByteArray, reading);
+    QFETCH(QString, shown);
+    QCOMPARE(app::displayText(reading.toStdString()), shown);
+  }
+
+  void pictureBoxSizes_data() {
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QSize>("controlSize");
+    QTest::newRow("natural size, no border") << false << false << QSize(50, 60);
+    QTest::newRow("natural size, single line") << false << true << QSize(52, 62);
+    QTest::newRow("stretched keeps its place") << true << false << QSize(200, 100);
+  }
+  void pictureBoxSizes() {
+    QFETCH(bool, stretch);
+    QFETCH(bool, border);
+    QFETCH(QSize, controlSize);
+    PictureBox box(stretch ? PictureBox::Fit::Stretch : PictureBox::Fit::NaturalSize,
+                   border ? PictureBox::Border::SingleLine : PictureBox::Border::None);
+    box.resize(200, 100);
+    QPixmap picture(50, 60);
+    picture.fill(Qt::red);
+    box.setPicture(picture);
+    QCOMPARE(box.size(), controlSize);
+    QCOMPARE(box.picture().size(), QSize(50, 60));
+    QVERIFY(box.hasPicture());
+    // What is drawn: the picture over the whole control, or at its size inside the border.
+    const QImage drawn = box.grab().toImage();
+    const QPoint inside = border ? QPoint(1, 1) : QPoint(0, 0);
+    QCOMPARE(drawn.pixelColor(inside), QColor(Qt::red));
+    if (border) QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::black));
+    if (stretch) QCOMPARE(drawn.pixelColor(199, 99), QColor(Qt::red));
+
+    box.clearPicture();
+    QVERIFY(!box.hasPicture());
+  }
+
+  void pictureBoxClicks_data() {
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("released inside") << QPoint(10, 10) << 1;
+    QTest::newRow("released outside") << QPoint(60, 10) << 0;
+  }
+  void pictureBoxClicks() {
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    PictureBox box(PictureBox::Fit::Stretch, PictureBox::Border::None);
+    box.resize(50, 50);
+    QSignalSpy clicked(&box, &PictureBox::clicked);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, release);
+    QCOMPARE(clicked.count(), clicks);
+  }
+
+  void cardPictureReadsTheFile() {
+    testsupport::ScratchDirectory scratch;
+    apptest::writeCardPictures(scratch.path(), 3, 3);
+    engine::Lancement lancement(testsupport::sequence({0.5f}));
+    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr03.jpg")), 3);
+  }
+
+  void cardPictureFromTheSecondDataDirectory() {
+    testsupport::ScratchDirectory scratch;
+    std::filesystem::create_directory("share");
+    apptest::writeCardPictures(scratch.path() / "share", 4, 4);
+    engine::Lancement lancement(testsupport::sequence({0.5f}));
+    lancement.DataDirectories = {".", scratch.path() / "share"};
+    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr04.jpg")), 4);
+  }
+
+  // Each row names a file of its own: the warning is given once per file and run.
+  void cardPicturePlaceholder_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << "kvr21.jpg" << QByteArray();
+    QTest::newRow("not a picture") << "kvr22.jpg" << QByteArray("not a JPEG picture");
+    QTest::newRow("empty file") << "kvr23.jpg" << QByteArray("");
+  }
+  void cardPicturePlaceholder() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    testsupport::ScratchDirectory scratch;
+    if (!content.isNull()) {
+      std::ofstream(fileName.toStdString(), std::ios::binary) << content.toStdString();
+    }
+    engine::Lancement lancement(testsupport::sequence({0.5f}));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(fileName)));
+    const QPixmap face = app::cardPicture(lancement, fileName.toStdString());
+    QCOMPARE(face.size(), QSize(203, 352));
+    // A plain face, not an empty picture: the middle (where the number is) is not all one colour.
+    const QImage image = face.toImage();
+    QVERIFY(image.pixelColor(5, 5) != QColor(Qt::black));
+    bool marked = false;
+    for (int x = 60; x < 140 && !marked; ++x) marked = image.pixel(x, 176) != image.pixel(5, 5);
+    QVERIFY2(marked, "the placeholder shows the card's number");
+
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(fileName)));
+    QCOMPARE(app::cardPicture(lancement, fileName.toStdString()).size(), QSize(203, 352));
+  }
+
+  void showCardNamesThePicture() {
+    testsupport::ScratchDirectory scratch;
+    apptest::writeCardPictures(scratch.path(), 1, 27);
+    engine::Lancement lancement(testsupport::sequence({0.5f}));
+    lancement.BuildDeck(1);
+    PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
+    app::showCard(box, lancement, 9);
+    QCOMPARE(apptest::cardOfPicture(box.picture()), 9);
+    QCOMPARE(box.accessibleName(), QStringLiteral("Lame 09 — kvr09.jpg"));
+    app::showCardBack(box);
+    QCOMPARE(box.accessibleName(), QStringLiteral("Dos de carte"));
+  }
+
+  void designFontsStandIns_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("ZurichCalligraphic") << app::zurichCalligraphic(8.25, true) << "Z003";
+    QTest::newRow("Bard") << app::bard(15.75, true) << "Junicode";
+    QTest::newRow("MS Sans Serif")
+        << app::msSansSerif(8.25, true, true)
+        << QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+  }
+  void designFontsStandIns() {
+    QFETCH(QFont, font);
+    QFETCH(QString, standIn);
+    const QStringList families = QFontDatabase::families();
+    const bool installed = std::any_of(families.cbegin(), families.cend(),
+                                       [&](const QString& f) { return f.startsWith(standIn); });
+    if (!installed) QSKIP("the stand-in font is not installed");
+    QVERIFY2(QFontInfo(font).family().startsWith(standIn), qPrintable(QFontInfo(font).family()));
+  }
+};
+
+QTEST_MAIN(WindowPartsTest)
+#include "WindowPartsTest.moc"
