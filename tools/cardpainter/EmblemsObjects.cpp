@@ -39,10 +39,12 @@ void goblet(QPainter& p, qreal cx) {
 
 void lantern(QPainter& p) {
   const QPointF glow(50, 64);
-  for (int i = 0; i < 8; ++i) {
-    const qreal t = (i + 0.5) * std::numbers::pi / 4;
-    const QPointF d(std::cos(t), std::sin(t));
-    edgedLine(p, QLineF(glow + d * 38, glow + d * 47), kYellow, 3);
+  for (const qreal degrees : {-35, 0, 35}) {
+    const qreal t = degrees * std::numbers::pi / 180;
+    for (const qreal side : {-1, 1}) {
+      const QPointF d(side * std::cos(t), std::sin(t));
+      edgedLine(p, QLineF(glow + d * 27, glow + d * 38), kYellow, 3);
+    }
   }
   p.setPen(QPen(kInk, 3.5));
   p.setBrush(Qt::NoBrush);

@@ -12,6 +12,14 @@ using namespace palette;
 
 namespace {
 
+// Two dots for the eyes of a face centred on `centre`, `radius` across.
+void eyes(QPainter& p, QPointF centre, qreal radius) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kInk);
+  for (const qreal side : {-1, 1})
+    p.drawPath(circle(centre + QPointF(side * radius * 0.38, radius * 0.1), radius * 0.12));
+}
+
 // A child standing with its feet on `feetY`, `scale` times a child's height (64 units); one
 // hand reaches `hand`, the other hangs on the side away from it.
 void child(QPainter& p, qreal cx, qreal feetY, qreal scale, const QColor& clothes, bool girl,
@@ -35,6 +43,7 @@ void child(QPainter& p, qreal cx, qreal feetY, qreal scale, const QColor& clothe
 
   inked(p, kFlesh);
   p.drawPath(circle(at(0, -52), 11 * scale));
+  eyes(p, at(0, -52), 11 * scale);
   inked(p, girl ? kGold : kDarkBrown);
   if (girl) {
     p.drawPath(circle(at(-12, -50), 4.5 * scale));
@@ -78,6 +87,7 @@ void man(QPainter& p) {
 
   inked(p, kFlesh);
   p.drawPath(circle({50, 23}, 11));
+  eyes(p, {50, 23}, 11);
   QPainterPath hair({39, 23});
   hair.cubicTo(38, 8, 62, 8, 61, 23);
   hair.cubicTo(57, 16, 43, 16, 39, 23);
@@ -114,6 +124,7 @@ void woman(QPainter& p) {
 
   inked(p, kFlesh);
   p.drawPath(circle({50, 26}, 10.5));
+  eyes(p, {50, 26}, 10.5);
   QPainterPath fringe({39.5, 26});
   fringe.cubicTo(39, 12, 61, 12, 60.5, 26);
   fringe.cubicTo(56, 19, 44, 19, 39.5, 26);
@@ -128,13 +139,8 @@ void children(QPainter& p) {
 }
 
 void love(QPainter& p) {
+  // An arrow through the heart: the shaft behind it, head and feathers in front.
   edgedLine(p, QLineF(12, 96, 88, 30), kGold, 3.5);
-  inked(p, kRed);
-  p.drawPath(leaf({14, 94}, {4, 104}, 6));
-  p.drawPath(leaf({18, 98}, {9, 110}, 6));
-  inked(p, kSteel);
-  p.drawPath(polygon({{94, 24}, {80, 30}, {88, 38}}));
-
   QPainterPath heart({50, 104});
   heart.cubicTo(22, 84, 6, 62, 12, 42);
   heart.cubicTo(18, 22, 42, 18, 50, 38);
@@ -148,6 +154,12 @@ void love(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(kIvory);
   p.drawPath(leaf({22, 56}, {30, 36}, 7));
+
+  inked(p, kRed);
+  p.drawPath(leaf({14, 94}, {4, 104}, 6));
+  p.drawPath(leaf({18, 98}, {9, 110}, 6));
+  inked(p, kSteel);
+  p.drawPath(polygon({{96, 22}, {80, 29}, {89, 38}}));
 }
 
 void mask(QPainter& p) {
