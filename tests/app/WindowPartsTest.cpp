@@ -106,6 +106,16 @@ class WindowPartsTest : public QObject {
     QCOMPARE(clicked.count(), clicks);
   }
 
+  void designPictures() {
+    QCOMPARE(app::cardBack().size(), QSize(203, 352));
+    QCOMPARE(app::medallion().size(), QSize(506, 503));
+    const QImage emblem = app::emblem().toImage();
+    QCOMPARE(emblem.size(), QSize(182, 157));
+    // Drawn on a transparent ground, through which the menu's black shows.
+    QVERIFY(emblem.hasAlphaChannel());
+    QCOMPARE(qAlpha(emblem.pixel(0, 0)), 0);
+  }
+
   void cardPictureReadsTheFile() {
     testsupport::ScratchDirectory scratch;
     apptest::writeCardPictures(scratch.path(), 3, 3);
