@@ -12,12 +12,21 @@ using namespace palette;
 
 namespace {
 
-// Two dots for the eyes of a face centred on `centre`, `radius` across.
-void eyes(QPainter& p, QPointF centre, qreal radius) {
+// A face with two dots for eyes, under a cap of hair.
+void head(QPainter& p, QPointF centre, qreal radius, const QColor& hair) {
+  inked(p, kFlesh);
+  p.drawPath(circle(centre, radius));
   p.setPen(Qt::NoPen);
   p.setBrush(kInk);
   for (const qreal side : {-1, 1})
-    p.drawPath(circle(centre + QPointF(side * radius * 0.38, radius * 0.1), radius * 0.12));
+    p.drawPath(circle(centre + QPointF(side * 0.38, 0.1) * radius, radius * 0.12));
+
+  const auto at = [&](qreal x, qreal y) { return centre + QPointF(x, y) * radius; };
+  QPainterPath cap(at(-1, 0));
+  cap.cubicTo(at(-1.05, -1.35), at(1.05, -1.35), at(1, 0));
+  cap.cubicTo(at(0.55, -0.6), at(-0.55, -0.6), at(-1, 0));
+  inked(p, hair);
+  p.drawPath(cap);
 }
 
 // A child standing with its feet on `feetY`, `scale` times a child's height (64 units); one
@@ -41,18 +50,12 @@ void child(QPainter& p, qreal cx, qreal feetY, qreal scale, const QColor& clothe
   inked(p, clothes);
   p.drawPath(polygon({at(-9, -40), at(9, -40), at(hem, -13), at(-hem, -13)}));
 
-  inked(p, kFlesh);
-  p.drawPath(circle(at(0, -52), 11 * scale));
-  eyes(p, at(0, -52), 11 * scale);
-  inked(p, girl ? kGold : kDarkBrown);
   if (girl) {
+    inked(p, kGold);
     p.drawPath(circle(at(-12, -50), 4.5 * scale));
     p.drawPath(circle(at(12, -50), 4.5 * scale));
   }
-  QPainterPath hair(at(-11, -52));
-  hair.cubicTo(at(-11, -67), at(11, -67), at(11, -52));
-  hair.cubicTo(at(6, -58), at(-6, -58), at(-11, -52));
-  p.drawPath(hair);
+  head(p, at(0, -52), 11 * scale, girl ? kGold : kDarkBrown);
 }
 
 }  // namespace
@@ -85,14 +88,7 @@ void man(QPainter& p) {
   inked(p, kGold, 1.5);
   p.drawRect(QRectF(47, 61, 6, 7));
 
-  inked(p, kFlesh);
-  p.drawPath(circle({50, 23}, 11));
-  eyes(p, {50, 23}, 11);
-  QPainterPath hair({39, 23});
-  hair.cubicTo(38, 8, 62, 8, 61, 23);
-  hair.cubicTo(57, 16, 43, 16, 39, 23);
-  inked(p, kDarkBrown);
-  p.drawPath(hair);
+  head(p, {50, 23}, 11, kDarkBrown);
 }
 
 void woman(QPainter& p) {
@@ -122,14 +118,7 @@ void woman(QPainter& p) {
   p.drawPath(dress);
   edgedLine(p, QLineF(44, 64, 56, 64), kGold, 3);
 
-  inked(p, kFlesh);
-  p.drawPath(circle({50, 26}, 10.5));
-  eyes(p, {50, 26}, 10.5);
-  QPainterPath fringe({39.5, 26});
-  fringe.cubicTo(39, 12, 61, 12, 60.5, 26);
-  fringe.cubicTo(56, 19, 44, 19, 39.5, 26);
-  inked(p, kGold);
-  p.drawPath(fringe);
+  head(p, {50, 26}, 10.5, kGold);
 }
 
 void children(QPainter& p) {
