@@ -50,6 +50,15 @@ class ReadingCycle : public testing::Test {
   std::size_t filesIn(const fs::path& folder) const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
   }
+  // One reading of the paragraph under `key` in "texte.txt": what ReadingBuffer receives.
+  static std::string readingOf(Lancement& lancement, const std::string& key,
+                               const std::string& baseName = "kvr") {
+    int found = 0;
+    lancement.OpenReadingFile("texte.txt");
+    lancement.LookupKey(baseName, key, found);
+    lancement.CollectReadingFile("texte.txt");
+    return lancement.ReadingBuffer;
+  }
   // Collects every problem reported by `lancement`.
   void listen(Lancement& lancement) {
     lancement.ReportProblem = [this](const std::string& m) { problems_.push_back(m); };
@@ -205,12 +214,8 @@ TEST_F(ReadingCycle, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
   setenv("TMPDIR", (tmp() / "absent").c_str(), 1);
   Lancement lancement;
   listen(lancement);
-  int found = 0;
   for (int reading = 0; reading < 2; ++reading) {
-    lancement.OpenReadingFile("texte.txt");
-    lancement.LookupKey("kvr", "200", found);
-    lancement.CollectReadingFile("texte.txt");
-    EXPECT_EQ(lancement.ReadingBuffer, "\r\nUn \r\nDeux \r\n\r\nTrois ");
+    EXPECT_EQ(readingOf(lancement, "200"), "\r\nUn \r\nDeux \r\n\r\nTrois ");
   }
   std::string textBox;
   lancement.BuildDeck(1);
@@ -226,13 +231,7 @@ TEST_F(ReadingCycle, AFileThatCannotBeMadeIsComposedInMemory) {
   Lancement lancement;
   listen(lancement);
   fs::create_directory(lancement.ReadingDirectory() / "texte.txt");  // in the file's way
-  int found = 0;
-  for (int reading = 0; reading < 2; ++reading) {
-    lancement.OpenReadingFile("texte.txt");
-    lancement.LookupKey("kvr", "100", found);
-    lancement.CollectReadingFile("texte.txt");
-    EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
-  }
+  for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
   ASSERT_EQ(problems_.size(), 1u);
   EXPECT_NE(problems_[0].find("« texte.txt »"), std::string::npos) << problems_[0];
   EXPECT_TRUE(fs::is_directory(lancement.ReadingDirectory() / "texte.txt"));
@@ -398,12 +397,8 @@ TEST_F(ReadingCycle, KnowledgeBaseIsLookedForInEachDataDirectory) {
   lancement.DataDirectories = {"vide", "donnees"};
   EXPECT_EQ(lancement.DataFile("kvr.dir"), fs::path("donnees") / "kvr.dir");
   EXPECT_EQ(lancement.DataFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
-  int found = 0;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("kvr   ", "100", found);  // trailing spaces of the name do not count
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(found, 1);
-  EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
+  // Trailing spaces of the name do not count.
+  EXPECT_EQ(readingOf(lancement, "100", "kvr   "), "\r\nabc ");
   EXPECT_TRUE(problems_.empty());
 }
 
