@@ -1,0 +1,242 @@
+// The spread screen: its opening, "Tirage", "Synthèse", "Compléments", the card clicks and
+// "Fin".
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+#include <set>
+
+#include "QuestionGame.h"
+#include "app/frmCarte.h"
+
+using questiontest::cardReading;
+using questiontest::kCrLf;
+using questiontest::meetings;
+using questiontest::QuestionGame;
+using questiontest::shown;
+
+namespace {
+
+// The reading of the five drawn cards, as "Tirage" composes it from positions 4 to 8.
+std::string drawnCardsText(const QuestionGame& game) {
+  const auto R = [&game](int k) { return cardReading(game.card(k)); };
+  return "Première Lame." + kCrLf + R(4) +                               //
+         kCrLf + "Deuxième Lame. " + kCrLf + R(5) +                      //
+         kCrLf + kCrLf + "La Troisième Lame. " + kCrLf + R(6) + kCrLf +  //
+         kCrLf + kCrLf + "Quatrième Lame. " + kCrLf + R(7) +             //
+         kCrLf + kCrLf + "Cinquième Lame. " + kCrLf + R(8) + meetings(game.cards(4)) + kCrLf;
+}
+
+// The reading of the complements, positions 9 to 16, for a married or a single user.
+std::string complementsText(const QuestionGame& game, bool married) {
+  const auto R = [&game](int k) { return cardReading(game.card(k)); };
+  std::string text = "Complément Lame supérieures." + kCrLf + R(9) +  //
+                     kCrLf + "Complément Lames supérieures. " + kCrLf + R(10);
+  if (married) text += kCrLf + kCrLf + "Complément Lames supérieures. " + kCrLf + R(11) + kCrLf;
+  return text +                                                                   //
+         kCrLf + "Complément Première Lame." + kCrLf + R(12) +                    //
+         kCrLf + "Complément Deuxième Lame. " + kCrLf + R(13) +                   //
+         kCrLf + kCrLf + "Complément Troisième Lame. " + kCrLf + R(14) + kCrLf +  //
+         kCrLf + kCrLf + "Complément Quatrième Lame. " + kCrLf + R(15) +          //
+         kCrLf + kCrLf + "Complément Cinquième Lame. " + kCrLf + R(16) + meetings(game.cards(12)) +
+         kCrLf;
+}
+
+// Positions first to last hold cards of distinct slots, none of them held by positions 1 to
+// first - 1.
+void checkDistinct(const QuestionGame& game, int first, int last) {
+  std::set<int> taken;
+  for (int k = 1; k < first; ++k) taken.insert(game.lancement.SlotAt(k));
+  for (int k = first; k <= last; ++k) {
+    const int slot = game.lancement.SlotAt(k);
+    QVERIFY2(slot > 0, qPrintable(QStringLiteral("position %1").arg(k)));
+    QVERIFY2(taken.insert(slot).second, qPrintable(QStringLiteral("position %1").arg(k)));
+  }
+}
+
+// Positions first to last are shown, each with its own card.
+void checkShown(const QuestionGame& game, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    QVERIFY2(game.image(k)->isVisible(), qPrintable(QStringLiteral("Image%1").arg(k)));
+    QVERIFY(game.image(k)->accessibleName().startsWith(QStringLiteral("Lame ") +
+                                                       QString::fromStdString(game.card(k))));
+  }
+}
+
+// A game past its setup: Masculin, L'Amour, then married or single.
+void startGame(QuestionGame& game, bool married) {
+  game.open();
+  game.answer(0, 1, married ? 1 : 0);
+  game.validate();
+  QuestionGame::settle();
+}
+
+}  // namespace
+
+class QuestionScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openingPlacesTheReadingWindow();
+  void tirageDrawsAndReadsFiveCards();
+  void syntheseShowsTheLastTirage();
+  void syntheseOfANewVisitIsEmpty();
+  void complementsReadTheirCards_data();
+  void complementsReadTheirCards();
+  void cardClicksShowTheCardEnlarged();
+  void finLeavesTheGame();
+  void cardOrderDrawsNothingAndSkipsEmptyPositions();
+};
+
+void QuestionScreenTest::openingPlacesTheReadingWindow() {
+  QuestionGame game;
+  game.open();
+  QVERIFY(!game.quest->isVisible());
+  for (int k = 4; k <= 15; ++k) QVERIFY(game.image(k)->isHidden());
+  QVERIFY(!game.image(16)->isHidden());
+  QCOMPARE(game.quest->objectName(), "frmQuest");
+  for (int n = 1; n <= 4; ++n) QVERIFY(game.command(n));
+
+  app::frmAide& reading = game.windows.readingWindow();
+  QVERIFY(!reading.isVisible());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int width = screen.width() * 15 / 2;
+  const int height = screen.height() * 15 / 2;
+  QCOMPARE(reading.frameGeometry(),
+           QRect(qRound(width / 15.0), 0, qRound(width / 15.0), qRound(height / 15.0)));
+  QCOMPARE(reading.Text1()->size(),
+           QSize(qRound((width - 300) / 15.0), qRound((height - 500) / 15.0)));
+  QCOMPARE(game.readingCaption(), "Aide");
+}
+
+void QuestionScreenTest::tirageDrawsAndReadsFiveCards() {
+  QuestionGame game;
+  startGame(game, true);
+  for (int round = 1; round <= 2; ++round) {
+    QuestionGame::click(game.command(1));
+    checkDistinct(game, 4, 8);
+    checkShown(game, 4, 8);
+    QCOMPARE(game.readingCaption(), "Explication des Lames");
+    QVERIFY(game.windows.readingWindow().isVisible());
+    // The second reading starts afresh.
+    QCOMPARE(game.readingText(), shown(drawnCardsText(game)));
+  }
+}
+
+void QuestionScreenTest::syntheseShowsTheLastTirage() {
+  QuestionGame game;
+  startGame(game, false);
+  QuestionGame::click(game.command(1));
+  const QString drawn = game.readingText();
+  QuestionGame::click(game.command(3));
+  QVERIFY(game.readingText() != drawn);
+  QuestionGame::click(game.command(2));
+  QCOMPARE(game.readingText(), drawn);
+}
+
+void QuestionScreenTest::syntheseOfANewVisitIsEmpty() {
+  QuestionGame game;
+  startGame(game, true);
+  QuestionGame::click(game.command(1));
+  QuestionGame::click(game.command(4));
+  QuestionGame::settle();
+  startGame(game, true);
+  QuestionGame::click(game.command(2));
+  QCOMPARE(game.readingCaption(), "Aide");
+  QCOMPARE(game.readingText(), "");
+}
+
+void QuestionScreenTest::complementsReadTheirCards_data() {
+  QTest::addColumn<bool>("married");
+  QTest::newRow("married: eight complements") << true;
+  QTest::newRow("single: no complement of a marital card") << false;
+}
+
+void QuestionScreenTest::complementsReadTheirCards() {
+  QFETCH(bool, married);
+  QuestionGame game;
+  game.lancement.Positions[11] = 9;  // left by an earlier game
+  startGame(game, married);
+  QuestionGame::click(game.command(1));
+  const QString drawn = game.readingText();
+
+  for (int press = 1; press <= 2; ++press) {
+    QuestionGame::click(game.command(3));
+    QCOMPARE(game.readingCaption(), "Explication des Lames");
+    QCOMPARE(game.readingText(), shown(complementsText(game, married)));
+    if (married) {
+      checkDistinct(game, 9, 16);
+      checkShown(game, 9, 16);
+    } else {
+      QCOMPARE(game.lancement.Positions[11], 0.0f);
+      QVERIFY(!game.image(11)->isVisible());
+      checkDistinct(game, 9, 10);
+      checkDistinct(game, 12, 16);
+      checkShown(game, 9, 10);
+      checkShown(game, 12, 16);
+    }
+  }
+  QuestionGame::click(game.command(2));
+  QCOMPARE(game.readingText(), drawn);
+}
+
+void QuestionScreenTest::cardClicksShowTheCardEnlarged() {
+  QuestionGame game;
+  startGame(game, true);
+  QuestionGame::click(game.command(1));
+  QuestionGame::click(game.command(3));
+  for (int k : {1, 3, 8, 9, 16}) {
+    QuestionGame::click(game.image(k));
+    app::frmCarte* enlarged = game.windows.enlargedCardWindow();
+    QVERIFY(enlarged && enlarged->isVisible());
+    QVERIFY2(enlarged->Image1()->accessibleName().startsWith(QStringLiteral("Lame ") +
+                                                             QString::fromStdString(game.card(k))),
+             qPrintable(QStringLiteral("Image%1").arg(k)));
+  }
+}
+
+void QuestionScreenTest::finLeavesTheGame() {
+  QuestionGame game;
+  startGame(game, true);
+  QuestionGame::click(game.command(1));
+  QuestionGame::click(game.command(4));
+  QuestionGame::settle();
+  QVERIFY(!game.quest);
+  QVERIFY(!game.windows.isReadingWindowLoaded());
+  QCOMPARE(game.returns, 1);
+}
+
+// With DrawMode not 0 the positions keep what earlier games left there.
+void QuestionScreenTest::cardOrderDrawsNothingAndSkipsEmptyPositions() {
+  QuestionGame game(1);
+  startGame(game, true);
+  auto& positions = game.lancement.Positions;
+  const std::array<float, 17> earlier{0, 1, 10, 2, 0, 22, 0, 24, 25, 0, 13, 11, 0, 21, 0, 14, 16};
+  std::copy(earlier.begin() + 4, earlier.end(), positions.begin() + 4);
+
+  QuestionGame::click(game.command(1));
+  QCOMPARE(positions, earlier);
+  for (int k : {4, 6}) QVERIFY(!game.image(k)->isVisible());
+  checkShown(game, 5, 5);
+  checkShown(game, 7, 8);
+  const auto R = [](const std::string& card) { return cardReading(card); };
+  QCOMPARE(game.readingText(),
+           shown(kCrLf + "Deuxième Lame. " + kCrLf + R("22") +                   //
+                 kCrLf + kCrLf + "Quatrième Lame. " + kCrLf + R("24") +          //
+                 kCrLf + kCrLf + "Cinquième Lame. " + kCrLf + R("25") + kCrLf +  //
+                 "Signification de rencontres de lames :" + kCrLf + "Rencontre 24 25 " + kCrLf));
+
+  QuestionGame::click(game.command(3));
+  QCOMPARE(positions, earlier);
+  for (int k : {9, 12, 14}) QVERIFY(!game.image(k)->isVisible());
+  QCOMPARE(game.readingText(),
+           shown(kCrLf + "Complément Lames supérieures. " + kCrLf + R("13") +                  //
+                 kCrLf + kCrLf + "Complément Lames supérieures. " + kCrLf + R("11") + kCrLf +  //
+                 kCrLf + "Complément Deuxième Lame. " + kCrLf + R("21") +                      //
+                 kCrLf + kCrLf + "Complément Quatrième Lame. " + kCrLf + R("14") +             //
+                 kCrLf + kCrLf + "Complément Cinquième Lame. " + kCrLf + R("16") +             //
+                 meetings({"", "21", "", "14", "16"}) + kCrLf));
+}
+
+QTEST_MAIN(QuestionScreenTest)
+#include "QuestionScreenTest.moc"
