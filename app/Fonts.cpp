@@ -26,8 +26,11 @@ void installFontSubstitutes() {
   // Junicode is packaged as "Junicode" or, in its newer releases, "Junicode Two Beta".
   QFont::insertSubstitutions(kBard,
                              {QStringLiteral("Junicode"), QStringLiteral("Junicode Two Beta")});
+  // The designs are measured for MS Sans Serif, whose widths are Helvetica's: URW's Nimbus Sans
+  // keeps the captions inside their controls. Without it, the desktop's sans.
   const QString desktopSans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  QFont::insertSubstitutions(kMsSansSerif, {desktopSans, QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(
+      kMsSansSerif, {QStringLiteral("Nimbus Sans"), desktopSans, QStringLiteral("DejaVu Sans")});
 }
 
 QFont zurichCalligraphic(double pointSize, bool italic) {

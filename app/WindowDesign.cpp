@@ -16,7 +16,8 @@ void setRoles(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
 }  // namespace
 
 void setBackground(QWidget* widget, const QColor& colour) {
-  setRoles(widget, {QPalette::Window}, colour);
+  // Buttons fill with their Button colour, the other controls with Window.
+  setRoles(widget, {QPalette::Window, widget->backgroundRole()}, colour);
   widget->setAutoFillBackground(true);
 }
 

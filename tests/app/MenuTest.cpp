@@ -157,6 +157,8 @@ class MenuTest : public QObject {
       QCOMPARE(option->parentWidget(), frame1);
       QVERIFY(!option->font().bold() && !option->font().italic());
       QCOMPARE(option->palette().color(QPalette::ButtonText), QColor(0x00, 0xFF, 0x00));
+      // Drawn on black: the corner beyond the caption shows the ground.
+      QCOMPARE(option->grab().toImage().pixelColor(option->width() - 1, 0), QColor(Qt::black));
     }
 
     QLineEdit* text1 = open->Text1();

@@ -181,9 +181,7 @@ class WindowPartsTest : public QObject {
     QTest::addColumn<QString>("standIn");
     QTest::newRow("ZurichCalligraphic") << app::zurichCalligraphic(8.25, true) << "Z003";
     QTest::newRow("Bard") << app::bard(15.75, true) << "Junicode";
-    QTest::newRow("MS Sans Serif")
-        << app::msSansSerif(8.25, true, true)
-        << QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    QTest::newRow("MS Sans Serif") << app::msSansSerif(8.25, true, true) << "Nimbus Sans";
   }
   void designFontsStandIns() {
     QFETCH(QFont, font);
