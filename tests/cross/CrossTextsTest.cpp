@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "cross/CrossState.h"
@@ -41,6 +42,10 @@ struct ComplementCase {
   int rank;
   std::string appended;  // what the complement adds after the synthesis "S", reading "R"
 };
+
+void PrintTo(const ComplementCase& row, std::ostream* os) {
+  *os << "rank " << row.rank;
+}
 
 class ComplementSynthesis : public testing::TestWithParam<ComplementCase> {};
 
@@ -85,6 +90,10 @@ struct AnswerCase {
   cross::LeadingNumber number;
   int rank;
 };
+
+void PrintTo(const AnswerCase& row, std::ostream* os) {
+  *os << '"' << row.answer << '"';
+}
 
 class RankAnswer : public testing::TestWithParam<AnswerCase> {};
 
