@@ -73,7 +73,8 @@ frmQuest::frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
   setWindowTitle(QStringLiteral("Le Jeu des Questions."));
   setFont(app::defaultFont());
   app::setBackground(this, QColor(0x00, 0x80, 0x00));
-  resize(app::px(11880), app::px(8610));
+  // Maximized: it fills the screen, also where no window manager maximizes it.
+  setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
 
   for (int n = 1; n <= 4; ++n) {

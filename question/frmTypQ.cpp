@@ -151,7 +151,7 @@ void frmTypQ::Load() {
   show();
   raise();
   activateWindow();
-  text1_->setFocus();
+  focusFooter();
 }
 
 void frmTypQ::closeEvent(QCloseEvent* event) {
@@ -169,7 +169,7 @@ void frmTypQ::sexClick(int i) {
   clear(questionGroup_, option1_);
   setPrompt(kPromptQuestion);
   enable(option2_, false);
-  text1_->setFocus();
+  focusFooter();
 }
 
 void frmTypQ::questionClick(int i) {
@@ -186,7 +186,7 @@ void frmTypQ::questionClick(int i) {
     enable(option3_, true);
     setPrompt(kPromptMarital);
   }
-  text1_->setFocus();
+  focusFooter();
 }
 
 void frmTypQ::maritalClick(int i) {
@@ -199,7 +199,7 @@ void frmTypQ::maritalClick(int i) {
   enable(option3_, false);
   command1_->show();
   command2_->show();
-  text1_->setFocus();
+  focusFooter();
   setPrompt(kPromptComplete);
 }
 
@@ -220,6 +220,13 @@ void frmTypQ::placeCard(std::string_view number, int p) {
   const int slot = lancement_.FindDeckSlot(number);
   app::showCard(*quest_.image(p), lancement_, slot);
   lancement_.Positions[p] = static_cast<float>(slot);
+}
+
+// Disabling the option that has the focus passes it on as a tab would, which selects the footer's
+// text; the footer only holds the focus, so nothing is left selected.
+void frmTypQ::focusFooter() {
+  text1_->setFocus();
+  text1_->deselect();
 }
 
 void frmTypQ::setPrompt(std::string_view prompt) {

@@ -45,6 +45,8 @@ class frmTypQ : public QWidget {
   // Puts card `number` at upper position p (1 to 3) and its picture into Image p of the spread.
   void placeCard(std::string_view number, int p);
   void setPrompt(std::string_view prompt);
+  // Gives the keyboard focus to the footer box Text1, between the steps.
+  void focusFooter();
 
   engine::Lancement& lancement_;
   frmQuest& quest_;
