@@ -137,7 +137,8 @@ void frmQuest::DrawQuestionCards() {
     showPosition(k);
     addCardReading(QuestionText, k, readPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
   }
-  windows_.readingWindow().setWindowTitle(QString::fromUtf8(kReadingCaption.data()));
+  windows_.readingWindow().setWindowTitle(
+      QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
   showReading(QuestionText);
 }
 
@@ -166,7 +167,8 @@ void frmQuest::DrawQuestionComplements() {
     addComplementReading(ComplementText, p,
                          readPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
   }
-  windows_.readingWindow().setWindowTitle(QString::fromUtf8(kReadingCaption.data()));
+  windows_.readingWindow().setWindowTitle(
+      QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
   showReading(ComplementText);
 }
 
