@@ -1,7 +1,7 @@
 #include "engine/Keys.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <charconv>
 #include <limits>
 
 namespace engine {
@@ -19,17 +19,16 @@ bool isDigitKey(std::string_view key) {
 }
 
 float keyValue(std::string_view key) {
-  // The digits are read exactly as an integer and rounded to a float once, so that keys that
-  // differ only below the float's precision give the same value (90102030405 and 90102030000).
-  constexpr std::uint64_t kLast = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
-  std::uint64_t whole = 0;
-  std::size_t i = 0;
-  for (; i < key.size() && isDigit(key[i]) && whole <= kLast; ++i) {
-    whole = whole * 10 + static_cast<std::uint64_t>(key[i] - '0');
+  // The leading digits are read as one decimal number and rounded to a float once, so that keys
+  // that differ only below the float's precision give the same value (90102030405 and
+  // 90102030000), whatever their length.
+  const auto digits =
+      static_cast<std::size_t>(std::find_if_not(key.begin(), key.end(), isDigit) - key.begin());
+  float value = 0;
+  if (std::from_chars(key.data(), key.data() + digits, value).ec ==
+      std::errc::result_out_of_range) {
+    return std::numeric_limits<float>::infinity();
   }
-  auto value = static_cast<float>(whole);
-  // Past nineteen digits only the magnitude is left to count: a float holds about seven.
-  for (; i < key.size() && isDigit(key[i]); ++i) value *= 10.0f;
   return value;
 }
 

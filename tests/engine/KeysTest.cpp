@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "CaseName.h"
@@ -35,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"small_exact", "16777217", 16777216.0f},  // ties go to even
                     KeyCase{"leading_digits_only", "123abc", 123.0f},
                     KeyCase{"no_digit", "abc", 0.0f},
-                    KeyCase{"twenty_five_digits", "1000000000000000000000000", 1e24f}),
+                    KeyCase{"twenty_five_digits", "1000000000000000000000000", 1e24f},
+                    // Rounded once from all its digits: the exact value of a float reads as it.
+                    KeyCase{"twenty_eight_digits", "5250000622071343184361816064",
+                            5250000622071343184361816064.0f},
+                    KeyCase{"past_the_largest_float", "1000000000000000000000000000000000000000",
+                            std::numeric_limits<float>::infinity()}),
     CaseName());
 
 TEST(KeyValue, NeighbouringSectionsOfOneCardStayApart) {
