@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits>
 #include <optional>
 
 #include "engine/Keys.h"
@@ -22,6 +23,7 @@ class RecordFile {
     struct stat info {};
     if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
       count_ = static_cast<std::size_t>(info.st_size) / kRecordSize;
+      cut_ = static_cast<std::size_t>(info.st_size) % kRecordSize != 0;
       usable_ = true;
     }
   }
@@ -33,6 +35,8 @@ class RecordFile {
 
   bool usable() const { return usable_; }
   std::size_t count() const { return count_; }
+  // The file ends inside a record.
+  bool cut() const { return cut_; }
 
   std::optional<Record> read(std::size_t number) const {
     char bytes[kRecordSize];
@@ -46,6 +50,7 @@ class RecordFile {
  private:
   int fd_;
   bool usable_ = false;
+  bool cut_ = false;
   std::size_t count_ = 0;
 };
 
@@ -89,9 +94,14 @@ LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view
     return result;
   }
 
+  result.damaged = base.cut();
+
   // Binary search on the float key. A NaN key compares neither less nor equal and sends the
-  // search downwards, so every step narrows the range and the search always ends.
+  // search downwards, so every step narrows the range and the search always ends. Every key read
+  // must lie between the keys that set the range's bounds, else the file is out of order.
   const float target = keyValue(key);
+  float below = -std::numeric_limits<float>::infinity();
+  float above = std::numeric_limits<float>::infinity();
   std::size_t low = 1;
   std::size_t high = base.count();
   std::size_t middle = 0;
@@ -103,30 +113,43 @@ LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view
       result.status = KnowledgeBaseStatus::Unreadable;
       return result;
     }
+    if (!(record->key >= below && record->key <= above)) result.damaged = true;
     if (record->key < target) {
       low = middle + 1;
+      below = record->key;
     } else if (record->key == target) {
       result.found = true;
       line = record->line;
       break;
     } else {
       high = middle - 1;
+      above = record->key;
     }
   }
   if (!result.found) return result;
 
   // Write the paragraph from its first record to the last record of the key. Records before
   // `middle` that carry another key (a line field too large for its paragraph) are passed over.
-  for (std::size_t number = firstOfParagraph(middle, line); number <= base.count(); ++number) {
+  // The paragraph is whole when no record of its key comes before it and its line fields count
+  // 1, 2, 3 ...
+  const std::size_t first = firstOfParagraph(middle, line);
+  if (first > 1) {
+    const auto before = base.read(first - 1);
+    if (before && before->key == target) result.damaged = true;
+  }
+  float expectedLine = 1;
+  for (std::size_t number = first; number <= base.count(); ++number) {
     const auto record = base.read(number);
     if (!record) {
       result.status = KnowledgeBaseStatus::Unreadable;
       break;
     }
     if (record->key != target) {
-      if (number < middle) continue;
-      break;
+      if (number >= middle) break;
+      result.damaged = true;
+      continue;
     }
+    if (record->line != expectedLine++) result.damaged = true;
     appendRecordText(record->text, layout, out);
   }
   return result;

@@ -23,6 +23,9 @@ enum class KnowledgeBaseStatus {
 struct LookupResult {
   bool found = false;
   KnowledgeBaseStatus status = KnowledgeBaseStatus::Ok;
+  // The lookup came upon a cut last record, or records out of key order or numbering (a NaN
+  // key, a line field that does not count 1, 2, 3 ... within its key): texts may be missing.
+  bool damaged = false;
 };
 
 // Appends to `out` the paragraph stored under `key` in `file`, as Windows-1252 bytes with CR LF

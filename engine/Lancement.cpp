@@ -47,6 +47,11 @@ std::string knowledgeBaseProblem(KnowledgeBaseStatus status, const std::string& 
   return {};
 }
 
+std::string damagedKnowledgeBase(const std::string& name) {
+  return "Le fichier « " + name +
+         " » est endommagé : des textes peuvent manquer ou être incomplets.";
+}
+
 }  // namespace
 
 Lancement::Lancement(std::unique_ptr<RandomSource> random)
@@ -69,6 +74,7 @@ void Lancement::LookupKey(const std::string& baseName, const std::string& key, i
   readingFile_->write(text);
   if (result.found) found = 1;
   if (result.status != KnowledgeBaseStatus::Ok) report(knowledgeBaseProblem(result.status, name));
+  if (result.damaged) report(damagedKnowledgeBase(name));
 }
 
 void Lancement::OpenReadingFile(const std::string& name) {

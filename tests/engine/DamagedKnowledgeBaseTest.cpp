@@ -1,5 +1,6 @@
 // Knowledge base files that are missing, short or damaged: a lookup never creates the file,
-// never reads outside it, always ends, and writes at most each record once.
+// never reads outside it, always ends, writes at most each record once, and says when it came
+// upon damage.
 
 #include <gtest/gtest.h>
 
@@ -86,11 +87,14 @@ TEST(DamagedBase, CutFileUsesItsWholeRecords) {
   // Cut inside the last record (key 500): every earlier paragraph is still whole.
   writeBytes("kvr.dir", good.substr(0, good.size() - 40));
   std::string out;
-  EXPECT_TRUE(lookupParagraph("kvr.dir", "400", Layout::Joined, out).found);
+  const auto whole = lookupParagraph("kvr.dir", "400", Layout::Joined, out);
+  EXPECT_TRUE(whole.found);
+  EXPECT_TRUE(whole.damaged);
   EXPECT_EQ(out, "d1 d2 d3 d4 ");
   out.clear();
   const auto last = lookupParagraph("kvr.dir", "500", Layout::Joined, out);
   EXPECT_FALSE(last.found);
+  EXPECT_TRUE(last.damaged);
   EXPECT_EQ(last.status, KnowledgeBaseStatus::Ok);
   EXPECT_EQ(out, "");
 }
@@ -117,6 +121,7 @@ struct LineFieldCase {
   const char* name;
   float line;
   const char* text;
+  bool damaged;
 };
 
 class BadLineField : public testing::TestWithParam<LineFieldCase> {};
@@ -133,21 +138,24 @@ TEST_P(BadLineField, BackUpStaysWithinTheFileAndTheKey) {
   bytes.replace(3 * engine::kRecordSize, engine::kRecordSize, third);
   writeBytes("kvr.dir", bytes);
   std::string out;
-  EXPECT_TRUE(lookupParagraph("kvr.dir", "200", Layout::Joined, out).found);
+  const auto result = lookupParagraph("kvr.dir", "200", Layout::Joined, out);
+  EXPECT_TRUE(result.found);
   EXPECT_EQ(out, GetParam().text);
+  EXPECT_EQ(result.damaged, GetParam().damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadLineField,
-    testing::Values(LineFieldCase{"right", 3.0f, "b1 b2 b3 "},
-                    LineFieldCase{"one_too_few", 2.0f, "b2 b3 "},
-                    LineFieldCase{"first", 1.0f, "b3 "}, LineFieldCase{"fraction", 2.5f, "b2 b3 "},
-                    LineFieldCase{"zero", 0.0f, "b3 "}, LineFieldCase{"negative", -7.0f, "b3 "},
-                    LineFieldCase{"nan", std::numeric_limits<float>::quiet_NaN(), "b3 "},
-                    LineFieldCase{"past_the_key", 4.0f, "b1 b2 b3 "},
-                    LineFieldCase{"past_record_one", 50.0f, "b1 b2 b3 "},
-                    LineFieldCase{"huge", 3e38f, "b1 b2 b3 "},
-                    LineFieldCase{"infinite", std::numeric_limits<float>::infinity(), "b1 b2 b3 "}),
+    testing::Values(
+        LineFieldCase{"right", 3.0f, "b1 b2 b3 ", false},
+        LineFieldCase{"one_too_few", 2.0f, "b2 b3 ", true},
+        LineFieldCase{"first", 1.0f, "b3 ", true}, LineFieldCase{"fraction", 2.5f, "b2 b3 ", true},
+        LineFieldCase{"zero", 0.0f, "b3 ", true}, LineFieldCase{"negative", -7.0f, "b3 ", true},
+        LineFieldCase{"nan", std::numeric_limits<float>::quiet_NaN(), "b3 ", true},
+        LineFieldCase{"past_the_key", 4.0f, "b1 b2 b3 ", true},
+        LineFieldCase{"past_record_one", 50.0f, "b1 b2 b3 ", true},
+        LineFieldCase{"huge", 3e38f, "b1 b2 b3 ", true},
+        LineFieldCase{"infinite", std::numeric_limits<float>::infinity(), "b1 b2 b3 ", true}),
     CaseName());
 
 TEST(DamagedBase, NaNKeysEndTheSearch) {
@@ -159,7 +167,9 @@ TEST(DamagedBase, NaNKeysEndTheSearch) {
   writeBytes("kvr.dir", bytes);
   for (const auto& key : kKeys) {
     std::string out;
-    EXPECT_FALSE(lookupParagraph("kvr.dir", key, Layout::Joined, out).found);
+    const auto result = lookupParagraph("kvr.dir", key, Layout::Joined, out);
+    EXPECT_FALSE(result.found);
+    EXPECT_TRUE(result.damaged) << key;
     EXPECT_EQ(out, "");
   }
 }
@@ -175,8 +185,9 @@ TEST(DamagedBase, UnsortedRecordsEndTheSearchWithoutRepeats) {
   writeBytes("kvr.dir", reversed);
   for (const auto& key : kKeys) {
     std::string out;
-    lookupParagraph("kvr.dir", key, Layout::Joined, out);
+    const auto result = lookupParagraph("kvr.dir", key, Layout::Joined, out);
     EXPECT_LE(out.size(), 4 * kMostPerRecord) << key;  // no key has more than four records
+    EXPECT_TRUE(result.damaged) << key;
   }
 }
 

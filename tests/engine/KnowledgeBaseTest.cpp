@@ -148,13 +148,17 @@ TEST(Lookup, ReadsEveryParagraphOfALargeBase) {
   testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
   for (const auto& paragraph : paragraphs) {
     std::string out;
-    ASSERT_TRUE(engine::lookupParagraph("kvr.dir", paragraph.key, Layout::Joined, out).found);
+    const auto result = engine::lookupParagraph("kvr.dir", paragraph.key, Layout::Joined, out);
+    ASSERT_TRUE(result.found);
+    EXPECT_FALSE(result.damaged) << paragraph.key;
     std::string expected;
     for (const auto& text : paragraph.records) expected += text + " ";
     ASSERT_EQ(out, expected) << paragraph.key;
     std::string absent;
     const std::string between = std::to_string(std::stoi(paragraph.key) + 1);
-    EXPECT_FALSE(engine::lookupParagraph("kvr.dir", between, Layout::Joined, absent).found);
+    const auto none = engine::lookupParagraph("kvr.dir", between, Layout::Joined, absent);
+    EXPECT_FALSE(none.found);
+    EXPECT_FALSE(none.damaged) << between;
     EXPECT_EQ(absent, "");
   }
 }
