@@ -1,0 +1,407 @@
+// Damaged and missing inputs met by the whole program. Each row puts one fault into the data
+// folder or the environment, starts the program on its menu and plays it as a user would: the
+// introduction, a whole Cross with its synthesis, back to the menu, and the card viewer paged
+// forward and back. Each time the program goes on to the end, tells the user about the fault
+// once, still composes its readings, and leaves no temporary file behind.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CardFiles.h"
+#include "Fixtures.h"
+#include "app/PictureBox.h"
+#include "app/ProblemNotices.h"
+#include "app/Program.h"
+#include "app/TextWindow.h"
+#include "app/frmIntro.h"
+#include "engine/Keys.h"
+#include "engine/Lancement.h"
+#include "engine/Record.h"
+#include "viewer/frmdefil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Fault {
+  None,
+  BaseMissing,
+  BaseEmpty,
+  BaseShorterThanARecord,
+  BaseCutMidRecord,
+  BaseUnsorted,
+  BaseNaNKeys,
+  BaseLinesZero,
+  BaseLinesHuge,
+  PictureMissing,
+  PictureEmpty,
+  PictureNotJpeg,
+  TemporaryIsAFile,
+  TemporaryHasNoParent,
+};
+
+// The card whose picture the picture rows spoil; each row its own, since a picture that cannot
+// be read is reported once per file and run.
+int spoiledCard(Fault fault) {
+  switch (fault) {
+    case Fault::PictureMissing:
+      return 2;
+    case Fault::PictureEmpty:
+      return 3;
+    case Fault::PictureNotJpeg:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+std::string two(int card) {
+  return engine::twoDigitNumber(card);
+}
+
+// The knowledge base of the rows: the introduction, and for each card a one-record name, a
+// two-record meaning and a one-record advice that name the card.
+std::vector<testsupport::Paragraph> knowledge() {
+  std::vector<testsupport::Paragraph> paragraphs{{"00000000000", {"Bienvenue au jeu."}}};
+  for (int card = 1; card <= engine::kCardCount; ++card) {
+    const std::string n = two(card);
+    paragraphs.push_back({engine::CardKey(n, engine::kSectionName), {"Lame " + n}});
+    paragraphs.push_back(
+        {engine::CardKey(n, engine::kSectionMeaning), {"Sens " + n, "suite " + n}});
+    paragraphs.push_back({engine::CardKey(n, engine::kSectionAdvice), {"Conseil " + n}});
+  }
+  return paragraphs;
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void putFloat(std::string& bytes, std::size_t offset, float value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// Rewrites every record of `bytes` whose key is a card's name (section 0) or every record's line
+// field.
+void damageRecords(std::string& bytes, Fault fault) {
+  const std::size_t count = bytes.size() / engine::kRecordSize;
+  for (std::size_t r = 0; r < count; ++r) {
+    const std::size_t at = r * engine::kRecordSize;
+    const engine::Record record = engine::decodeRecord(bytes.data() + at);
+    if (fault == Fault::BaseNaNKeys && record.text.starts_with("Lame")) {
+      putFloat(bytes, at, std::numeric_limits<float>::quiet_NaN());
+    } else if (fault == Fault::BaseLinesZero) {
+      putFloat(bytes, at + engine::kKeySize, 0.0f);
+    } else if (fault == Fault::BaseLinesHuge) {
+      putFloat(bytes, at + engine::kKeySize, 1e30f);
+    }
+  }
+}
+
+std::string reversedRecords(const std::string& bytes) {
+  std::string reversed;
+  for (std::size_t end = bytes.size(); end >= engine::kRecordSize; end -= engine::kRecordSize) {
+    reversed += bytes.substr(end - engine::kRecordSize, engine::kRecordSize);
+  }
+  return reversed;
+}
+
+// Lays out the data folder (knowledge base and card pictures) with the row's fault in it.
+void writeData(const fs::path& data, Fault fault) {
+  fs::create_directories(data);
+  apptest::writeCardPictures(data, 1, engine::kCardCount);
+  testsupport::writeKnowledgeBase(data / "kvr.dir", knowledge());
+  const fs::path base = data / "kvr.dir";
+  std::string bytes = readBytes(base);
+  switch (fault) {
+    case Fault::BaseMissing:
+      fs::remove(base);
+      break;
+    case Fault::BaseEmpty:
+      writeBytes(base, "");
+      break;
+    case Fault::BaseShorterThanARecord:
+      writeBytes(base, bytes.substr(0, engine::kRecordSize - 7));
+      break;
+    case Fault::BaseCutMidRecord:  // inside the last record, the advice of card 27
+      writeBytes(base, bytes.substr(0, bytes.size() - 40));
+      break;
+    case Fault::BaseUnsorted:
+      writeBytes(base, reversedRecords(bytes));
+      break;
+    case Fault::BaseNaNKeys:
+    case Fault::BaseLinesZero:
+    case Fault::BaseLinesHuge:
+      damageRecords(bytes, fault);
+      writeBytes(base, bytes);
+      break;
+    case Fault::PictureMissing:
+      fs::remove(data / ("kvr" + two(spoiledCard(fault)) + ".jpg"));
+      break;
+    case Fault::PictureEmpty:
+      writeBytes(data / ("kvr" + two(spoiledCard(fault)) + ".jpg"), "");
+      break;
+    case Fault::PictureNotJpeg:
+      writeBytes(data / ("kvr" + two(spoiledCard(fault)) + ".jpg"), "Ceci n'est pas une image.\n");
+      break;
+    case Fault::None:
+    case Fault::TemporaryIsAFile:
+    case Fault::TemporaryHasNoParent:
+      break;
+  }
+}
+
+// Warnings that the program writes to standard error, gathered for the row.
+QStringList warnings;
+QtMessageHandler testHandler = nullptr;
+
+void gatherWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg) warnings.append(message);
+  if (testHandler) testHandler(type, context, message);
+}
+
+QList<QMessageBox*> visibleMessageBoxes() {
+  QList<QMessageBox*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) boxes.append(box);
+  }
+  return boxes;
+}
+
+void processDeferredDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One run of the program over the row's data folder, with TMPDIR pointing where the row says.
+class Run {
+ public:
+  Run(Fault fault, const fs::path& temporary) : previousTmpdir_(qgetenv("TMPDIR")) {
+    writeData(data(), fault);
+    qputenv("TMPDIR", QByteArray::fromStdString(temporary.string()));
+    lancement_ =
+        std::make_unique<engine::Lancement>(testsupport::sequence(apptest::everyCardOnce()));
+    lancement_->DataDirectories = {data()};
+    lancement_->ReportProblem = [this](const std::string& message) {
+      reports.push_back(message);
+      notices_->report(message);
+    };
+    program_ = std::make_unique<app::Program>(*lancement_);
+    program_->StartUp();
+  }
+
+  ~Run() {
+    processDeferredDeletes();
+    program_.reset();
+    notices_.reset();
+    lancement_.reset();
+    processDeferredDeletes();
+    if (previousTmpdir_.isNull()) {
+      qunsetenv("TMPDIR");
+    } else {
+      qputenv("TMPDIR", previousTmpdir_);
+    }
+  }
+
+  fs::path data() const { return scratch_.path() / "data"; }
+  engine::Lancement& lancement() { return *lancement_; }
+  app::Program& program() { return *program_; }
+
+  void choose(int index) {
+    QVERIFY(program_->menu());
+    program_->menu()->Option1(index)->click();
+    processDeferredDeletes();
+  }
+  void click(const char* button) {
+    auto* target = program_->gameScreen()->findChild<QPushButton*>(QString::fromLatin1(button));
+    QVERIFY2(target && target->isVisible(), button);
+    target->click();
+    processDeferredDeletes();
+  }
+  QString reading() { return program_->windows().readingWindow().Text1()->toPlainText(); }
+  int shownCard(int image) {
+    const auto* box =
+        program_->gameScreen()->findChild<app::PictureBox*>(QStringLiteral("Image%1").arg(image));
+    return box ? apptest::cardOfPicture(box->picture()) : -1;
+  }
+
+  std::vector<std::string> reports;
+
+ private:
+  testsupport::ScratchDirectory scratch_;
+  QByteArray previousTmpdir_;
+  std::unique_ptr<app::ProblemNotices> notices_ = std::make_unique<app::ProblemNotices>();
+  std::unique_ptr<engine::Lancement> lancement_;
+  std::unique_ptr<app::Program> program_;
+};
+
+// What a face shows for `card`: its own picture, or the plain face (203 pixels wide) when the
+// row spoiled its file.
+int expectedFace(int card, Fault fault) {
+  return card == spoiledCard(fault) ? 203 - 100 : card;
+}
+
+QString withCard(const QString& text, int card) {
+  return QString(text).replace(QLatin1String("NN"), QString::fromStdString(two(card)));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class DamagedInputsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { testHandler = qInstallMessageHandler(gatherWarnings); }
+  void cleanupTestCase() { qInstallMessageHandler(testHandler); }
+
+  void playsOnAndTellsOnce_data();
+  void playsOnAndTellsOnce();
+};
+
+void DamagedInputsTest::playsOnAndTellsOnce_data() {
+  QTest::addColumn<Fault>("fault");
+  // A phrase of the one problem the user is told, or empty when there is none to tell.
+  QTest::addColumn<QString>("problem");
+  // Texts that every reading of a card NN still holds.
+  QTest::addColumn<QStringList>("kept");
+
+  const QStringList whole{"Lame NN", "Sens NN suite NN"};
+  const QString absent = QStringLiteral("« kvr.dir » est absent ou illisible");
+  const QString tooShort = QStringLiteral("« kvr.dir » est vide ou trop court");
+  const QString damaged = QStringLiteral("« kvr.dir » est endommagé");
+  const QString noFolder = QStringLiteral("Le dossier des lectures n'a pas pu être créé");
+
+  QTest::newRow("sound data") << Fault::None << QString() << whole;
+  QTest::newRow("knowledge base missing") << Fault::BaseMissing << absent << QStringList();
+  QTest::newRow("knowledge base empty") << Fault::BaseEmpty << tooShort << QStringList();
+  QTest::newRow("knowledge base shorter than a record")
+      << Fault::BaseShorterThanARecord << tooShort << QStringList();
+  QTest::newRow("knowledge base cut mid-record") << Fault::BaseCutMidRecord << damaged << whole;
+  QTest::newRow("knowledge base unsorted") << Fault::BaseUnsorted << damaged << QStringList();
+  QTest::newRow("knowledge base with NaN keys") << Fault::BaseNaNKeys << damaged << QStringList();
+  // A line field of 0 backs up nothing: a paragraph found on its second record loses its first.
+  QTest::newRow("knowledge base with line fields 0")
+      << Fault::BaseLinesZero << damaged << QStringList{"Lame NN", "suite NN"};
+  // A huge line field backs up to the first record and passes over the records of other keys.
+  QTest::newRow("knowledge base with huge line fields") << Fault::BaseLinesHuge << damaged << whole;
+  QTest::newRow("card picture missing") << Fault::PictureMissing << QString() << whole;
+  QTest::newRow("card picture empty") << Fault::PictureEmpty << QString() << whole;
+  QTest::newRow("card picture not a JPEG") << Fault::PictureNotJpeg << QString() << whole;
+  QTest::newRow("temporary directory is a file") << Fault::TemporaryIsAFile << noFolder << whole;
+  QTest::newRow("temporary directory without parent")
+      << Fault::TemporaryHasNoParent << noFolder << whole;
+}
+
+void DamagedInputsTest::playsOnAndTellsOnce() {
+  QFETCH(Fault, fault);
+  QFETCH(QString, problem);
+  QFETCH(QStringList, kept);
+
+  // Root may write anywhere, so an unwritable temporary directory is one that cannot exist.
+  const testsupport::ScratchDirectory temporaries;
+  fs::path temporary = temporaries.path() / "tmp";
+  fs::create_directory(temporary);
+  if (fault == Fault::TemporaryIsAFile) {
+    temporary = temporaries.path() / "file";
+    writeBytes(temporary, "");
+  } else if (fault == Fault::TemporaryHasNoParent) {
+    temporary = temporaries.path() / "none" / "tmp";
+  }
+  warnings.clear();
+  {
+    Run run(fault, temporary);
+
+    // The menu's introduction.
+    run.choose(0);
+    QVERIFY(run.program().menu()->textWindow());
+
+    // A whole Cross: five cards, each shown with its reading, then the synthesis.
+    run.choose(3);
+    QVERIFY(run.program().gameScreen());
+    for (int k = 1; k <= 5; ++k) {
+      run.click("Command1");
+      QVERIFY2(run.lancement().SlotAt(k) > 0, "a card is drawn");
+      const int card = std::stoi(run.lancement().CardNumberAt(k));
+      QCOMPARE(run.shownCard(k), expectedFace(card, fault));
+      for (const QString& text : kept) {
+        QVERIFY2(run.reading().contains(withCard(text, card)), qPrintable(run.reading()));
+      }
+    }
+    QVERIFY(run.reading().contains(QStringLiteral("Signification de rencontres de lames :")));
+    QVERIFY(run.reading().contains(QStringLiteral("Il n'y a pas de rencontres particulières.")));
+    std::vector<int> drawn;
+    for (int k = 1; k <= 5; ++k) drawn.push_back(std::stoi(run.lancement().CardNumberAt(k)));
+    run.click("Command4");
+    for (const int card : drawn) {
+      for (const QString& text : kept) QVERIFY(run.reading().contains(withCard(text, card)));
+    }
+    run.click("Command2");
+    QVERIFY2(run.program().menu(), "Retour comes back to the menu");
+
+    // The viewer, paged forward past every spoiled picture and back.
+    run.choose(2);
+    auto* viewer = qobject_cast<viewer::frmdefil*>(run.program().gameScreen());
+    QVERIFY(viewer);
+    auto* text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    for (const char* button : {"Command1", "Command1", "Command1", "Command1", "Command3",
+                               "Command3", "Command3", "Command3"}) {
+      run.click(button);
+      const int card = viewer->CurrentCard();
+      QCOMPARE(run.shownCard(1), expectedFace(card, fault));
+      QVERIFY(text->toPlainText().startsWith(QStringLiteral("Sens général de la lame : ")));
+      for (const QString& words : kept) {
+        QVERIFY(text->toPlainText().contains(withCard(words, card)));
+      }
+    }
+    run.click("Command2");
+    QVERIFY(run.program().menu());
+
+    // Told once, in a box and in the run's report, of the one problem of the row.
+    if (problem.isEmpty()) {
+      QCOMPARE(run.reports.size(), std::size_t{0});
+      QCOMPARE(visibleMessageBoxes().size(), 0);
+    } else {
+      QCOMPARE(run.reports.size(), std::size_t{1});
+      const QString report = QString::fromStdString(run.reports.front());
+      QVERIFY2(report.contains(problem), qPrintable(report));
+      const auto boxes = visibleMessageBoxes();
+      QCOMPARE(boxes.size(), 1);
+      QCOMPARE(boxes.front()->text(), report);
+    }
+  }
+
+  // A spoiled picture: one line on standard error naming its file.
+  const int spoiled = spoiledCard(fault);
+  QStringList pictureLines;
+  for (const QString& line : warnings) {
+    if (line.contains(QStringLiteral(".jpg"))) pictureLines.append(line);
+  }
+  if (spoiled == 0) {
+    QVERIFY2(pictureLines.isEmpty(), qPrintable(pictureLines.join('\n')));
+  } else {
+    QCOMPARE(pictureLines.size(), 1);
+    QVERIFY(pictureLines.front().contains(QString::fromStdString("kvr" + two(spoiled) + ".jpg")));
+  }
+
+  // Nothing left in the temporary directory once the program has ended.
+  if (fs::is_directory(temporary)) QVERIFY(fs::is_empty(temporary));
+}
+
+QTEST_MAIN(DamagedInputsTest)
+#include "DamagedInputsTest.moc"
