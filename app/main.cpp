@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "app/ExitWhenShown.h"
 #include "app/Fonts.h"
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
   lancement.DataDirectories = {".", (programDirectory / VP_DATA_FROM_BIN).lexically_normal()};
   lancement.ReportProblem = [&notices](const std::string& message) { notices.report(message); };
 
+  app::ExitWhenShown::installIfAsked();
   app::Program program(lancement);
   program.StartUp();
   return QApplication::exec();
