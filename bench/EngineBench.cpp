@@ -1,9 +1,12 @@
-// The knowledge-base lookup and one whole card reading, on a generated base of a few thousand
-// records in a scratch working directory.
+// The knowledge-base lookup, one whole card reading and one fifth card of the Cross with its
+// meetings: on a generated base of a few thousand records in a scratch working directory, and on
+// the knowledge base that the game ships (BM_Shipped...).
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "Fixtures.h"
 #include "engine/Keys.h"
@@ -107,6 +110,88 @@ void BM_CardReading(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(lancement.ReadingBuffer.size());
 }
 BENCHMARK(BM_CardReading);
+
+// --- The shipped knowledge base, read where the build puts it.
+
+// A run's shared state reading the shipped base, with five cards drawn in a fixed order.
+struct ShippedBench {
+  ShippedBench() : lancement(testsupport::sequence({0.13f, 0.71f, 0.42f, 0.97f, 0.28f, 0.55f})) {
+    lancement.DataDirectories = {std::filesystem::path(VP_SHIPPED_KNOWLEDGE_BASE).parent_path()};
+    lancement.ReportProblem = [](const std::string& message) {
+      throw std::runtime_error(message);  // a benchmark of a broken base measures nothing
+    };
+    lancement.BuildDeck(0);
+    for (int k = 1; k <= 5; ++k) lancement.DrawPosition(k);
+  }
+  engine::Lancement lancement;
+};
+
+// Looks up the key of `section` of each card in turn; every lookup must find its key, or none.
+void shippedLookUp(benchmark::State& state, std::string_view section, bool found) {
+  ShippedBench bench;
+  auto& lancement = bench.lancement;
+  std::vector<std::string> keys;
+  for (int card = 1; card <= engine::kCardCount; ++card) {
+    keys.push_back(engine::CardKey(engine::twoDigitNumber(card), section));
+  }
+  lancement.OpenReadingFile("texte.txt");
+  std::size_t i = 0;
+  int flag = 0;
+  bool asExpected = true;
+  for (auto _ : state) {
+    lancement.LookupKey(lancement.KnowledgeBaseName, keys[i++ % keys.size()], flag);
+    asExpected = asExpected && flag == static_cast<int>(found);
+    if (i % 4096 == 0) {  // keep the reading file small
+      state.PauseTiming();
+      lancement.OpenReadingFile("texte.txt");
+      state.ResumeTiming();
+    }
+  }
+  lancement.CollectReadingFile("texte.txt");
+  if (!asExpected) state.SkipWithError(found ? "a key was not found" : "a key was found");
+}
+
+void BM_ShippedLookupKeyFound(benchmark::State& state) {
+  shippedLookUp(state, engine::kSectionMeaning, true);
+}
+BENCHMARK(BM_ShippedLookupKeyFound);
+
+void BM_ShippedLookupKeyAbsent(benchmark::State& state) {
+  shippedLookUp(state, "05000000", false);
+}
+BENCHMARK(BM_ShippedLookupKeyAbsent);
+
+// One card of a game: open, the card's two sections, collect and delete.
+void BM_ShippedCardReading(benchmark::State& state) {
+  ShippedBench bench;
+  auto& lancement = bench.lancement;
+  for (auto _ : state) {
+    lancement.OpenReadingFile(lancement.ReadingFileName);
+    lancement.WriteCardSections(1);
+    lancement.CollectReadingFile(lancement.ReadingFileName);
+    benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
+  }
+  // Both sections of every card have text.
+  if (lancement.ReadingBuffer.size() < 100) state.SkipWithError("the card has no text");
+}
+BENCHMARK(BM_ShippedCardReading);
+
+// The fifth card of the Cross: its two sections and the meetings of the five cards.
+void BM_ShippedCrossFifthCard(benchmark::State& state) {
+  ShippedBench bench;
+  auto& lancement = bench.lancement;
+  for (auto _ : state) {
+    lancement.OpenReadingFile(lancement.ReadingFileName);
+    lancement.WriteCardSections(5);
+    lancement.LookupMeetings(1);
+    lancement.CollectReadingFile(lancement.ReadingFileName);
+    benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
+  }
+  if (lancement.ReadingBuffer.find("Signification de rencontres") == std::string::npos) {
+    state.SkipWithError("the reading has no meetings");
+  }
+}
+BENCHMARK(BM_ShippedCrossFifthCard);
 
 }  // namespace
 

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds a Release tree (build-bench) and runs the benchmarks: the reading engine on the shipped
+# knowledge base, and the start-up of the game beside a minimal Qt Widgets program under Xvfb.
+# Prints one table: benchmark, measure, value, goal. Goals are reported, never enforced.
+#   scripts/bench.sh [RUNS]   RUNS: launches of each program for the start-up medians (15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+scripts/setup.sh
+
+tree=build-bench
+cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$tree" -j"$(nproc)" --target engine_bench minimal_window valpernoise \
+  knowledge_base card_pictures >/dev/null
+
+rows=()
+row() { rows+=("$1|$2|$3|$4"); }
+
+# The engine: medians of five repetitions, in microseconds.
+engine=$("$tree/bin/engine_bench" --benchmark_filter=Shipped --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null)
+microseconds() {
+  awk -F, -v name="\"BM_Shipped$1_median\"" '
+    $1 == name { f = $5 == "ns" ? 0.001 : $5 == "us" ? 1 : 1000; printf "%.1f µs", $3 * f }' \
+    <<<"$engine"
+}
+row "LookupKey, key found" "time per lookup" "$(microseconds LookupKeyFound)" "< 50 µs"
+row "LookupKey, key absent" "time per lookup" "$(microseconds LookupKeyAbsent)" "< 50 µs"
+row "Card reading (open, two sections, collect)" "time per reading" \
+  "$(microseconds CardReading)" "< 1000 µs"
+row "Cross fifth card with its meetings" "time per reading" \
+  "$(microseconds CrossFifthCard)" "< 1000 µs"
+
+# Start-up: medians of the launches, and their ratios.
+declare -A us kb
+while read -r program time memory; do
+  us[$program]=$time
+  kb[$program]=$memory
+done < <(xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh "$tree/bin" "$runs")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+milliseconds() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
+megabytes() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
+row "Start-up, valpernoise" "launch to menu shown, median of $runs" "$(milliseconds "${us[valpernoise]}")" ""
+row "Start-up, minimal Qt window" "launch to window shown, median of $runs" \
+  "$(milliseconds "${us[minimal_window]}")" ""
+row "Start-up time ratio" "valpernoise / minimal" \
+  "$(ratio "${us[valpernoise]}" "${us[minimal_window]}")" "≤ 1.2"
+row "Peak memory, valpernoise" "maximum resident set, median of $runs" \
+  "$(megabytes "${kb[valpernoise]}")" ""
+row "Peak memory, minimal Qt window" "maximum resident set, median of $runs" \
+  "$(megabytes "${kb[minimal_window]}")" ""
+row "Peak memory ratio" "valpernoise / minimal" \
+  "$(ratio "${kb[valpernoise]}" "${kb[minimal_window]}")" "≤ 1.3"
+
+echo
+printf '%s\n' "${rows[@]}" | awk -F'|' '
+  # Width in characters of UTF-8 text: its bytes less the continuation bytes.
+  function chars(s, t) { t = s; return length(s) - gsub(/[\200-\277]/, "", t) }
+  function cell(s, w) { return s sprintf("%" (w - chars(s) + 2) "s", "") }
+  { for (i = 1; i <= 4; i++) { text[NR, i] = $i; if (chars($i) > width[i]) width[i] = chars($i) } }
+  END {
+    split("benchmark|measure|value|goal", head, "|")
+    for (i = 1; i <= 4; i++) if (chars(head[i]) > width[i]) width[i] = chars(head[i])
+    for (r = 0; r <= NR; r++) {
+      line = ""
+      for (i = 1; i <= 4; i++) line = line cell(r ? text[r, i] : head[i], width[i])
+      sub(/ +$/, "", line)
+      print line
+    }
+  }'
