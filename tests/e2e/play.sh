@@ -1,0 +1,492 @@
+#!/usr/bin/env bash
+# Plays the real program on an X display the way a person does: mouse clicks at the controls'
+# places, taken from the window designs (twips / 15 = pixels from the window's client area), the
+# keyboard for the rank box, and select-all and copy to read the texts. It goes through the menu
+# with its introduction and help, the card viewer, a whole Cross with two complements and an
+# enlarged card, a married and a single Question game, and "Fin de Tirage". After every step it
+# checks the windows on screen (titles, sizes, places), the texts (the cards they name, their
+# headings), the enlarged pictures, and that no reading file is lying about; at the end, that the
+# program ended with status 0 and left no file behind. It saves a screenshot of every screen.
+#
+# Usage: play.sh PROGRAM CARDS_LIST SCREENS_DIR
+# Run it under xvfb-run (a 1280x1024 screen, no window manager), in the folder to start the
+# program in. CARDS_LIST is data/cards.txt; the card pictures are looked up beside PROGRAM's
+# knowledge base: in the working folder, else in PROGRAM's ../share/valpernoise.
+set -euo pipefail
+program=$1
+cards_list=$2
+screens=$3
+
+for tool in xdotool xclip import compare; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
+done
+
+# --- Cards: number -> name, name -> number.
+declare -A card_name card_number
+while IFS=$'\t' read -r number name; do
+  [[ $number =~ ^[0-9][0-9]$ ]] || continue
+  card_name[$number]=$name
+  card_number[$name]=$number
+done <"$cards_list"
+[ "${#card_name[@]}" -eq 27 ] || { echo "FAIL: $cards_list does not list 27 cards"; exit 1; }
+
+picture_dir=$PWD
+[ -f "$picture_dir/kvr01.jpg" ] || picture_dir=$(cd "$(dirname "$program")/../share/valpernoise" && pwd)
+
+# --- The program, with a temporary folder of its own so that what it leaves there shows.
+mkdir -p "$screens"
+rm -f "$screens"/*.png
+scratch=$(mktemp -d)
+mkdir "$scratch/tmp" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+working_files_before=$(ls -A)
+
+TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb \
+  "$program" 2>"$scratch/stderr" &
+pid=$!
+cleanup() {
+  kill "$pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+step=0
+screenshot() {
+  step=$((step + 1))
+  import -window root "$(printf '%s/%02d-%s.png' "$screens" "$step" "$1")"
+}
+
+fail() {
+  echo "FAIL: $*"
+  echo "windows on screen:"
+  shown_titles | sed 's/^/  /'
+  echo "the program's standard error:"
+  sed 's/^/  /' "$scratch/stderr"
+  screenshot failure || true
+  exit 1
+}
+
+# Runs `condition` every tenth of a second until it holds, at most `tries` times.
+within() {
+  local tries=$1
+  shift
+  local _
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+px() { echo $(((2 * $1 + 15) / 30)); }
+
+# --- Windows, found by their exact title among the program's visible windows.
+shown_titles() {
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    timeout 5 xdotool getwindowname "$id" 2>/dev/null || true
+  done | sort
+}
+
+window_id() {
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    if [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+shows_exactly() { [ "$(shown_titles)" = "$(printf '%s\n' "$@" | sort)" ]; }
+
+# Waits until the program shows exactly the windows titled $@.
+expect_windows() {
+  within 200 shows_exactly "$@" ||
+    fail "expected exactly these windows: $(printf '[%s] ' "$@")"
+}
+
+# The window titled $1 has the client size $2 x $3, and when given, the place $4, $5.
+expect_geometry() {
+  local id WINDOW X Y WIDTH HEIGHT SCREEN
+  id=$(window_id "$1") || fail "no window [$1]"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] ||
+    fail "[$1] is ${WIDTH}x$HEIGHT, expected $2x$3"
+  if [ $# -ge 5 ]; then
+    [ "$X" -eq "$4" ] && [ "$Y" -eq "$5" ] || fail "[$1] is at $X,$Y, expected $4,$5"
+  fi
+}
+
+# Clicks in the window titled $1 at $2, $3 pixels from its client area's corner.
+click_at() {
+  local id
+  id=$(window_id "$1") || fail "no window [$1] to click in"
+  xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+# Clicks the middle of a control given in twips: title, left, top, width, height.
+click_button() { click_at "$1" "$(px $(($2 + $4 / 2)))" "$(px $(($3 + $5 / 2)))"; }
+
+# Clicks the round mark of an option button given in twips: title, left, top, height.
+click_option() { click_at "$1" $(($(px "$2") + 7)) "$(px $(($3 + $4 / 2)))"; }
+
+# Keys for the window titled $1, which gets the keyboard focus first.
+keys() {
+  local id
+  id=$(window_id "$1") || fail "no window [$1] for the keys"
+  shift
+  timeout 10 xdotool windowfocus --sync "$id" || fail "[$1] did not take the keyboard focus"
+  xdotool key --clearmodifiers "$@"
+}
+
+# The whole text of the text box at $2, $3 in the window titled $1 (without a place: of the box
+# that has the focus), copied as a person copies it: a click in the text, Ctrl+A, Ctrl+C. Sets
+# $copied.
+clipboard_changed() {
+  copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ "$copied" != "$placeholder" ]
+}
+copy_text() {
+  placeholder="e2e-placeholder-$RANDOM$RANDOM"
+  printf '%s' "$placeholder" | xclip -selection clipboard -i >/dev/null 2>&1
+  [ $# -lt 3 ] || click_at "$1" "$2" "$3"
+  keys "$1" ctrl+a ctrl+c
+  within 100 clipboard_changed || fail "no text could be copied from [$1]"
+  xdotool key --clearmodifiers ctrl+Home # lifts the selection again
+  [[ $copied != *$'\uFFFD'* ]] || fail "the text of [$1] holds undecodable characters"
+}
+
+# Card names that begin a line of $1, in order: every card's reading starts "Name — ...".
+cards_named() {
+  local line name
+  while IFS= read -r line; do
+    for name in "${card_name[@]}"; do
+      if [[ $line == "$name — "* ]]; then
+        echo "$name"
+        break
+      fi
+    done
+  done <<<"$1"
+}
+
+# Fails unless every name in $@ differs from the others.
+expect_distinct() {
+  [ "$(printf '%s\n' "$@" | sort -u | wc -l)" -eq $# ] || fail "cards repeated among: $*"
+}
+
+# Fails unless the text $1 holds the line $2 exactly $3 times.
+expect_line_count() {
+  local count
+  count=$(grep -cxF -- "$2" <<<"$1" || true)
+  [ "$count" -eq "$3" ] || fail "the line [$2] appears $count times, expected $3"
+}
+
+# The colour (#RRGGBB) of the screen at $1, $2.
+screen_colour() {
+  import -window root -depth 8 -crop "1x1+$1+$2" txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+# The colour of the window titled $1 at $2, $3 in its client area.
+screen_colour_in() {
+  local id WINDOW X Y WIDTH HEIGHT SCREEN
+  id=$(window_id "$1") || return 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  screen_colour $((X + $2)) $((Y + $3))
+}
+
+# The window titled $1 shows the picture of card $4 (its number) at its own size, its top left
+# corner at $2, $3 in the window.
+expect_picture() {
+  local id WINDOW X Y WIDTH HEIGHT SCREEN error
+  id=$(window_id "$1") || fail "no window [$1]"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  import -window root -crop "203x352+$((X + $2))+$((Y + $3))" +repage "$scratch/shown.png"
+  error=$(compare -metric RMSE "$scratch/shown.png" "$picture_dir/kvr$4.jpg" null: 2>&1 || true)
+  error=${error##*(}
+  error=${error%)*}
+  awk -v e="$error" 'BEGIN { exit !(e < 0.05) }' ||
+    fail "[$1] does not show kvr$4.jpg (RMSE $error)"
+}
+
+# The enlarged-card window shows card $1 in its Image1, 135 twips in from its corner.
+expect_enlarged_card() { expect_picture "$carte" "$(px 135)" "$(px 135)" "$1"; }
+
+# Reading files exist only inside one click: none in the working folder, none in the program's
+# temporary folder between two clicks.
+expect_no_reading_files() {
+  local left
+  left=$(find "$scratch/tmp" -type f)
+  [ -z "$left" ] || fail "reading files left in the temporary folder: $left"
+  [ ! -e texte.txt ] && [ ! -e signif.txt ] || fail "a reading file lies in the working folder"
+}
+
+menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
+reading_caption_default="Aide"
+carte="Cliquez sur le Dessin pour revenir au tirage"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+
+# Menu choices: Option1(i) in Frame1 (405, 2430), at (180, top) in the frame, 195 high.
+choose() {
+  local -A tops=([Introduction]=315 [Aide]=600 ["Les Cartes"]=885 ["La Croix"]=1185
+    ["Les Questions"]=1470 ["Fin de Tirage"]=1755)
+  click_option "$menu" $((405 + 180)) $((2430 + ${tops[$1]})) 195
+}
+
+# ============================================================ The menu
+expect_windows "$menu"
+expect_geometry "$menu" 491 377 $(((screen_width - 491) / 2)) $(((screen_height - 377) / 2))
+screenshot menu
+
+choose Introduction
+expect_windows "$menu" "Introduction"
+expect_geometry "Introduction" 560 420
+copy_text "Introduction" 200 100
+[ -n "$copied" ] || fail "the introduction is empty"
+screenshot menu-introduction
+
+choose Aide
+expect_windows "$menu" "Aide"
+copy_text "Aide" 200 100
+[[ $copied == "AIDE DU JEU VALPERNOISE"* ]] || fail "the help text does not begin with its title"
+screenshot menu-aide
+click_at "Aide" 508 396 # its OK button, bottom right
+expect_windows "$menu"
+expect_no_reading_files
+
+# ============================================================ The card viewer
+viewer="Les Lames une par une.."
+# The general meaning of card $1 is in the viewer's Text1 and its picture in Image1.
+expect_viewer_card() {
+  copy_text "$viewer" $(($(px 3465) + 150)) $(($(px 270) + 150))
+  [[ $copied == "Sens général de la lame : ${card_name[$1]} — "* ]] ||
+    fail "the viewer does not show the meaning of card $1: ${copied:0:80}"
+  # Image1, with its one-pixel border.
+  expect_picture "$viewer" $(($(px 8235) + 1)) $(($(px 270) + 1)) "$1"
+}
+
+choose "Les Cartes"
+expect_windows "$viewer"
+expect_geometry "$viewer" 771 429
+expect_viewer_card 01
+screenshot viewer-card01
+click_button "$viewer" 10260 5715 1095 330 # Suivante
+expect_viewer_card 02
+screenshot viewer-card02
+click_button "$viewer" 8235 5715 1185 330 # Précédente
+expect_viewer_card 01
+click_button "$viewer" 8235 5715 1185 330 # Précédente, round to the last card
+expect_viewer_card 27
+screenshot viewer-card27
+expect_no_reading_files
+click_button "$viewer" 1305 5805 1050 330 # Retour
+expect_windows "$menu"
+
+# ============================================================ The Cross
+cross="La Croix."
+cross_captions=("La Dominante de votre question." "Désirs, Espoirs et craintes."
+  "Les efforts à fournir, le travail à faire." "La voies de la providence."
+  "La Synthèse récapitulative.")
+rank_box="Lames complémentaires"
+reading_x=$(px $((504 * 15 - 50))) # the reading window overlaps the Cross by 50 twips
+
+choose "La Croix"
+expect_windows "$cross"
+expect_geometry "$cross" 504 574 0 0
+screenshot cross-opened
+
+drawn=()
+for n in 1 2 3 4 5; do
+  click_button "$cross" 5040 1530 825 330 # Tirage
+  caption=${cross_captions[n - 1]}
+  expect_windows "$cross" "$caption"
+  expect_geometry "$caption" 320 574 "$reading_x" 0
+  copy_text "$caption" 150 150
+  mapfile -t named < <(cards_named "$copied")
+  [ "${#named[@]}" -eq 1 ] || fail "the reading of cross card $n names ${#named[@]} cards: ${named[*]}"
+  drawn+=("${named[0]}")
+  expect_distinct "${drawn[@]}"
+  expect_no_reading_files
+  screenshot "cross-tirage$n"
+done
+
+click_button "$cross" 5040 1530 1140 330 # Synthèse, where Tirage was
+copy_text "${cross_captions[4]}" 150 150
+synthesis=$copied
+[ "$(cards_named "$synthesis")" = "$(printf '%s\n' "${drawn[@]}")" ] ||
+  fail "the synthesis does not read the five cards in their order"
+expect_line_count "$synthesis" "Première Lame, la Dominante de votre vie acuelle, " 1
+screenshot cross-synthese
+
+# Asks for the complement of the rank $2 in the rank box, which offers $1.
+complement() {
+  click_button "$cross" 5040 2205 1140 330 # Compléments
+  expect_windows "$cross" "$reading" "$rank_box"
+  copy_text "$rank_box"
+  [ "$copied" = "$1" ] || fail "the rank box offers [$copied], expected [$1]"
+  keys "$rank_box" ctrl+a "$2" Return
+}
+
+reading=${cross_captions[4]}
+complement 1 3
+reading="Complément de la troisième Lame"
+expect_windows "$cross" "$reading"
+copy_text "$reading" 150 150
+mapfile -t named < <(cards_named "$copied")
+[ "${#named[@]}" -eq 1 ] || fail "the complement of rank 3 names ${#named[@]} cards"
+drawn+=("${named[0]}")
+expect_distinct "${drawn[@]}"
+screenshot cross-complement3
+
+# Rank 3 again is refused: the box comes back, its prompt saying so.
+click_button "$cross" 5040 2205 1140 330
+expect_windows "$cross" "$reading" "$rank_box"
+first_box=$(window_id "$rank_box")
+keys "$rank_box" ctrl+a 3 Return
+box_came_back() { id=$(window_id "$rank_box") && [ "$id" != "$first_box" ]; }
+within 100 box_came_back || fail "the rank box did not come back after a rank already taken"
+screenshot cross-rank-refused
+keys "$rank_box" ctrl+a 5 Return
+reading="La Cinquième lame."
+expect_windows "$cross" "$reading"
+copy_text "$reading" 150 150
+mapfile -t named < <(cards_named "$copied")
+[ "${#named[@]}" -eq 1 ] || fail "the complement of rank 5 names ${#named[@]} cards"
+drawn+=("${named[0]}")
+expect_distinct "${drawn[@]}"
+expect_no_reading_files
+screenshot cross-complement5
+
+click_button "$cross" 5040 1530 1140 330 # Synthèse
+copy_text "$reading" 150 150
+[ "$(cards_named "$copied")" = "$(printf '%s\n' "${drawn[@]}")" ] ||
+  fail "the synthesis does not read the five cards and the two complements in their order"
+expect_line_count "$copied" "Complément à la troisième Lame." 1
+expect_line_count "$copied" "Complément à la cinquième lame. " 1
+
+# The centre card, enlarged, and put away.
+click_button "$cross" 1980 2880 1740 2805
+expect_windows "$cross" "$reading" "$carte"
+expect_geometry "$carte" 221 372
+expect_enlarged_card "${card_number[${drawn[1]}]}"
+screenshot cross-enlarged-card2
+click_at "$carte" 100 180
+expect_windows "$cross" "$reading"
+
+click_button "$cross" 5040 1890 1140 285 # Retour
+expect_windows "$menu"
+screenshot menu-after-cross
+
+# ============================================================ The Question game
+setup="Choix du type de question posée."
+quest="Le Jeu des Questions."
+explanation="Explication des Lames"
+draw_headings=("Première Lame." "Deuxième Lame. " "La Troisième Lame. " "Quatrième Lame. "
+  "Cinquième Lame. ")
+upper_headings=("Complément Lame supérieures." "Complément Lames supérieures. ")
+lower_headings=("Complément Première Lame." "Complément Deuxième Lame. "
+  "Complément Troisième Lame. " "Complément Quatrième Lame. " "Complément Cinquième Lame. ")
+declare -A sexes=([Masculin]=1260 [Féminin]=2295)
+declare -A marital=([Célibataire]=1080 [Marié]=2340)
+subjects=("Le Travail" "L'Amour" "La Santé" "Un Voyage" "Un procès" "La Maison" "Les enfants")
+
+# One game: sex, subject, marital status, the three upper cards (numbers) it fixes, a name.
+question_game() {
+  local sex=$1 subject=$2 status=$3 name=$5
+  local -a upper=()
+  local number
+  for number in $4; do upper+=("${card_name[$number]}"); done
+
+  choose "Les Questions"
+  expect_windows "$setup"
+  expect_geometry "$setup" 223 337 $(((screen_width - 223) / 2)) $(((screen_height - 337) / 2))
+  click_option "$setup" "${sexes[$sex]}" 585 240
+  local index
+  for index in "${!subjects[@]}"; do [ "${subjects[index]}" != "$subject" ] || break; done
+  click_option "$setup" $((405 + 270)) $((900 + 450 + 270 * index)) 240
+  click_option "$setup" "${marital[$status]}" 3645 240
+  # Validation shows up when the three answers are in.
+  validation_shown() {
+    local colour
+    colour=$(screen_colour_in "$setup" "$(px 1762)" "$(px 4125)") && [ "$colour" != "#8080FF" ]
+  }
+  within 100 validation_shown || fail "Validation did not appear after the three answers"
+  screenshot "question-$name-setup"
+  click_button "$setup" 1080 4005 1365 240 # Validation
+  expect_windows "$quest"
+  expect_geometry "$quest" "$screen_width" "$screen_height" 0 0
+
+  # Image3, the marital card, shows only for a married player.
+  local image3_colour
+  image3_colour=$(screen_colour_in "$quest" 600 100) || fail "no window [$quest]"
+  if [ "$status" = Marié ]; then
+    [ "$image3_colour" != "#008000" ] || fail "the marital card is not shown"
+  else
+    [ "$image3_colour" = "#008000" ] || fail "a marital card is shown for a single player"
+  fi
+  screenshot "question-$name-opened"
+
+  # The sex card, enlarged before any draw, over the reading window at its design text.
+  click_at "$quest" "$(px 3075)" "$(px 1745)" # left of the middle: Image9 lies over the right
+  expect_windows "$quest" "$reading_caption_default" "$carte"
+  expect_enlarged_card "$(cut -d' ' -f1 <<<"$4")"
+  expect_geometry "$reading_caption_default" $((screen_width / 2)) $((screen_height / 2)) \
+    $((screen_width / 2)) 0
+  click_at "$carte" 100 180
+  expect_windows "$quest" "$reading_caption_default"
+  copy_text "$reading_caption_default" 200 200
+  [ "$copied" = "Aides pour le Jeu Valpernoise." ] || fail "the reading window's design text is [$copied]"
+
+  click_button "$quest" 585 1800 1230 285 # Tirage
+  expect_windows "$quest" "$explanation"
+  copy_text "$explanation" 200 200
+  local draw_text=$copied heading
+  for heading in "${draw_headings[@]}"; do expect_line_count "$draw_text" "$heading" 1; done
+  mapfile -t named < <(cards_named "$draw_text")
+  [ "${#named[@]}" -eq 5 ] || fail "the draw names ${#named[@]} cards: ${named[*]}"
+  local -a shown=("${upper[@]}" "${named[@]}")
+  expect_distinct "${shown[@]}"
+  expect_no_reading_files
+  screenshot "question-$name-tirage"
+
+  click_button "$quest" 585 2430 1230 285 # Compléments
+  copy_text "$explanation" 200 200
+  local complements=$copied
+  expect_line_count "$complements" "${upper_headings[0]}" 1
+  expect_line_count "$complements" "${upper_headings[1]}" $((${#upper[@]} - 1))
+  for heading in "${lower_headings[@]}"; do expect_line_count "$complements" "$heading" 1; done
+  mapfile -t named < <(cards_named "$complements")
+  [ "${#named[@]}" -eq $((${#upper[@]} + 5)) ] ||
+    fail "the complements name ${#named[@]} cards for ${#upper[@]} upper cards: ${named[*]}"
+  expect_distinct "${shown[@]}" "${named[@]}"
+  expect_no_reading_files
+  screenshot "question-$name-complements"
+
+  click_button "$quest" 585 2115 1230 285 # Synthèse
+  copy_text "$explanation" 200 200
+  [ "$copied" = "$draw_text" ] || fail "Synthèse does not show the reading of the draw again"
+  screenshot "question-$name-synthese"
+
+  click_button "$quest" 585 2745 1230 330 # Fin
+  expect_windows "$menu"
+}
+
+
+question_game Masculin "Le Travail" Marié "01 08 02" married
+question_game Féminin "Un procès" Célibataire "02 25" single
+
+# ============================================================ The end
+screenshot menu-before-end
+choose "Fin de Tirage"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+within 100 ended || fail "the program did not end after \"Fin de Tirage\""
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+problems=$(grep '^valpernoise:' "$scratch/stderr" || true)
+[ -z "$problems" ] || fail "the program reported problems: $problems"
+left=$(find "$scratch/tmp" -mindepth 1)
+[ -z "$left" ] || fail "the program left in its temporary folder: $left"
+[ "$(ls -A)" = "$working_files_before" ] || fail "the program changed the working folder"
+echo "played the menu, the viewer, the Cross and two Question games; $step screenshots in $screens"
