@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins libgl-dev
   fonts-urw-base35 fonts-junicode fonts-dejavu-core
   xvfb xauth xdotool
+  desktop-file-utils appstream xclip imagemagick
   clang libclang-rt-14-dev time
 )
 

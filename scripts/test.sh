@@ -9,6 +9,15 @@ export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The Debian package: built, installed on this machine (again at every run, so the package just
+# built is the one tried), then the installed program played from another folder under Xvfb.
+rm -f build/valpernoise_*.deb
+(cd build && cpack >/dev/null)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall ./build/valpernoise_*.deb </dev/null
+tests/e2e/installed_package.sh build/valpernoise_*.deb build/e2e-screens/installed
+
 scripts/build.sh build-asan -DVP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks the Debian package once it is installed on this machine: its dependencies, its files in
+# /usr, and the installed program, started from a folder of its own under a virtual display and
+# played to its end through its menu (play.sh), with exit status 0.
+# Usage: installed_package.sh PACKAGE_FILE SCREENS_DIR (after apt-get install ./PACKAGE_FILE)
+set -euo pipefail
+deb=$1
+mkdir -p "$2"
+screens=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+app_id=fr.valpernoise.Valpernoise
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# dpkg-shlibdeps found the libraries the programs link: Qt's (libqt6gui6 brings the xcb
+# platform and JPEG plugins too) and the C and C++ runtimes. The stand-in fonts are recommended.
+# The package names of a control field, one a line, without their versions.
+names_in() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'; }
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
+  names_in Depends | grep -qxF "$package" ||
+    fail "the package does not depend on $package: $(dpkg-deb -f "$deb" Depends)"
+done
+for package in fonts-urw-base35 fonts-junicode; do
+  names_in Recommends | grep -qxF "$package" || fail "the package does not recommend $package"
+done
+
+version=$(dpkg-deb -f "$deb" Version)
+installed=$(dpkg-query -W -f='${Status} ${Version}' valpernoise 2>/dev/null || true)
+[ "$installed" = "install ok installed $version" ] ||
+  fail "valpernoise $version is not installed: [$installed]"
+
+for file in /usr/bin/valpernoise /usr/bin/kvr /usr/share/valpernoise/kvr.dir \
+  /usr/share/valpernoise/kvr01.jpg /usr/share/valpernoise/kvr27.jpg \
+  "/usr/share/metainfo/$app_id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  dpkg -S "$file" 2>/dev/null | grep -q '^valpernoise:' || fail "the package does not install $file"
+done
+grep -qx "Path=/usr/share/valpernoise" "/usr/share/applications/$app_id.desktop" ||
+  fail "the installed desktop entry does not start the game in /usr/share/valpernoise"
+
+# The installed program, from a folder that holds none of its files.
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$elsewhere"' EXIT
+cd "$elsewhere"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$here/play.sh" /usr/bin/valpernoise "$here/../../data/cards.txt" "$screens"
+echo "the installed package is complete and its program plays from $elsewhere"
