@@ -1,8 +1,8 @@
 #include "app/Pictures.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <set>
 
 #include "app/PictureBox.h"
@@ -13,7 +13,6 @@ namespace app {
 namespace {
 
 constexpr QSize kCardSize(203, 352);
-constexpr QSize kEmblemSize(182, 157);
 
 // The two digits of a card file name such as "kvr05.jpg".
 QString cardNumberOf(const std::string& fileName) {
@@ -66,14 +65,9 @@ QPixmap cardBack() {
 }
 
 QPixmap emblem() {
-  QSvgRenderer renderer(QStringLiteral(":/assets/emblem.svg"));
-  if (!renderer.isValid()) return {};
-  QImage image(kEmblemSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  painter.end();
-  return QPixmap::fromImage(image);
+  // The "@2x" picture comes with a device pixel ratio of 2: the same size on the screen.
+  return QPixmap(qGuiApp->devicePixelRatio() > 1.0 ? QStringLiteral(":/assets/emblem@2x.png")
+                                                   : QStringLiteral(":/assets/emblem.png"));
 }
 
 QPixmap medallion() {

@@ -15,7 +15,8 @@ class PictureBox;
 
 // The face-down card, 203 x 352 pixels.
 QPixmap cardBack();
-// The menu's emblem drawing, rendered at 182 x 157 pixels (2730 x 2355 twips), transparent.
+// The menu's emblem drawing, rendered at build time at 182 x 157 pixels (2730 x 2355 twips) on a
+// transparent ground, and at twice that for high-dpi screens.
 QPixmap emblem();
 // The menu's medallion, 506 x 503 pixels.
 QPixmap medallion();

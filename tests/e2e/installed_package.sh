@@ -19,7 +19,7 @@ fail() {
 # platform and JPEG plugins too) and the C and C++ runtimes. The stand-in fonts are recommended.
 # The package names of a control field, one a line, without their versions.
 names_in() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'; }
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
   names_in Depends | grep -qxF "$package" ||
     fail "the package does not depend on $package: $(dpkg-deb -f "$deb" Depends)"
 done

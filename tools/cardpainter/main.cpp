@@ -1,20 +1,25 @@
 // cardpainter: draws the deck's pictures.
 //
 //   cardpainter --cards CARDS.TXT [--faces DIR] OUTDIR
+//   cardpainter --emblem EMBLEM.SVG OUTDIR
 //
-// Writes the 27 card faces kvrNN.jpg (into DIR when given, else OUTDIR), the card back
-// cardback.jpg and the menu's medallion medallion.png. The same input always gives the same files.
+// The first writes the 27 card faces kvrNN.jpg (into DIR when given, else OUTDIR), the card back
+// cardback.jpg and the menu's medallion medallion.png. The second renders the menu's emblem drawing
+// into emblem.png, and emblem@2x.png at twice the size for high-dpi screens. The same input always
+// gives the same files.
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
+#include <utility>
 
 #include "CardBack.h"
 #include "CardFace.h"
 #include "CardList.h"
 #include "Medallion.h"
+#include "MenuEmblem.h"
 
 namespace {
 
@@ -51,6 +56,18 @@ bool paintAll(const QString& cardsPath, const QDir& faces, const QDir& out) {
          save(cardpainter::paintMedallion(), out.filePath("medallion.png"), "png");
 }
 
+bool renderEmblem(const QString& svgPath, const QDir& out) {
+  if (!out.mkpath(QStringLiteral("."))) return fail("cannot create " + out.path());
+  for (const auto& [scale, name] : {std::pair(1, "emblem.png"), std::pair(2, "emblem@2x.png")}) {
+    QString error;
+    const QImage emblem =
+        cardpainter::renderMenuEmblem(svgPath, cardpainter::kMenuEmblemSize * scale, error);
+    if (emblem.isNull()) return fail(error);
+    if (!save(emblem, out.filePath(QString::fromLatin1(name)), "png")) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,21 +76,27 @@ int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription("Draws the card faces, the card back and the medallion.");
+  parser.setApplicationDescription(
+      "Draws the card faces, the card back and the medallion, or renders the menu's emblem.");
   parser.addHelpOption();
   const QCommandLineOption cardsOption("cards", "The card list.", "file");
   const QCommandLineOption facesOption("faces", "Where the card faces go (default: outdir).",
                                        "dir");
+  const QCommandLineOption emblemOption("emblem", "The menu's emblem drawing to render.", "svg");
   parser.addOption(cardsOption);
   parser.addOption(facesOption);
+  parser.addOption(emblemOption);
   parser.addPositionalArgument("outdir", "Where the pictures go.");
   parser.process(app);
-  if (!parser.isSet(cardsOption) || parser.positionalArguments().size() != 1) {
+  // One of the two jobs a run.
+  if (parser.isSet(cardsOption) == parser.isSet(emblemOption) ||
+      parser.positionalArguments().size() != 1) {
     std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
     return 2;
   }
 
   const QDir out(parser.positionalArguments().first());
+  if (parser.isSet(emblemOption)) return renderEmblem(parser.value(emblemOption), out) ? 0 : 1;
   const QDir faces = parser.isSet(facesOption) ? QDir(parser.value(facesOption)) : out;
   return paintAll(parser.value(cardsOption), faces, out) ? 0 : 1;
 }

@@ -1,13 +1,13 @@
 // Runs the card painter into scratch folders and checks the pictures it writes: sizes and
-// formats, the medallion's palette and black corners, identical bytes from two runs, and an
-// emblem of its own on every card. Then checks the design pictures built into the program.
+// formats, the medallion's palette and black corners, identical bytes from two runs, an emblem of
+// its own on every card, and the menu's emblem rendered from its drawing. Then checks the design
+// pictures built into the program.
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -16,6 +16,7 @@ namespace {
 
 constexpr QSize kCardSize(203, 352);
 constexpr QSize kMedallionSize(506, 503);
+constexpr QSize kMenuEmblemSize(182, 157);
 // The middle of the card's panel, where the emblem is drawn.
 constexpr QRect kEmblemArea(40, 90, 123, 170);
 
@@ -73,6 +74,10 @@ class CardPainterTest : public QObject {
   void writesTheFacesApartWhenAsked();
   void rejectsABadCardList_data();
   void rejectsABadCardList();
+  void rendersTheMenuEmblem_data();
+  void rendersTheMenuEmblem();
+  void rejectsBadArguments_data();
+  void rejectsBadArguments();
   void resourcesHoldTheDesignPictures();
 
  private:
@@ -162,13 +167,56 @@ void CardPainterTest::rejectsABadCardList() {
   QCOMPARE(runPainter({"--cards", file.fileName(), dir.filePath("out")}), 1);
 }
 
+void CardPainterTest::rendersTheMenuEmblem_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("scale");
+  QTest::newRow("screen size") << "emblem.png" << 1;
+  QTest::newRow("twice for high-dpi screens") << "emblem@2x.png" << 2;
+}
+
+void CardPainterTest::rendersTheMenuEmblem() {
+  QFETCH(QString, name);
+  QFETCH(int, scale);
+  QTemporaryDir dir;
+  QCOMPARE(runPainter({"--emblem", EMBLEM_DRAWING, dir.path()}), 0);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+           QStringList({"emblem.png", "emblem@2x.png"}));
+
+  const QImage emblem(dir.filePath(name));
+  QCOMPARE(emblem.size(), kMenuEmblemSize * scale);
+  // The drawing on a transparent ground: clear corners, the star's centre drawn.
+  QVERIFY(emblem.hasAlphaChannel());
+  QCOMPARE(qAlpha(emblem.pixel(0, 0)), 0);
+  QCOMPARE(qAlpha(emblem.pixel(emblem.width() - 1, emblem.height() - 1)), 0);
+  QCOMPARE(qAlpha(emblem.pixel(emblem.width() / 2, emblem.height() / 2)), 255);
+  QVERIFY(greySpread(emblem, emblem.rect()) > 30);
+}
+
+void CardPainterTest::rejectsBadArguments_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("emblem that is no SVG") << QStringList({"--emblem", CARDS_LIST}) << 1;
+  QTest::newRow("emblem and cards at once")
+      << QStringList({"--emblem", EMBLEM_DRAWING, "--cards", CARDS_LIST}) << 2;
+  QTest::newRow("neither emblem nor cards") << QStringList() << 2;
+}
+
+void CardPainterTest::rejectsBadArguments() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QTemporaryDir dir;
+  QCOMPARE(runPainter(arguments << dir.filePath("out")), exitCode);
+  QVERIFY(QDir(dir.filePath("out")).entryList(QDir::Files).isEmpty());
+}
+
 void CardPainterTest::resourcesHoldTheDesignPictures() {
   QCOMPARE(QImage(":/assets/cardback.jpg").size(), kCardSize);
   QCOMPARE(QImage(":/assets/medallion.png").size(), kMedallionSize);
-  QSvgRenderer emblem(QStringLiteral(":/assets/emblem.svg"));
-  QVERIFY(emblem.isValid());
-  QCOMPARE(emblem.viewBox(), QRect(0, 0, 1090, 940));
-  QCOMPARE(emblem.defaultSize(), QSize(1090, 940));
+  QCOMPARE(QImage(":/assets/emblem.png").size(), kMenuEmblemSize);
+  // Named "@2x", the high-dpi emblem reads with a pixel ratio of 2: the same size on the screen.
+  const QImage highDpi(":/assets/emblem@2x.png");
+  QCOMPARE(highDpi.devicePixelRatio(), 2.0);
+  QCOMPARE(highDpi.deviceIndependentSize().toSize(), kMenuEmblemSize);
 }
 
 QTEST_MAIN(CardPainterTest)
