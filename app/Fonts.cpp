@@ -1,5 +1,6 @@
 #include "app/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,28 @@ const QString kZurichCalligraphic = QStringLiteral("ZurichCalligraphic");
 const QString kBard = QStringLiteral("Bard");
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 
+// URW's faces come as OpenType files and as Type 1 files of the same designs, and Qt would take
+// the Type 1 ones, which FreeType decodes whole before it draws a letter: the program leaves out
+// every Type 1 file. The autohinter, which hinted the Type 1 letters, hints their OpenType twins
+// too, so that they look the same.
+constexpr char kFontRules[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <selectfont>
+    <rejectfont>
+      <pattern><patelt name="fontformat"><string>Type 1</string></patelt></pattern>
+    </rejectfont>
+  </selectfont>
+  <match target="font">
+    <test name="family"><string>Nimbus Sans</string></test>
+    <edit name="autohint"><bool>true</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>Z003</string></test>
+    <edit name="autohint"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+)";
+
 QFont designFont(const QString& family, double pointSize) {
   QFont font(family);
   font.setPointSizeF(pointSize);
@@ -19,6 +42,17 @@ QFont designFont(const QString& family, double pointSize) {
 }
 
 }  // namespace
+
+void useOpenTypeFonts() {
+  FcConfig* config = FcInitLoadConfig();
+  if (!config) return;
+  if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFontRules),
+                                     FcTrue)) {
+    // Builds the font list, and holds a reference of its own.
+    FcConfigSetCurrent(config);
+  }
+  FcConfigDestroy(config);
+}
 
 void installFontSubstitutes() {
   // URW's Z003 is the free chancery face drawn after Zapf Chancery.

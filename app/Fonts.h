@@ -7,6 +7,10 @@
 
 namespace app {
 
+// Makes the system's font configuration leave out Type 1 files, which are slow to open, so that
+// the OpenType files of the same faces are used; call before the application object exists,
+// which reads the fonts.
+void useOpenTypeFonts();
 // Registers the substitutes; call once after the application object exists.
 void installFontSubstitutes();
 

@@ -10,6 +10,7 @@
 #include "engine/Lancement.h"
 
 int main(int argc, char* argv[]) {
+  app::useOpenTypeFonts();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
   app::installFontSubstitutes();
