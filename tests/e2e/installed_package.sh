@@ -15,14 +15,29 @@ fail() {
   exit 1
 }
 
-# dpkg-shlibdeps found the libraries the programs link: Qt's (libqt6gui6 brings the xcb
-# platform and JPEG plugins too) and the C and C++ runtimes. The stand-in fonts are recommended.
 # The package names of a control field, one a line, without their versions.
 names_in() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'; }
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
-  names_in Depends | grep -qxF "$package" ||
-    fail "the package does not depend on $package: $(dpkg-deb -f "$deb" Depends)"
+# The Debian package that holds the library file $1 (with merged /usr it may be listed under
+# either name).
+owner_of() {
+  { dpkg -S "$1" || dpkg -S "/usr$1" || dpkg -S "${1#/usr}"; } 2>/dev/null | head -n 1 | sed 's/:.*//'
+}
+
+# Every library that the programs link directly comes from a package that the package depends
+# on (dpkg-shlibdeps finds them). libqt6gui6 is among them in any case: it also carries the xcb
+# platform and JPEG image plugins that the game loads at run time.
+depends=$(names_in Depends)
+for program in /usr/bin/valpernoise /usr/bin/kvr; do
+  for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
+    package=$(owner_of "$path")
+    [ -n "$package" ] || fail "no Debian package holds $library ($path), linked by $program"
+    grep -qxF "$package" <<<"$depends" ||
+      fail "$program links $library from $package, which the package does not depend on"
+  done
 done
+grep -qxF libqt6gui6 <<<"$depends" || fail "the package does not depend on libqt6gui6"
+# The stand-ins for the design fonts are recommended.
 for package in fonts-urw-base35 fonts-junicode; do
   names_in Recommends | grep -qxF "$package" || fail "the package does not recommend $package"
 done
