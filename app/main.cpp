@@ -1,6 +1,7 @@
 // Le Jeu Valpernoise: starts the program on its main menu.
 
 #include <QApplication>
+#include <QtPlugin>
 #include <filesystem>
 
 #include "app/ExitWhenShown.h"
@@ -8,6 +9,9 @@
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "engine/Lancement.h"
+
+// PNG pictures read without loading every image format plugin (PngReader.cpp).
+Q_IMPORT_PLUGIN(PngReader)
 
 int main(int argc, char* argv[]) {
   app::useOpenTypeFonts();
