@@ -16,7 +16,8 @@ const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 // URW's faces come as OpenType files and as Type 1 files of the same designs, and Qt would take
 // the Type 1 ones, which FreeType decodes whole before it draws a letter: the program leaves out
 // every Type 1 file. The autohinter, which hinted the Type 1 letters, hints their OpenType twins
-// too, so that they look the same.
+// too, so that the letters look the same. The OpenType files have a line gap of their own: texts
+// of several lines are set a little looser (17 rather than 15 pixels a line at 8.25 points).
 constexpr char kFontRules[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <selectfont>
