@@ -29,7 +29,11 @@ owner_of() {
 depends=$(names_in Depends)
 for program in /usr/bin/valpernoise /usr/bin/kvr; do
   for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
-    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
+    # "libX.so => /path/libX.so (address)", or "/path/ld-linux.so (address)" for the loader.
+    path=$(ldd "$program" | awk -v lib="$library" '
+      $2 == "=>" && $1 == lib { print $3 }
+      $2 != "=>" && substr($1, length($1) - length(lib)) == "/" lib { print $1 }')
+    [ -n "$path" ] || fail "$library, linked by $program, is not found"
     package=$(owner_of "$path")
     [ -n "$package" ] || fail "no Debian package holds $library ($path), linked by $program"
     grep -qxF "$package" <<<"$depends" ||
