@@ -3,6 +3,7 @@
 #include <QInputDialog>
 
 #include "app/DisplayText.h"
+#include "app/Fonts.h"
 #include "cross/CrossState.h"
 #include "cross/RankAnswer.h"
 
@@ -11,6 +12,7 @@ namespace cross {
 QString DialogRankAsker::ask(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) {
   QInputDialog dialog(parent_);
+  dialog.setFont(app::defaultFont());
   dialog.setWindowTitle(title);
   dialog.setLabelText(app::displayText(prompt.toStdString()));
   dialog.setInputMode(QInputDialog::TextInput);

@@ -69,6 +69,7 @@ frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
   setObjectName(QStringLiteral("frmCroix"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("La Croix."));
+  setFont(app::defaultFont());
   app::setBackground(this, kBackground);
   resize(app::px(7560), app::px(8610));
 

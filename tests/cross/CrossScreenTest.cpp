@@ -14,6 +14,7 @@
 #include "Fixtures.h"
 #include "ScriptedRankAsker.h"
 #include "app/DisplayText.h"
+#include "app/Fonts.h"
 #include "app/PictureBox.h"
 #include "app/Pictures.h"
 #include "app/SharedWindows.h"
@@ -164,6 +165,7 @@ void CrossScreenTest::openingState() {
   QCOMPARE(screen->pos(), QPoint(0, 0));
   QVERIFY(screen->windowFlags().testFlag(Qt::Tool));
   QVERIFY(!screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QCOMPARE(screen->findChild<QPushButton*>("Command3")->font(), app::defaultFont());
   QCOMPARE(t.visibleButtons(), kDrawing);
   QCOMPARE(t.label("Label1")->text(), QStringLiteral("TorvenKale, Pellicorne."));
   QCOMPARE(t.label("Label2")->text(),

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ScriptedRankAsker.h"
+#include "app/Fonts.h"
 #include "cross/CrossState.h"
 #include "cross/RankAsker.h"
 
@@ -89,6 +90,7 @@ void RankAskerTest::asksUntilAFreeRank() {
 
 void RankAskerTest::dialogShowsPromptTitleAndDefault() {
   QString label, title, preset;
+  QFont font;
   bool modal = false;
   QTimer::singleShot(0, [&] {
     QInputDialog* dialog = openInputDialog();
@@ -96,6 +98,7 @@ void RankAskerTest::dialogShowsPromptTitleAndDefault() {
     label = dialog->labelText();
     title = dialog->windowTitle();
     preset = dialog->textValue();
+    font = dialog->font();
     modal = QApplication::activeModalWidget() == dialog;
     dialog->setTextValue(QStringLiteral("4"));
     dialog->accept();
@@ -108,6 +111,7 @@ void RankAskerTest::dialogShowsPromptTitleAndDefault() {
   QCOMPARE(label, kPrompt + QStringLiteral("\n Valeur erronée."));
   QCOMPARE(title, QStringLiteral("Lames complémentaires"));
   QCOMPARE(preset, QStringLiteral("3"));
+  QCOMPARE(font, app::defaultFont());
   QVERIFY(modal);
 }
 
