@@ -32,7 +32,8 @@ struct Paragraph {
 };
 
 // Writes a well-formed knowledge base: paragraphs sorted by float key, lines numbered from 1.
-void writeKnowledgeBase(const std::filesystem::path& file, const std::vector<Paragraph>& paragraphs);
+void writeKnowledgeBase(const std::filesystem::path& file,
+                        const std::vector<Paragraph>& paragraphs);
 
 // Texts that name their card, for every card NN from 01 to 27: section 0 "Lame NN", section 1
 // "Sens NN", section 2 "Conseil NN", each one record.
