@@ -7,20 +7,10 @@
 #include <string>
 
 #include "engine/Record.h"
+#include "fuzz/Require.h"
 #include "tools/kvr/Checker.h"
 #include "tools/kvr/Compiler.h"
 #include "tools/kvr/Dumper.h"
-
-namespace {
-
-void require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -16,6 +16,7 @@
 #include "engine/KnowledgeBase.h"
 #include "engine/Meetings.h"
 #include "engine/Record.h"
+#include "fuzz/Require.h"
 
 namespace {
 
@@ -53,13 +54,6 @@ class ScratchFile {
  private:
   std::filesystem::path path_;
 };
-
-void require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 std::string_view take(std::string_view& input, std::size_t count) {
   const std::string_view part = input.substr(0, count);
