@@ -60,6 +60,15 @@ struct Bench {
   engine::Lancement lancement;
 };
 
+// Open, the fifth position's two sections, the meetings of positions 1 to 5, collect and delete.
+void readFifthCard(engine::Lancement& lancement) {
+  lancement.OpenReadingFile(lancement.ReadingFileName);
+  lancement.WriteCardSections(5);
+  lancement.LookupMeetings(1);
+  lancement.CollectReadingFile(lancement.ReadingFileName);
+  benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
+}
+
 void lookUp(benchmark::State& state, const std::vector<std::string>& keys) {
   Bench bench;
   auto& lancement = bench.lancement;
@@ -100,13 +109,7 @@ BENCHMARK(BM_LookupKeyAbsent);
 void BM_CardReading(benchmark::State& state) {
   Bench bench;
   auto& lancement = bench.lancement;
-  for (auto _ : state) {
-    lancement.OpenReadingFile(lancement.ReadingFileName);
-    lancement.WriteCardSections(5);
-    lancement.LookupMeetings(1);
-    lancement.CollectReadingFile(lancement.ReadingFileName);
-    benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
-  }
+  for (auto _ : state) readFifthCard(lancement);
   state.counters["bytes"] = static_cast<double>(lancement.ReadingBuffer.size());
 }
 BENCHMARK(BM_CardReading);
@@ -180,13 +183,7 @@ BENCHMARK(BM_ShippedCardReading);
 void BM_ShippedCrossFifthCard(benchmark::State& state) {
   ShippedBench bench;
   auto& lancement = bench.lancement;
-  for (auto _ : state) {
-    lancement.OpenReadingFile(lancement.ReadingFileName);
-    lancement.WriteCardSections(5);
-    lancement.LookupMeetings(1);
-    lancement.CollectReadingFile(lancement.ReadingFileName);
-    benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
-  }
+  for (auto _ : state) readFifthCard(lancement);
   if (lancement.ReadingBuffer.find("Signification de rencontres") == std::string::npos) {
     state.SkipWithError("the reading has no meetings");
   }
