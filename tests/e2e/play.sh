@@ -296,16 +296,21 @@ expect_geometry "$cross" 504 574 0 0
 screenshot cross-opened
 
 drawn=()
+# add_drawn_card WINDOW WHAT: the reading in WINDOW must name one card, which joins the cards
+# drawn; they must all differ.
+add_drawn_card() {
+  copy_text "$1" 150 150
+  mapfile -t named < <(cards_named "$copied")
+  [ "${#named[@]}" -eq 1 ] || fail "the reading of $2 names ${#named[@]} cards: ${named[*]}"
+  drawn+=("${named[0]}")
+  expect_distinct "${drawn[@]}"
+}
 for n in 1 2 3 4 5; do
   click_button "$cross" 5040 1530 825 330 # Tirage
   caption=${cross_captions[n - 1]}
   expect_windows "$cross" "$caption"
   expect_geometry "$caption" 320 574 "$reading_x" 0
-  copy_text "$caption" 150 150
-  mapfile -t named < <(cards_named "$copied")
-  [ "${#named[@]}" -eq 1 ] || fail "the reading of cross card $n names ${#named[@]} cards: ${named[*]}"
-  drawn+=("${named[0]}")
-  expect_distinct "${drawn[@]}"
+  add_drawn_card "$caption" "cross card $n"
   expect_no_reading_files
   screenshot "cross-tirage$n"
 done
@@ -331,11 +336,7 @@ reading=${cross_captions[4]}
 complement 1 3
 reading="Complément de la troisième Lame"
 expect_windows "$cross" "$reading"
-copy_text "$reading" 150 150
-mapfile -t named < <(cards_named "$copied")
-[ "${#named[@]}" -eq 1 ] || fail "the complement of rank 3 names ${#named[@]} cards"
-drawn+=("${named[0]}")
-expect_distinct "${drawn[@]}"
+add_drawn_card "$reading" "the complement of rank 3"
 screenshot cross-complement3
 
 # Rank 3 again is refused: the box comes back, its prompt saying so.
@@ -349,11 +350,7 @@ screenshot cross-rank-refused
 keys "$rank_box" ctrl+a 5 Return
 reading="La Cinquième lame."
 expect_windows "$cross" "$reading"
-copy_text "$reading" 150 150
-mapfile -t named < <(cards_named "$copied")
-[ "${#named[@]}" -eq 1 ] || fail "the complement of rank 5 names ${#named[@]} cards"
-drawn+=("${named[0]}")
-expect_distinct "${drawn[@]}"
+add_drawn_card "$reading" "the complement of rank 5"
 expect_no_reading_files
 screenshot cross-complement5
 
