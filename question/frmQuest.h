@@ -46,10 +46,6 @@ class frmQuest : public QWidget {
   // Closes the screen and the reading window and goes back to the menu.
   void leaveGame();
 
- protected:
-  // The screen has no close box: only "Fin" (or the setup's "Annulation") closes it.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void DrawQuestionCards();
   void showSynthesis();
