@@ -8,10 +8,13 @@
 # display or the window manager could not be started.
 set -euo pipefail
 
-usage() {
-  echo "usage: $0 [--wm openbox] [--screen WxHxD] -- COMMAND [ARGS...]" >&2
+# Prints the reason, and the log $2 when given, and gives up.
+give_up() {
+  echo "on_display.sh: $1" >&2
+  [ -z "${2:-}" ] || [ ! -s "$2" ] || sed 's/^/  /' "$2" >&2
   exit 125
 }
+usage() { give_up "usage: on_display.sh [--wm openbox] [--screen WxHxD] -- COMMAND [ARGS...]"; }
 wm=""
 screen=1280x1024x24
 while [ $# -gt 0 ]; do
@@ -26,10 +29,10 @@ done
 [[ $screen =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || usage
 case $wm in
 "" | openbox) ;;
-*) echo "on_display.sh: unknown window manager [$wm]; openbox is the one supported" >&2; exit 125 ;;
+*) give_up "unknown window manager [$wm]; openbox is the one supported" ;;
 esac
 for tool in Xvfb xauth xprop ${wm:+"$wm"}; do
-  command -v "$tool" >/dev/null || { echo "on_display.sh: $tool is not installed (scripts/setup.sh)" >&2; exit 125; }
+  command -v "$tool" >/dev/null || give_up "$tool is not installed (scripts/setup.sh)"
 done
 
 folder=$(mktemp -d)
@@ -47,13 +50,6 @@ trap stop EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-# Prints the reason and a log, and gives up.
-give_up() {
-  echo "on_display.sh: $1" >&2
-  [ ! -s "$2" ] || sed 's/^/  /' "$2" >&2
-  exit 125
-}
 
 # Runs `condition` every tenth of a second until it holds, for at most `seconds`.
 within() {
@@ -76,27 +72,29 @@ echo "ffff 0000 0000 0012 $(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n
   xauth -q nmerge -
 
 # Xvfb writes its display number to the descriptor given by -displayfd once it accepts clients.
+xvfb_log=$folder/xvfb.log
 Xvfb -displayfd 3 -screen 0 "$screen" -auth "$XAUTHORITY" -nolisten tcp -noreset \
-  3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  3>"$folder/display" >"$xvfb_log" 2>&1 &
 xvfb_pid=$!
 display_known() {
-  kill -0 "$xvfb_pid" 2>/dev/null || give_up "Xvfb ended before it opened a display" "$folder/xvfb.log"
+  kill -0 "$xvfb_pid" 2>/dev/null || give_up "Xvfb ended before it opened a display" "$xvfb_log"
   read -r number <"$folder/display" 2>/dev/null && [[ $number =~ ^[0-9]+$ ]]
 }
-within 30 display_known || give_up "Xvfb opened no display within 30 seconds" "$folder/xvfb.log"
+within 30 display_known || give_up "Xvfb opened no display within 30 seconds" "$xvfb_log"
 export DISPLAY=:$number
 # Everything COMMAND starts shows on this display, not on a desktop's Wayland compositor.
 unset WAYLAND_DISPLAY
 
 if [ -n "$wm" ]; then
   # The window manager is up once it names its check window on the root window (EWMH).
-  openbox --sm-disable >"$folder/wm.log" 2>&1 &
+  wm_log=$folder/wm.log
+  openbox --sm-disable >"$wm_log" 2>&1 &
   wm_pid=$!
   wm_managing() {
-    kill -0 "$wm_pid" 2>/dev/null || give_up "$wm ended before it managed the screen" "$folder/wm.log"
+    kill -0 "$wm_pid" 2>/dev/null || give_up "$wm ended before it managed the screen" "$wm_log"
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
   }
-  within 30 wm_managing || give_up "$wm did not manage the screen within 30 seconds" "$folder/wm.log"
+  within 30 wm_managing || give_up "$wm did not manage the screen within 30 seconds" "$wm_log"
 fi
 
 # In the background, so that a signal to this script is handled at once; its standard input
