@@ -34,6 +34,7 @@ class WindowPlacer : public QObject {
   WindowPlacer(QWidget* window, Placement placement)
       : QObject(window), window_(window), placement_(std::move(placement)) {
     window->installEventFilter(this);
+    watchPlatformWindow();
   }
 
   void place() {
@@ -41,32 +42,45 @@ class WindowPlacer : public QObject {
     // A maximized window lies where the window manager has maximized it.
     if (window_->isMaximized()) return;
     const QRect outer = keptInside(placement_(window_->size().grownBy(frame_)), workArea(window_));
-    if (frame_.isNull()) {
-      // Not framed yet, or never framed: the position given before the window is shown marks
-      // it as the program's own, and the window manager puts the frame's corner there.
+    if (!frame_.isNull()) {
+      window_->setGeometry(outer.marginsRemoved(frame_));
+    } else if (outer != window_->geometry() || !window_->testAttribute(Qt::WA_Moved)) {
+      // Not framed yet: the position marks the place as the program's own, and where the
+      // window has no native window yet, the window manager puts the frame's corner there.
       window_->move(outer.topLeft());
       window_->resize(outer.size());
-    } else {
-      window_->setGeometry(outer.marginsRemoved(frame_));
     }
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_) {
-      const QEvent::Type type = event->type();
-      if (type == QEvent::Show) {
+    switch (event->type()) {
+      case QEvent::Show:
+        watchPlatformWindow();
         place();
-      } else if ((type == QEvent::Move || type == QEvent::Resize) &&
-                 frameMargins(window_) != frame_) {
-        // The window manager has framed the window, or changed its frame.
-        place();
-      }
+        break;
+      case QEvent::Expose:  // the first one comes once the window manager has framed the window
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (frameMargins(window_) != frame_) place();
+        break;
+      default:
+        break;
     }
-    return false;
+    return QObject::eventFilter(watched, event);
   }
 
  private:
+  // The native window's events tell when it is on screen, framed.
+  void watchPlatformWindow() {
+    QWindow* handle = window_->windowHandle();
+    if (handle && handle != watchedHandle_) {
+      handle->installEventFilter(this);
+      watchedHandle_ = handle;
+    }
+  }
+
   QWidget* window_;
+  QWindow* watchedHandle_ = nullptr;
   Placement placement_;
   QMargins frame_;  // the frame that the last placement allowed for
 };
