@@ -17,13 +17,12 @@
 #include <cstring>
 #include <memory>
 
-#include "CardFiles.h"
-#include "Fixtures.h"
-#include "app/Program.h"
+#include "RunningProgram.h"
 #include "app/frmIntro.h"
-#include "engine/Lancement.h"
 
 namespace {
+
+using apptest::visibleWindow;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
   const auto length = static_cast<std::uint16_t>(std::strlen(name));
@@ -70,14 +69,6 @@ bool closeAsTheWindowManagerDoes(QWidget* window) {
   return true;
 }
 
-// The visible top-level window named `name`, or nullptr.
-QWidget* visibleWindow(const QString& name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name && window->isVisible()) return window;
-  }
-  return nullptr;
-}
-
 // The names of the windows on screen, sorted.
 QStringList shownWindows() {
   QStringList names;
@@ -103,9 +94,7 @@ enum class Screen { Menu, Viewer, Cross, EnlargedCard, ReadingWindow, Setup, Que
 class WindowManagerCloseTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<engine::Lancement> lancement_;
-  std::unique_ptr<app::Program> program_;
+  std::unique_ptr<apptest::RunningProgram> run_;
 
   void choose(int index) { click("frmIntro", QStringLiteral("Option1(%1)").arg(index)); }
 
@@ -113,7 +102,7 @@ class WindowManagerCloseTest : public QObject {
   QWidget* reach(Screen screen) {
     switch (screen) {
       case Screen::Menu:
-        return program_->menu();
+        return run_->program->menu();
       case Screen::Viewer:
         choose(2);
         break;
@@ -123,8 +112,8 @@ class WindowManagerCloseTest : public QObject {
         choose(3);
         click("frmCroix", QStringLiteral("Command1"));  // Tirage
         if (screen == Screen::EnlargedCard) click("frmCroix", QStringLiteral("Image1"));
-        if (screen == Screen::ReadingWindow) return &program_->windows().readingWindow();
-        if (screen == Screen::EnlargedCard) return program_->windows().enlargedCardWindow();
+        if (screen == Screen::ReadingWindow) return &run_->program->windows().readingWindow();
+        if (screen == Screen::EnlargedCard) return run_->program->windows().enlargedCardWindow();
         break;
       case Screen::Setup:
       case Screen::Question:
@@ -134,31 +123,20 @@ class WindowManagerCloseTest : public QObject {
             click("frmTypQ", QString::fromLatin1(option));
           }
           click("frmQuest", QStringLiteral("Command1"));  // Tirage
-          return program_->gameScreen();
+          return run_->program->gameScreen();
         }
         return visibleWindow(QStringLiteral("frmTypQ"));
     }
-    return program_->gameScreen();
+    return run_->program->gameScreen();
   }
 
  private slots:
   void init() {
-    scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-    testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
-    apptest::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
-    lancement_ =
-        std::make_unique<engine::Lancement>(testsupport::sequence(apptest::everyCardOnce()));
-    program_ = std::make_unique<app::Program>(*lancement_);
-    program_->StartUp();
+    run_ = std::make_unique<apptest::RunningProgram>();
+    run_->program->StartUp();
   }
 
-  void cleanup() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    program_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    lancement_.reset();
-    scratch_.reset();
-  }
+  void cleanup() { run_.reset(); }
 
   void closeDoesTheWayOut_data() {
     QTest::addColumn<Screen>("screen");
@@ -183,20 +161,20 @@ class WindowManagerCloseTest : public QObject {
     QWidget* window = reach(screen);
     QVERIFY(window);
     QCOMPARE(shownWindows(), shownBefore);
-    QWidget* game = program_->gameScreen();
+    QWidget* game = run_->program->gameScreen();
 
     QVERIFY(closeAsTheWindowManagerDoes(window));
     QTRY_COMPARE(shownWindows(), shownAfter);
     if (shownAfter.contains(QStringLiteral("frmIntro"))) {
       // Back to a fresh menu, the game and its reading window gone.
-      QCOMPARE(program_->gameScreen(), nullptr);
-      QVERIFY(!program_->windows().isReadingWindowLoaded());
+      QCOMPARE(run_->program->gameScreen(), nullptr);
+      QVERIFY(!run_->program->windows().isReadingWindowLoaded());
       for (int index = 0; index < app::frmIntro::kChoiceCount; ++index) {
-        QVERIFY(!program_->menu()->Option1(index)->isChecked());
+        QVERIFY(!run_->program->menu()->Option1(index)->isChecked());
       }
     } else {
-      QCOMPARE(program_->gameScreen(), game);
-      QCOMPARE(program_->menu(), nullptr);
+      QCOMPARE(run_->program->gameScreen(), game);
+      QCOMPARE(run_->program->menu(), nullptr);
     }
   }
 
