@@ -22,8 +22,8 @@ QRect outerFrame(const QWidget* window);
 using Placement = std::function<QRect(const QSize& outerSize)>;
 
 // Places `window` by `placement` now, at every showing and whenever the window manager gives it
-// a frame of another size, wholly inside the work area where it fits. Replaces the placement
-// that the window had.
+// a frame of another size, wholly inside the work area where it fits; a maximized window is left
+// where it is maximized. Replaces the placement that the window had.
 void keepPlaced(QWidget* window, Placement placement);
 
 // At its present size, centred in the work area.
