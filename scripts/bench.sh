@@ -36,7 +36,7 @@ declare -A us kb
 while read -r program time memory; do
   us[$program]=$time
   kb[$program]=$memory
-done < <(xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh "$tree/bin" "$runs")
+done < <(tests/e2e/on_display.sh -- bench/startup.sh "$tree/bin" "$runs")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 milliseconds() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
 megabytes() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }

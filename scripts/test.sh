@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in a normal build with warnings as errors,
-# then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: once in a normal build with warnings as errors (and in
+# CI, when CI is set, the Debian package's check), then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,14 +10,12 @@ export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-# The Debian package: built, installed on this machine (again at every run, so the package just
-# built is the one tried), then the installed program played from another folder under Xvfb.
-rm -f build/valpernoise_*.deb
-(cd build && cpack >/dev/null)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall ./build/valpernoise_*.deb </dev/null
-tests/e2e/installed_package.sh build/valpernoise_*.deb build/e2e-screens/installed
+# The Debian package, installed into /usr and played: in CI only, on a machine there for it.
+case ${CI:-} in
+"" | false | 0)
+  echo "Package check skipped outside CI: it installs into /usr; run bash scripts/package_check.sh" ;;
+*) scripts/package_check.sh ;;
+esac
 
 scripts/build.sh build-asan -DVP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \

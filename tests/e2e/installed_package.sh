@@ -59,12 +59,10 @@ done
 grep -qx "Path=/usr/share/valpernoise" "/usr/share/applications/$app_id.desktop" ||
   fail "the installed desktop entry does not start the game in /usr/share/valpernoise"
 
-# The installed program, from a folder that holds none of its files. The display's key lies in
-# a folder of this script's own rather than in one xvfb-run makes and removes.
+# The installed program, from a folder that holds none of its files.
 elsewhere=$(mktemp -d)
-display_key=$(mktemp -d)
-trap 'rm -rf "$elsewhere" "$display_key"' EXIT
+trap 'rm -rf "$elsewhere"' EXIT
 cd "$elsewhere"
-xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" \
+bash "$here/on_display.sh" -- \
   bash "$here/play.sh" /usr/bin/valpernoise "$here/../../data/cards.txt" "$screens"
 echo "the installed package is complete and its program plays from $elsewhere"

@@ -9,7 +9,7 @@
 # program ended with status 0 and left no file behind. It saves a screenshot of every screen.
 #
 # Usage: play.sh PROGRAM CARDS_LIST SCREENS_DIR
-# Run it under xvfb-run (a 1280x1024 screen, no window manager), in the folder to start the
+# Run it under on_display.sh (a 1280x1024 screen, no window manager), in the folder to start the
 # program in. CARDS_LIST is data/cards.txt; the card pictures are looked up beside PROGRAM's
 # knowledge base: in the working folder, else in PROGRAM's ../share/valpernoise.
 set -euo pipefail
