@@ -20,7 +20,7 @@ namespace {
 
 using CardPair = std::pair<std::string, std::string>;
 
-// A key of the file, as 11 digits, read as the game builds its keys.
+// What a key of the file stands for, read the way the game builds its keys.
 struct KeyKind {
   std::vector<std::string> cards;  // a meeting's first two or three cards, or a section's card
   bool meeting = false;
