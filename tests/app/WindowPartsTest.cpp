@@ -108,7 +108,7 @@ class WindowPartsTest : public QObject {
 
   void designPictures() {
     QCOMPARE(app::cardBack().size(), QSize(203, 352));
-    QCOMPARE(app::medallion().size(), QSize(506, 503));
+    QCOMPARE(app::medallion().size(), QSize(253, 253));
     const QImage emblem = app::emblem().toImage();
     QCOMPARE(emblem.size(), QSize(182, 157));
     // Drawn on a transparent ground, through which the menu's black shows.
