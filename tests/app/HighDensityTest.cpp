@@ -105,14 +105,14 @@ class HighDensityTest : public QObject {
     testsupport::ScratchDirectory scratch;
     apptest::writeCardPictures(scratch.path(), 1, 27);
     apptest::writeHighDensityCopies(scratch.path(), 1, 27);
-    if (!withPicture) std::filesystem::remove(scratch.path() / "kvr07.jpg");
-    if (!withCopy)
-      std::filesystem::remove(scratch.path() / ("kvr0" + std::to_string(card) + "@2x.jpg"));
+    const QString name = QStringLiteral("kvr%1").arg(card, 2, 10, QLatin1Char('0'));
+    if (!withPicture) std::filesystem::remove((name + ".jpg").toStdString());
+    if (!withCopy) std::filesystem::remove((name + "@2x.jpg").toStdString());
     engine::Lancement lancement(testsupport::sequence({0.5f}));
     lancement.BuildDeck(1);
 
     PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
-    if (!withPicture) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kvr07\\.jpg"));
+    if (!withPicture) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + "\\.jpg"));
     app::showCard(box, lancement, card);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
