@@ -1,6 +1,7 @@
 // The shipped knowledge base and card pictures: every card has its three texts, the menu's
 // introduction and help are there, the meetings are numerous enough to speak in most spreads and
-// each starts on a line of its own, and the 27 pictures lie beside the knowledge base.
+// each starts on a line of its own, and the 27 pictures lie beside the knowledge base, each with
+// its copy for high-density screens.
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
@@ -89,10 +91,13 @@ TEST(ShippedData, MeetingsSpeakInMostSpreads) {
 TEST(ShippedData, CardPicturesLieBesideTheKnowledgeBase) {
   ASSERT_TRUE(std::filesystem::exists(kKnowledgeBase));
   for (int card = 1; card <= 27; ++card) {
-    const auto file = kDataDir / ("kvr" + cardNumber(card) + ".jpg");
-    QImage picture;
-    ASSERT_TRUE(picture.load(QString::fromStdString(file.string()), "JPEG")) << file;
-    EXPECT_EQ(picture.size(), QSize(203, 352)) << file;
+    for (const auto& [suffix, size] :
+         {std::pair("", QSize(203, 352)), std::pair("@2x", QSize(406, 704))}) {
+      const auto file = kDataDir / ("kvr" + cardNumber(card) + suffix + ".jpg");
+      QImage picture;
+      ASSERT_TRUE(picture.load(QString::fromStdString(file.string()), "JPEG")) << file;
+      EXPECT_EQ(picture.size(), size) << file;
+    }
   }
 }
 
