@@ -4,6 +4,8 @@
 #include <QtPlugin>
 #include <filesystem>
 
+#include "app/DisplayPlatform.h"
+#include "app/EndingSignals.h"
 #include "app/ExitWhenShown.h"
 #include "app/Fonts.h"
 #include "app/ProblemNotices.h"
@@ -15,12 +17,16 @@ Q_IMPORT_PLUGIN(PngReader)
 
 int main(int argc, char* argv[]) {
   app::useOpenTypeFonts();
+  app::chooseDisplayPlatform();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
   app::installFontSubstitutes();
   // The game windows have no taskbar button and the menu closes while a game is open: only
   // "Fin de Tirage" ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Made before the engine and ended after it, so that a signal while the engine removes its
+  // reading directory cannot cut that short.
+  app::EndingSignals endingSignals;
 
   app::ProblemNotices notices;
   engine::Lancement lancement;
@@ -32,6 +38,8 @@ int main(int argc, char* argv[]) {
 
   app::ExitWhenShown::installIfAsked();
   app::Program program(lancement);
+  // A logout, a closed terminal or Ctrl+C ends the program as "Fin de Tirage" does.
+  endingSignals.onArrival([&program] { program.endProgram(); });
   program.StartUp();
   return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "engine/ReadingFile.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iterator>
@@ -16,6 +18,16 @@ std::string inQuotes(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::filesystem::path readingDirectoryParent(const char* runtimeDir, const char* tmpDir) {
+  struct stat folder {};
+  if (runtimeDir && runtimeDir[0] == '/' && ::stat(runtimeDir, &folder) == 0 &&
+      S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid() &&
+      ::access(runtimeDir, W_OK | X_OK) == 0) {
+    return runtimeDir;
+  }
+  return tmpDir && *tmpDir ? tmpDir : "/tmp";
+}
+
 ReadingFile::ReadingFile(Report report) : report_(std::move(report)) {}
 
 ReadingFile::~ReadingFile() {
@@ -29,8 +41,8 @@ ReadingFile::~ReadingFile() {
 const std::filesystem::path& ReadingFile::directory() {
   if (!directoryTried_) {
     directoryTried_ = true;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path base = tmp && *tmp ? tmp : "/tmp";
+    const std::filesystem::path base =
+        readingDirectoryParent(std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR"));
     std::string pattern = (base / "valpernoise-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
       directory_ = pattern;

@@ -4,6 +4,9 @@
 // under their own names, never in the working directory, so a user's file of the same name is
 // never touched. When that directory or the file cannot be made, the reading is composed in
 // memory instead, with the same result, and the problem is reported.
+//
+// The private directory is made in the user's runtime folder when there is one: the system
+// empties it at logout, so even a run that is killed leaves nothing in a shared folder.
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,11 @@
 #include <string_view>
 
 namespace engine {
+
+// Where the private directory is made, given the values of XDG_RUNTIME_DIR and TMPDIR (nullptr
+// when unset): the runtime folder when it is an absolute path to a folder of this user's that
+// they can write in; else TMPDIR when it is set and not empty; else /tmp.
+std::filesystem::path readingDirectoryParent(const char* runtimeDir, const char* tmpDir);
 
 class ReadingFile {
  public:

@@ -41,6 +41,8 @@ for program in /usr/bin/valpernoise /usr/bin/kvr; do
   done
 done
 grep -qxF libqt6gui6 <<<"$depends" || fail "the package does not depend on libqt6gui6"
+# The Wayland platform plugin, for a Wayland session without X11, is loaded at run time only.
+grep -qxF qt6-wayland <<<"$depends" || fail "the package does not depend on qt6-wayland"
 # The stand-ins for the design fonts are recommended.
 for package in fonts-urw-base35 fonts-junicode; do
   names_in Recommends | grep -qxF "$package" || fail "the package does not recommend $package"

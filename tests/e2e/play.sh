@@ -39,7 +39,8 @@ done <"$cards_list"
 picture_dir=$PWD
 [ -f "$picture_dir/kvr01.jpg" ] || picture_dir=$(cd "$(dirname "$program")/../share/valpernoise" && pwd)
 
-# --- The program, with a temporary folder of its own so that what it leaves there shows.
+# --- The program, with a temporary folder and a runtime folder of its own (where its reading
+# directory goes) so that what it leaves there shows.
 mkdir -p "$screens"
 rm -f "$screens"/*.png
 scratch=$(mktemp -d)
@@ -289,11 +290,11 @@ expect_picture() {
 expect_enlarged_card() { expect_picture "$carte" "$(px 135)" "$(px 135)" "$1"; }
 
 # Reading files exist only inside one click: none in the working folder, none in the program's
-# temporary folder between two clicks.
+# temporary or runtime folder between two clicks.
 expect_no_reading_files() {
   local left
-  left=$(find "$scratch/tmp" -type f)
-  [ -z "$left" ] || fail "reading files left in the temporary folder: $left"
+  left=$(find "$scratch/tmp" "$scratch/runtime" -type f)
+  [ -z "$left" ] || fail "reading files left in the program's folders: $left"
   [ ! -e texte.txt ] && [ ! -e signif.txt ] || fail "a reading file lies in the working folder"
 }
 
@@ -632,7 +633,7 @@ wait "$pid" || status=$?
 
 problems=$(grep '^valpernoise:' "$scratch/stderr" || true)
 [ -z "$problems" ] || fail "the program reported problems: $problems"
-left=$(find "$scratch/tmp" -mindepth 1)
-[ -z "$left" ] || fail "the program left in its temporary folder: $left"
+left=$(find "$scratch/tmp" "$scratch/runtime" -mindepth 1)
+[ -z "$left" ] || fail "the program left in its folders: $left"
 [ "$(ls -A)" = "$working_files_before" ] || fail "the program changed the working folder"
 echo "played the menu, the viewer, the Cross and two Question games${window_manager:+, then closed every screen through the window manager}; $step screenshots in $screens"

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/Lancement.h"
+#include "engine/ReadingFile.h"
 
 namespace {
 
@@ -27,23 +30,13 @@ std::string readFile(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A working directory holding a knowledge base, with TMPDIR pointing inside it so that the
-// run's private reading directory can be watched.
+// A working directory holding a knowledge base, with TMPDIR pointing inside it and no runtime
+// folder, so that the run's private reading directory is made where it can be watched.
 class ReadingCycle : public testing::Test {
  protected:
   ReadingCycle() {
-    const char* old = getenv("TMPDIR");
-    if (old) oldTmp_ = old;
     fs::create_directory(tmp());
-    setenv("TMPDIR", tmp().c_str(), 1);
     testsupport::writeKnowledgeBase("kvr.dir", kTexts);
-  }
-  ~ReadingCycle() override {
-    if (oldTmp_) {
-      setenv("TMPDIR", oldTmp_->c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
   }
 
   fs::path tmp() const { return dir_.path() / "tmp"; }
@@ -65,7 +58,8 @@ class ReadingCycle : public testing::Test {
   }
 
   testsupport::ScratchDirectory dir_;
-  std::optional<std::string> oldTmp_;
+  testsupport::EnvironmentVariable tmpDir_{"TMPDIR", tmp().c_str()};
+  testsupport::EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
   std::vector<std::string> problems_;
 };
 
@@ -247,6 +241,115 @@ TEST_F(ReadingCycle, NamesWithFoldersStayInThePrivateDirectory) {
   EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
   EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
 }
+
+TEST_F(ReadingCycle, PrivateDirectoryGoesInTheRuntimeFolder) {
+  const fs::path runtime = dir_.path() / "runtime";
+  fs::create_directory(runtime);
+  testsupport::EnvironmentVariable runtimeDir("XDG_RUNTIME_DIR", runtime.c_str());
+  fs::path privateDir;
+  {
+    Lancement lancement;
+    EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
+    privateDir = lancement.ReadingDirectory();
+    EXPECT_EQ(privateDir.parent_path(), runtime);
+    EXPECT_EQ(filesIn(tmp()), 0u);
+  }
+  EXPECT_FALSE(fs::exists(privateDir));
+}
+
+// --- Where the private directory is made, from the values of XDG_RUNTIME_DIR and TMPDIR.
+
+enum class Runtime { Unset, Empty, Usable, Relative, Missing, File, SomeoneElses };
+enum class Tmp { Unset, Empty, Set, Missing };
+enum class Parent { Runtime, Tmp, SlashTmp };
+
+struct ParentCase {
+  const char* name;
+  Runtime runtime;
+  Tmp tmp;
+  Parent parent;
+};
+
+class ReadingDirectoryParent : public testing::TestWithParam<ParentCase> {
+ protected:
+  // The folder's value of XDG_RUNTIME_DIR, made in the scratch directory as the row says.
+  std::optional<std::string> runtimeValue(Runtime runtime) const {
+    const fs::path folder = dir_.path() / "runtime";
+    switch (runtime) {
+      case Runtime::Unset:
+        return std::nullopt;
+      case Runtime::Empty:
+        return "";
+      case Runtime::Usable:
+        fs::create_directory(folder);
+        return folder.string();
+      case Runtime::Relative:
+        fs::create_directory("runtime");
+        return "runtime";
+      case Runtime::Missing:
+        return folder.string();
+      case Runtime::File:
+        std::ofstream(folder) << "";
+        return folder.string();
+      case Runtime::SomeoneElses:
+        // Root owns every folder it makes, so it gives this one away; anyone else meets a
+        // folder of root's.
+        if (geteuid() != 0) return "/";
+        fs::create_directory(folder);
+        EXPECT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        return folder.string();
+    }
+    return std::nullopt;
+  }
+  std::optional<std::string> tmpValue(Tmp tmp) const {
+    switch (tmp) {
+      case Tmp::Unset:
+        return std::nullopt;
+      case Tmp::Empty:
+        return "";
+      case Tmp::Set:
+        fs::create_directory(dir_.path() / "tmp");
+        return (dir_.path() / "tmp").string();
+      case Tmp::Missing:
+        return (dir_.path() / "absent").string();  // kept, so that the failure names it
+    }
+    return std::nullopt;
+  }
+
+  testsupport::ScratchDirectory dir_;
+};
+
+const char* orNull(const std::optional<std::string>& value) {
+  return value ? value->c_str() : nullptr;
+}
+
+TEST_P(ReadingDirectoryParent, IsTheRuntimeFolderWhenItIsUsable) {
+  const ParentCase& c = GetParam();
+  const auto runtime = runtimeValue(c.runtime);
+  const auto tmp = tmpValue(c.tmp);
+  const fs::path expected = c.parent == Parent::Runtime ? fs::path(*runtime)
+                            : c.parent == Parent::Tmp   ? fs::path(*tmp)
+                                                        : fs::path("/tmp");
+  EXPECT_EQ(engine::readingDirectoryParent(orNull(runtime), orNull(tmp)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, ReadingDirectoryParent,
+    testing::Values(
+        ParentCase{"runtime_folder", Runtime::Usable, Tmp::Set, Parent::Runtime},
+        ParentCase{"runtime_folder_without_tmpdir", Runtime::Usable, Tmp::Unset, Parent::Runtime},
+        ParentCase{"no_runtime_folder", Runtime::Unset, Tmp::Set, Parent::Tmp},
+        ParentCase{"neither", Runtime::Unset, Tmp::Unset, Parent::SlashTmp},
+        ParentCase{"empty_runtime_folder", Runtime::Empty, Tmp::Set, Parent::Tmp},
+        ParentCase{"relative_runtime_folder", Runtime::Relative, Tmp::Set, Parent::Tmp},
+        ParentCase{"missing_runtime_folder", Runtime::Missing, Tmp::Set, Parent::Tmp},
+        ParentCase{"runtime_folder_is_a_file", Runtime::File, Tmp::Set, Parent::Tmp},
+        ParentCase{"someone_elses_runtime_folder", Runtime::SomeoneElses, Tmp::Set, Parent::Tmp},
+        ParentCase{"missing_runtime_folder_without_tmpdir", Runtime::Missing, Tmp::Unset,
+                   Parent::SlashTmp},
+        ParentCase{"empty_tmpdir", Runtime::Unset, Tmp::Empty, Parent::SlashTmp},
+        ParentCase{"missing_tmpdir", Runtime::Missing, Tmp::Missing, Parent::Tmp}),
+    CaseName());
 
 // --- The two sections of a card and the viewer's general meaning.
 

@@ -187,12 +187,12 @@ void processDeferredDeletes() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// One run of the program over the row's data folder, with TMPDIR pointing where the row says.
+// One run of the program over the row's data folder, with TMPDIR pointing where the row says and
+// no runtime folder, so that the reading directory is made there.
 class Run {
  public:
-  Run(Fault fault, const fs::path& temporary) : previousTmpdir_(qgetenv("TMPDIR")) {
+  Run(Fault fault, const fs::path& temporary) : tmpDir_("TMPDIR", temporary.c_str()) {
     writeData(data(), fault);
-    qputenv("TMPDIR", QByteArray::fromStdString(temporary.string()));
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(apptest::everyCardOnce()));
     lancement_->DataDirectories = {data()};
@@ -210,11 +210,6 @@ class Run {
     notices_.reset();
     lancement_.reset();
     processDeferredDeletes();
-    if (previousTmpdir_.isNull()) {
-      qunsetenv("TMPDIR");
-    } else {
-      qputenv("TMPDIR", previousTmpdir_);
-    }
   }
 
   fs::path data() const { return scratch_.path() / "data"; }
@@ -243,7 +238,8 @@ class Run {
 
  private:
   testsupport::ScratchDirectory scratch_;
-  QByteArray previousTmpdir_;
+  testsupport::EnvironmentVariable tmpDir_;
+  testsupport::EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
   std::unique_ptr<app::ProblemNotices> notices_ = std::make_unique<app::ProblemNotices>();
   std::unique_ptr<engine::Lancement> lancement_;
   std::unique_ptr<app::Program> program_;

@@ -79,4 +79,26 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+
+void setVariable(const std::string& name, const char* value) {
+  if (value) {
+    setenv(name.c_str(), value, 1);
+  } else {
+    unsetenv(name.c_str());
+  }
+}
+
+}  // namespace
+
+EnvironmentVariable::EnvironmentVariable(std::string name, const char* value)
+    : name_(std::move(name)) {
+  if (const char* previous = getenv(name_.c_str())) previous_ = previous;
+  setVariable(name_, value);
+}
+
+EnvironmentVariable::~EnvironmentVariable() {
+  setVariable(name_, previous_ ? previous_->c_str() : nullptr);
+}
+
 }  // namespace testsupport

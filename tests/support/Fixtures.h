@@ -1,9 +1,10 @@
 #pragma once
 // Helpers shared by the tests: a fixed random sequence, knowledge base files made on the spot,
-// and a scratch working directory.
+// a scratch working directory and environment variables set for the length of a test.
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,20 @@ class ScratchDirectory {
  private:
   std::filesystem::path previous_;
   std::filesystem::path path_;
+};
+
+// Sets an environment variable to `value`, or unsets it with nullptr, while the object lives;
+// then gives it back its former value.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(std::string name, const char* value);
+  ~EnvironmentVariable();
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Ends the real program with a signal, as a logout (SIGTERM), a closed terminal (SIGHUP) or
+# Ctrl+C (SIGINT) does, while its menu shows the introduction: the program must end with status 0
+# and take its private reading directory with it. The program runs with a temporary folder and a
+# runtime folder of its own; its reading directory must be made in the runtime folder.
+#
+# Usage: end_on_signal.sh PROGRAM SIGNAL [MODE]
+# MODE: "nohup": the program starts with SIGHUP ignored, as nohup starts it; SIGNAL must be HUP,
+#   which must leave it running and answering, and SIGTERM then ends it.
+# "wayland": the program starts as in a Wayland session with XWayland and no platform chosen; it
+#   must show its windows on X11 without trying Wayland first.
+# Run it on an X display (on_display.sh), in the folder to start the program in.
+set -euo pipefail
+program=$1
+signal=$2
+mode=${3:-}
+
+for tool in xdotool; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
+done
+
+scratch=$(mktemp -d)
+mkdir "$scratch/tmp" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+
+# The program's signals as a desktop leaves them: a shell without job control makes background
+# commands ignore SIGINT.
+options=(--default-signal=HUP,INT,TERM)
+variables=(TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime")
+case $mode in
+"") variables+=(QT_QPA_PLATFORM=xcb) ;;
+nohup)
+  options+=(--ignore-signal=HUP)
+  variables+=(QT_QPA_PLATFORM=xcb)
+  ;;
+wayland)
+  options+=(-u QT_QPA_PLATFORM)
+  variables+=(XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=valpernoise-no-compositor)
+  ;;
+*) echo "FAIL: unknown mode [$mode]"; exit 1 ;;
+esac
+env "${options[@]}" "${variables[@]}" "$program" 2>"$scratch/stderr" &
+pid=$!
+cleanup() {
+  kill -KILL "$pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "the program's standard error:"
+  sed 's/^/  /' "$scratch/stderr"
+  exit 1
+}
+
+# Runs `condition` every tenth of a second until it holds, at most `tries` times.
+within() {
+  local tries=$1
+  shift
+  local _
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The program's visible window titled $1, in $window.
+shown() {
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    if [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      window=$id
+      return 0
+    fi
+  done
+  return 1
+}
+expect_window() { within 200 shown "$1" || fail "the window [$1] did not appear"; }
+
+# Clicks the menu's option button $1 (its top in twips inside Frame1): the frame is at 405, 2430,
+# the buttons at 180 inside it and 195 high; the click lands on the round mark.
+menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
+px() { echo $(((2 * $1 + 15) / 30)); }
+choose() {
+  expect_window "$menu"
+  xdotool mousemove --window "$window" $(($(px $((405 + 180))) + 7)) "$(px $((2430 + $1 + 97)))" \
+    click 1
+}
+
+# The reading directories the program has made in $1.
+reading_directories() { find "$1" -mindepth 1 -maxdepth 1 -name 'valpernoise-*'; }
+
+expect_window "$menu"
+choose 315 # Introduction: its text is composed in the reading directory
+expect_window "Introduction"
+[ "$(reading_directories "$scratch/runtime" | wc -l)" -eq 1 ] ||
+  fail "no reading directory in the runtime folder: $(ls -A "$scratch/runtime")"
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "the temporary folder is used: $(ls -A "$scratch/tmp")"
+
+kill -s "$signal" "$pid"
+if [ "$mode" = nohup ]; then
+  choose 600 # Aide
+  expect_window "Aide"
+  kill -0 "$pid" 2>/dev/null || fail "SIGHUP ended the program that started with it ignored"
+  kill -s TERM "$pid"
+fi
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+within 200 ended || fail "the program did not end after SIG$signal"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status after SIG$signal"
+left=$(find "$scratch/runtime" "$scratch/tmp" -mindepth 1)
+[ -z "$left" ] || fail "the program left behind: $left"
+problems=$(grep '^valpernoise:' "$scratch/stderr" || true)
+[ -z "$problems" ] || fail "the program reported problems: $problems"
+if [ "$mode" = wayland ]; then
+  ! grep -qi wayland "$scratch/stderr" || fail "the program tried Wayland before X11"
+fi
+echo "SIG$signal${mode:+ ($mode)}: the program ended with status 0 and left nothing behind"
