@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/SharedWindows.h"
+#include "windows/SharedWindows.h"
 
 namespace engine {
 class Lancement;
@@ -33,7 +33,7 @@ class Program {
   void endProgram();
 
   engine::Lancement& lancement() { return lancement_; }
-  SharedWindows& windows() { return windows_; }
+  windows::SharedWindows& windows() { return windows_; }
   // The open menu, or nullptr while a game is open.
   frmIntro* menu() const;
   // The open game screen, or nullptr while the menu is open.
@@ -44,7 +44,7 @@ class Program {
   void closeMenu();
 
   engine::Lancement& lancement_;
-  SharedWindows windows_;
+  windows::SharedWindows windows_;
   QPointer<frmIntro> menu_;
   QPointer<QWidget> game_;
 };

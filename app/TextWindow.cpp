@@ -3,19 +3,19 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/Fonts.h"
-#include "app/WindowDesign.h"
+#include "windows/Fonts.h"
+#include "windows/WindowDesign.h"
 
 namespace app {
 
 TextWindow::TextWindow(const QString& title, const QString& text)
-    : QWidget(nullptr, kCloseBoxOnly),
+    : QWidget(nullptr, windows::kCloseBoxOnly),
       text1_(new QPlainTextEdit(text, this)),
       command1_(new QPushButton(QStringLiteral("OK"), this)) {
   setObjectName(QStringLiteral("TextWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
-  setFont(defaultFont());
+  setFont(windows::defaultFont());
   resize(560, 420);
 
   text1_->setObjectName(QStringLiteral("Text1"));

@@ -1,15 +1,15 @@
 #include "app/frmIntro.h"
 
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/Pictures.h"
 #include "app/Program.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
-#include "app/WindowManagerClose.h"
-#include "app/WindowPlacement.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
+#include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
 
 namespace app {
 
@@ -42,13 +42,14 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-frmIntro::frmIntro(Program& program) : QWidget(nullptr, kTaskbarNoControlBox), program_(program) {
+frmIntro::frmIntro(Program& program)
+    : QWidget(nullptr, windows::kTaskbarNoControlBox), program_(program) {
   setObjectName(QStringLiteral("frmIntro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
-  setFont(defaultFont());
-  resize(px(7365), px(5655));
-  setBackground(this, kBlack);
+  setFont(windows::defaultFont());
+  resize(windows::px(7365), windows::px(5655));
+  windows::setBackground(this, kBlack);
 
   // Created from the bottom of the stack up: the medallion, the emblem over it, the frame over
   // the emblem.
@@ -56,7 +57,7 @@ frmIntro::frmIntro(Program& program) : QWidget(nullptr, kTaskbarNoControlBox), p
   buildPictures();
   buildChoices();
   buildFooter();
-  leaveOnWindowManagerClose(this, [this] { choose(kEnd); });
+  windows::leaveOnWindowManagerClose(this, [this] { choose(kEnd); });
 }
 
 frmIntro::~frmIntro() {
@@ -65,51 +66,53 @@ frmIntro::~frmIntro() {
 
 void frmIntro::buildTitle() {
   QLabel* label1 = makeLabel(this, "Label1", "Le Jeu Valpernoise");
-  placeTwips(label1, 855, 135, 3750, 375);
-  label1->setFont(bard(15.75, true));
-  setTextColour(label1, QColor(0xC0, 0xC0, 0x00));
+  windows::placeTwips(label1, 855, 135, 3750, 375);
+  label1->setFont(windows::bard(15.75, true));
+  windows::setTextColour(label1, QColor(0xC0, 0xC0, 0x00));
 
   QLabel* label4 = makeLabel(this, "Label4", "Version PC-FR-1.0");
-  placeTwips(label4, 5490, 90, 1770, 240);
+  windows::placeTwips(label4, 5490, 90, 1770, 240);
   QLabel* label3 = makeLabel(this, "Label3", "Windows95/98/2000");
-  placeTwips(label3, 5490, 360, 1770, 240);
+  windows::placeTwips(label3, 5490, 360, 1770, 240);
   for (QLabel* label : {label4, label3}) {
-    setTextColour(label, QColor(0x80, 0x80, 0xFF));
-    setBackground(label, kBlack);
+    windows::setTextColour(label, QColor(0x80, 0x80, 0xFF));
+    windows::setBackground(label, kBlack);
   }
 }
 
 void frmIntro::buildPictures() {
-  auto* image2 = new PictureBox(PictureBox::Fit::Stretch, PictureBox::Border::None, this);
+  auto* image2 = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
+                                         windows::PictureBox::Border::None, this);
   image2->setObjectName(QStringLiteral("Image2"));
-  placeTwips(image2, 3105, 1170, 3795, 3795);
-  image2->setPicture(medallion);
+  windows::placeTwips(image2, 3105, 1170, 3795, 3795);
+  image2->setPicture(windows::medallion);
   image2->setAccessibleName(QStringLiteral("Médaillon"));
 
-  auto* image1 = new PictureBox(PictureBox::Fit::NaturalSize, PictureBox::Border::None, this);
+  auto* image1 = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
+                                         windows::PictureBox::Border::None, this);
   image1->setObjectName(QStringLiteral("Image1"));
-  placeTwips(image1, 1395, 765, 2730, 2355);
-  image1->setPicture(emblem);
+  windows::placeTwips(image1, 1395, 765, 2730, 2355);
+  image1->setPicture(windows::emblem);
   image1->setAccessibleName(QStringLiteral("Emblème du jeu Valpernoise"));
 }
 
 void frmIntro::buildChoices() {
   frame1_ = new QGroupBox(QStringLiteral("Votre Choix"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  placeTwips(frame1_, 405, 2430, 1635, 2220);
-  frame1_->setFont(msSansSerif(8.25, true, true));
-  setTextColour(frame1_, QColor(0xFF, 0x00, 0x00));
-  setBackground(frame1_, kBlack);
+  windows::placeTwips(frame1_, 405, 2430, 1635, 2220);
+  frame1_->setFont(windows::msSansSerif(8.25, true, true));
+  windows::setTextColour(frame1_, QColor(0xFF, 0x00, 0x00));
+  windows::setBackground(frame1_, kBlack);
 
   choices_ = new QButtonGroup(this);
   for (int index = 0; index < kChoiceCount; ++index) {
     const Choice& choice = kChoices[static_cast<std::size_t>(index)];
     auto* option = new QRadioButton(QString::fromUtf8(choice.caption), frame1_);
     option->setObjectName(QStringLiteral("Option1(%1)").arg(index));
-    placeTwips(option, 180, choice.top, 1365, 195);
-    option->setFont(defaultFont());
-    setTextColour(option, QColor(0x00, 0xFF, 0x00));
-    setBackground(option, kBlack);
+    windows::placeTwips(option, 180, choice.top, 1365, 195);
+    option->setFont(windows::defaultFont());
+    windows::setTextColour(option, QColor(0x00, 0xFF, 0x00));
+    windows::setBackground(option, kBlack);
     choices_->addButton(option, index);
     option1_[static_cast<std::size_t>(index)] = option;
   }
@@ -119,18 +122,18 @@ void frmIntro::buildChoices() {
 void frmIntro::buildFooter() {
   text1_ = new QLineEdit(QStringLiteral("TorvenKale - BrisolMeda - Pellicorne"), this);
   text1_->setObjectName(QStringLiteral("Text1"));
-  placeTwips(text1_, 3240, 5265, 3480, 240);
-  text1_->setFont(zurichCalligraphic(8.25, true));
+  windows::placeTwips(text1_, 3240, 5265, 3480, 240);
+  text1_->setFont(windows::zurichCalligraphic(8.25, true));
   text1_->setFrame(false);
   text1_->setAlignment(Qt::AlignCenter);
-  setTextColour(text1_, QColor(0xFF, 0xFF, 0x00));
-  setTextBoxBackground(text1_, kBlack);
+  windows::setTextColour(text1_, QColor(0xFF, 0xFF, 0x00));
+  windows::setTextBoxBackground(text1_, kBlack);
 
   QWidget::setTabOrder(option1_.back(), text1_);
 }
 
 void frmIntro::Load() {
-  keepPlaced(this, centredInWorkArea(this));
+  windows::keepPlaced(this, windows::centredInWorkArea(this));
   show();
 
   // An exclusive group keeps one button checked; clearing them all needs it lifted.
@@ -179,7 +182,7 @@ void frmIntro::showLookedUpText(const std::string& fileName, std::string_view ke
   lancement.ReadingFileName = "texte.txt";
 
   // The collected text begins with a line break before its first line.
-  QString text = displayText(lancement.ReadingBuffer);
+  QString text = windows::displayText(lancement.ReadingBuffer);
   if (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
 
   closeTextWindow();

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/PictureBox.h"
 #include "app/TextWindow.h"
+#include "windows/PictureBox.h"
 
 namespace app {
 

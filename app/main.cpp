@@ -7,20 +7,20 @@
 #include "app/DisplayPlatform.h"
 #include "app/EndingSignals.h"
 #include "app/ExitWhenShown.h"
-#include "app/Fonts.h"
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "engine/Lancement.h"
+#include "windows/Fonts.h"
 
 // PNG pictures read without loading every image format plugin (PngReader.cpp).
 Q_IMPORT_PLUGIN(PngReader)
 
 int main(int argc, char* argv[]) {
-  app::useOpenTypeFonts();
+  windows::useOpenTypeFonts();
   app::chooseDisplayPlatform();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
-  app::installFontSubstitutes();
+  windows::installFontSubstitutes();
   // The game windows have no taskbar button and the menu closes while a game is open: only
   // "Fin de Tirage" ends the program.
   QApplication::setQuitOnLastWindowClosed(false);

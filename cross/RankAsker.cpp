@@ -2,19 +2,19 @@
 
 #include <QInputDialog>
 
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
 #include "cross/CrossState.h"
 #include "cross/RankAnswer.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 
 namespace cross {
 
 QString DialogRankAsker::ask(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) {
   QInputDialog dialog(parent_);
-  dialog.setFont(app::defaultFont());
+  dialog.setFont(windows::defaultFont());
   dialog.setWindowTitle(title);
-  dialog.setLabelText(app::displayText(prompt.toStdString()));
+  dialog.setLabelText(windows::displayText(prompt.toStdString()));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(defaultAnswer);
   if (dialog.exec() != QDialog::Accepted) return {};

@@ -4,16 +4,16 @@
 #include <QPushButton>
 #include <utility>
 
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
-#include "app/SharedWindows.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
-#include "app/WindowManagerClose.h"
-#include "app/WindowPlacement.h"
 #include "engine/Lancement.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
+#include "windows/SharedWindows.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
+#include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
 
 namespace cross {
 
@@ -43,25 +43,25 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
                         int width, int height, bool visible) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
-  app::placeTwips(button, left, top, width, height);
+  windows::placeTwips(button, left, top, width, height);
   button->setVisible(visible);
   return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, const QColor& colour,
                   int left, int top, int width, int height) {
-  auto* label = new QLabel(app::displayText(std::string(text)), parent);
+  auto* label = new QLabel(windows::displayText(std::string(text)), parent);
   label->setObjectName(QString::fromLatin1(name));
-  app::setTextColour(label, colour);
-  app::placeTwips(label, left, top, width, height);
+  windows::setTextColour(label, colour);
+  windows::placeTwips(label, left, top, width, height);
   return label;
 }
 
 }  // namespace
 
-frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
+frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows,
                    std::function<void()> onReturn)
-    : QWidget(nullptr, app::kNoControlBox),
+    : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       windows_(windows),
       onReturn_(std::move(onReturn)),
@@ -70,28 +70,30 @@ frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
   setObjectName(QStringLiteral("frmCroix"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("La Croix."));
-  setFont(app::defaultFont());
-  app::setBackground(this, kBackground);
-  resize(app::px(7560), app::px(8610));
+  setFont(windows::defaultFont());
+  windows::setBackground(this, kBackground);
+  resize(windows::px(7560), windows::px(8610));
 
   // Created bottom first: the pictures in their order, then the labels, then the buttons.
   for (int k = 1; k <= 10; ++k) {
     const bool crossCard = k <= kCrossCards;
-    auto* image = new app::PictureBox(
-        app::PictureBox::Fit::Stretch,
-        crossCard ? app::PictureBox::Border::SingleLine : app::PictureBox::Border::None, this);
+    auto* image = new windows::PictureBox(
+        windows::PictureBox::Fit::Stretch,
+        crossCard ? windows::PictureBox::Border::SingleLine : windows::PictureBox::Border::None,
+        this);
     image->setObjectName(QStringLiteral("Image%1").arg(k));
     const Place& place = kImagePlaces[k - 1];
-    app::placeTwips(image, place.left, place.top, 1740, 2805);
-    if (crossCard) app::showCardBack(*image);
-    connect(image, &app::PictureBox::clicked, this, [this, k] { windows_.ShowEnlargedCard(k); });
+    windows::placeTwips(image, place.left, place.top, 1740, 2805);
+    if (crossCard) windows::showCardBack(*image);
+    connect(image, &windows::PictureBox::clicked, this,
+            [this, k] { windows_.ShowEnlargedCard(k); });
     images_[k] = image;
   }
 
   label1_ = makeLabel(this, "Label1", "TorvenKale, Pellicorne.", QColor(0xFF, 0xFF, 0x00), 3870, 45,
                       3255, 285);
   label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label1_->setFont(app::zurichCalligraphic(8.25, true));
+  label1_->setFont(windows::zurichCalligraphic(8.25, true));
   label2_ =
       makeLabel(this, "Label2", kOpeningGuidance, QColor(0xFF, 0xFF, 0xFF), 3825, 450, 3660, 1005);
   label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -109,7 +111,7 @@ frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
   connect(command4_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
   connect(command2_, &QPushButton::clicked, this, &frmCroix::retourClick);
   connect(command3_, &QPushButton::clicked, this, &frmCroix::complementsClick);
-  app::leaveOnWindowManagerClose(this, [this] { retourClick(); });
+  windows::leaveOnWindowManagerClose(this, [this] { retourClick(); });
 }
 
 // The Cross goes to the top left corner of the work area, placed before it is shown so that it
@@ -117,12 +119,12 @@ frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
 // Cross's right edge, its top at the top of the work area: clear of the cards and the buttons.
 // The reading window goes before the Cross does ("Retour" unloads it).
 void frmCroix::Load() {
-  app::keepPlaced(this, app::atTopLeftOfWorkArea(this));
+  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
   show();
   lancement_.BuildDeck(lancement_.DrawMode);
-  app::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
-    const QRect cross = app::outerFrame(this);
-    const QPoint corner(cross.x() + cross.width() - app::px(50), app::workArea(this).top());
+  windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
+    const QRect cross = windows::outerFrame(this);
+    const QPoint corner(cross.x() + cross.width() - windows::px(50), windows::workArea(this).top());
     return QRect(corner, outerSize);
   });
 }
@@ -162,7 +164,7 @@ void frmCroix::complementsClick() {
   DrawCrossComplement(rank + kCrossCards);
   if (state_.allComplementsTaken()) {
     command3_->hide();
-    label2_->setText(app::displayText(std::string(kAllComplementsGuidance)));
+    label2_->setText(windows::displayText(std::string(kAllComplementsGuidance)));
   }
   ++state_.ComplementCount;
 }
@@ -179,11 +181,11 @@ void frmCroix::DrawCrossCard(int n) {
   if (slot <= 0) return;
 
   showCardPicture(n, slot);
-  app::frmAide& reading = windows_.readingWindow();
+  windows::frmAide& reading = windows_.readingWindow();
   reading.setWindowTitle(QString::fromUtf8(crossCaption(n)));
   const std::string& R = collectReading(n, n == kCrossCards ? 1 : 0);
   reading.setReading(R);
-  label2_->setText(app::displayText(crossGuidance(n)));
+  label2_->setText(windows::displayText(crossGuidance(n)));
   state_.SynthesisText = extendSynthesis(n, state_.SynthesisText, R);
 }
 
@@ -196,16 +198,16 @@ void frmCroix::DrawCrossComplement(int p) {
 
   const int rank = p - kCrossCards;
   showCardPicture(p, slot);
-  app::frmAide& reading = windows_.readingWindow();
+  windows::frmAide& reading = windows_.readingWindow();
   reading.setWindowTitle(QString::fromUtf8(complementCaption(rank)));
   const std::string& R = collectReading(p, p == 2 * kCrossCards ? kCrossCards + 1 : 0);
   reading.setReading(std::string(kCrLf) + R);
-  label2_->setText(app::displayText(complementGuidance(rank)));
+  label2_->setText(windows::displayText(complementGuidance(rank)));
   state_.SynthesisText = complementSynthesis(rank, state_.SynthesisText, R);
 }
 
 void frmCroix::showCardPicture(int k, int slot) {
-  app::showCard(*images_[k], lancement_, slot);
+  windows::showCard(*images_[k], lancement_, slot);
   images_[k]->show();
 }
 

@@ -16,10 +16,10 @@ namespace engine {
 class Lancement;
 }
 
-namespace app {
+namespace windows {
 class PictureBox;
 class SharedWindows;
-}  // namespace app
+}  // namespace windows
 
 namespace cross {
 
@@ -28,7 +28,7 @@ class frmCroix : public QWidget {
  public:
   // A fresh screen with its design values and a fresh CrossState. It deletes itself when closed;
   // `onReturn` runs when "Retour" has closed it and the reading window.
-  frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
+  frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows,
            std::function<void()> onReturn);
 
   // The opening steps: shows the screen, builds the deck and places the reading window beside
@@ -55,7 +55,7 @@ class frmCroix : public QWidget {
   const std::string& collectReading(int k, int meetingsFrom);
 
   engine::Lancement& lancement_;
-  app::SharedWindows& windows_;
+  windows::SharedWindows& windows_;
   std::function<void()> onReturn_;
   CrossState state_;
   DialogRankAsker dialogAsker_;
@@ -67,7 +67,7 @@ class frmCroix : public QWidget {
   QPushButton* command4_;
   QLabel* label1_;
   QLabel* label2_;
-  std::array<app::PictureBox*, 11> images_{};  // Image1 to Image10; index 0 unused
+  std::array<windows::PictureBox*, 11> images_{};  // Image1 to Image10; index 0 unused
 };
 
 }  // namespace cross

@@ -3,17 +3,17 @@
 #include <QPushButton>
 #include <utility>
 
-#include "app/Fonts.h"
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
-#include "app/SharedWindows.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
-#include "app/WindowManagerClose.h"
-#include "app/WindowPlacement.h"
 #include "engine/Lancement.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
+#include "windows/Fonts.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
+#include "windows/SharedWindows.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
+#include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
 
 namespace question {
 
@@ -61,27 +61,27 @@ constexpr int kFirstComplement = 12;  // their complements are positions 12 to 1
 
 }  // namespace
 
-frmQuest::frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
+frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows,
                    std::function<void()> onReturn)
-    : QWidget(nullptr, app::kNoControlBox),
+    : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       windows_(windows),
       onReturn_(std::move(onReturn)) {
   setObjectName(QStringLiteral("frmQuest"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Le Jeu des Questions."));
-  setFont(app::defaultFont());
-  app::setBackground(this, QColor(0x00, 0x80, 0x00));
+  setFont(windows::defaultFont());
+  windows::setBackground(this, QColor(0x00, 0x80, 0x00));
   // Maximized into the work area; it fills the work area also where no window manager maximizes.
-  app::keepPlaced(this, app::filling(app::workArea(this)));
+  windows::keepPlaced(this, windows::filling(windows::workArea(this)));
   setWindowState(Qt::WindowMaximized);
-  app::leaveOnWindowManagerClose(this, [this] { leaveGame(); });
+  windows::leaveOnWindowManagerClose(this, [this] { leaveGame(); });
 
   for (int n = 1; n <= 4; ++n) {
     const Button& design = kButtons[n - 1];
     auto* button = new QPushButton(QString::fromUtf8(design.caption), this);
     button->setObjectName(QStringLiteral("Command%1").arg(n));
-    app::placeTwips(button, 585, design.top, 1230, design.height);
+    windows::placeTwips(button, 585, design.top, 1230, design.height);
     commands_[n] = button;
   }
   connect(commands_[1], &QPushButton::clicked, this, &frmQuest::DrawQuestionCards);
@@ -91,13 +91,14 @@ frmQuest::frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
 
   // Created in the order of their numbers, so that each lies over the lower-numbered ones.
   for (int k = 1; k <= kImageCount; ++k) {
-    auto* image =
-        new app::PictureBox(app::PictureBox::Fit::Stretch, app::PictureBox::Border::None, this);
+    auto* image = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
+                                          windows::PictureBox::Border::None, this);
     image->setObjectName(QStringLiteral("Image%1").arg(k));
     const Place& place = kImagePlaces[k - 1];
-    app::placeTwips(image, place.left, place.top, 2010, 3525);
-    if (k <= 3) app::showCardBack(*image);
-    connect(image, &app::PictureBox::clicked, this, [this, k] { windows_.ShowEnlargedCard(k); });
+    windows::placeTwips(image, place.left, place.top, 2010, 3525);
+    if (k <= 3) windows::showCardBack(*image);
+    connect(image, &windows::PictureBox::clicked, this,
+            [this, k] { windows_.ShowEnlargedCard(k); });
     images_[k] = image;
   }
 }
@@ -168,19 +169,20 @@ void frmQuest::DrawQuestionComplements() {
 // size is half the work area's, its outer corner at the middle of the work area's top edge.
 // Text1 is sized from that outer size.
 void frmQuest::placeReadingWindow() {
-  const QRect area = app::workArea(this);
-  const int areaWidth = area.width() * app::kTwipsPerPixel;
-  const int areaHeight = area.height() * app::kTwipsPerPixel;
+  const QRect area = windows::workArea(this);
+  const int areaWidth = area.width() * windows::kTwipsPerPixel;
+  const int areaHeight = area.height() * windows::kTwipsPerPixel;
   const int height = areaHeight / 2;
   const int width = areaWidth / 2;
-  app::frmAide& window = windows_.readingWindow();
-  window.Text1()->resize(app::px(width - 300), app::px(height - 500));
-  app::keepPlaced(&window, app::filling(QRect(area.left() + app::px(areaWidth / 2), area.top(),
-                                              app::px(width), app::px(height))));
+  windows::frmAide& window = windows_.readingWindow();
+  window.Text1()->resize(windows::px(width - 300), windows::px(height - 500));
+  windows::keepPlaced(&window,
+                      windows::filling(QRect(area.left() + windows::px(areaWidth / 2), area.top(),
+                                             windows::px(width), windows::px(height))));
 }
 
 void frmQuest::showPosition(int k) {
-  app::showCard(*images_[k], lancement_, lancement_.SlotAt(k));
+  windows::showCard(*images_[k], lancement_, lancement_.SlotAt(k));
   images_[k]->show();
 }
 

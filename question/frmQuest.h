@@ -15,10 +15,10 @@ namespace engine {
 class Lancement;
 }
 
-namespace app {
+namespace windows {
 class PictureBox;
 class SharedWindows;
-}  // namespace app
+}  // namespace windows
 
 namespace question {
 
@@ -31,7 +31,7 @@ class frmQuest : public QWidget {
  public:
   // A fresh screen with its design values. It deletes itself when closed; `onReturn` runs when
   // the game has been left and its windows closed.
-  frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
+  frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows,
            std::function<void()> onReturn);
   ~frmQuest() override;
 
@@ -40,7 +40,7 @@ class frmQuest : public QWidget {
   void Load();
 
   // The picture of spread position k (1 to 16).
-  app::PictureBox* image(int k) const { return images_[k]; }
+  windows::PictureBox* image(int k) const { return images_[k]; }
   // The setup dialog while it is open, else nullptr.
   frmTypQ* setupDialog() const { return setup_; }
   // Closes the screen and the reading window and goes back to the menu.
@@ -60,13 +60,13 @@ class frmQuest : public QWidget {
   void showReading(const std::string& text);
 
   engine::Lancement& lancement_;
-  app::SharedWindows& windows_;
+  windows::SharedWindows& windows_;
   std::function<void()> onReturn_;
   std::string QuestionText;  // the reading of the five drawn cards, shown again by "Synthèse"
   QPointer<frmTypQ> setup_;
 
-  std::array<QPushButton*, 5> commands_{};                  // Command1 to Command4; index 0 unused
-  std::array<app::PictureBox*, kImageCount + 1> images_{};  // Image1 to Image16; index 0 unused
+  std::array<QPushButton*, 5> commands_{};  // Command1 to Command4; index 0 unused
+  std::array<windows::PictureBox*, kImageCount + 1> images_{};  // Image1 to Image16; index 0 unused
 };
 
 }  // namespace question

@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
-#include "app/WindowManagerClose.h"
-#include "app/WindowPlacement.h"
 #include "engine/Lancement.h"
 #include "question/QuestionTexts.h"
 #include "question/frmQuest.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
+#include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
 
 namespace question {
 
@@ -33,8 +33,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, std::string_view caption, i
                   int width, int height) {
   auto* label = new QLabel(qt(caption), parent);
   label->setObjectName(QString::fromLatin1(name));
-  app::setBackground(label, kBackground);
-  app::placeTwips(label, left, top, width, height);
+  windows::setBackground(label, kBackground);
+  windows::placeTwips(label, left, top, width, height);
   return label;
 }
 
@@ -42,15 +42,15 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, std::string_view 
                          int top, int width) {
   auto* option = new QRadioButton(qt(caption), parent);
   option->setObjectName(name);
-  app::setBackground(option, kBackground);
-  app::placeTwips(option, left, top, width, 240);
+  windows::setBackground(option, kBackground);
+  windows::placeTwips(option, left, top, width, 240);
   return option;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
-  app::placeTwips(button, 1080, top, 1365, 240);
+  windows::placeTwips(button, 1080, top, 1365, 240);
   button->hide();
   return button;
 }
@@ -71,7 +71,7 @@ void clear(QButtonGroup* group, const std::array<QRadioButton*, N>& options) {
 }  // namespace
 
 frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
-    : QWidget(nullptr, app::kNoControlBox),
+    : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       quest_(quest),
       questionGroup_(new QButtonGroup(this)),
@@ -79,9 +79,9 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
   setObjectName(QStringLiteral("frmTypQ"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Choix du type de question posée."));
-  setFont(app::defaultFont());
-  app::setBackground(this, kBackground);
-  setFixedSize(app::px(3345), app::px(5055));
+  setFont(windows::defaultFont());
+  windows::setBackground(this, kBackground);
+  setFixedSize(windows::px(3345), windows::px(5055));
 
   label3_ = makeLabel(this, "Label3", kPromptSex, 135, 90, 3120, 420);
   label3_->setWordWrap(true);
@@ -94,8 +94,8 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
 
   frame1_ = new QGroupBox(QStringLiteral("Votre question concerne :"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
-  app::setBackground(frame1_, kBackground);
-  app::placeTwips(frame1_, 405, 900, 2580, 2670);
+  windows::setBackground(frame1_, kBackground);
+  windows::placeTwips(frame1_, 405, 900, 2580, 2670);
   for (int i = 0; i < 8; ++i) {
     option1_[i] = makeOption(frame1_, QStringLiteral("Option1(%1)").arg(i), kQuestionCaptions[i],
                              270, 450 + 270 * i, i == kRelationOption ? 2265 : 1500);
@@ -113,10 +113,10 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
   text1_ = new QLineEdit(QStringLiteral("TorvenKale - BrisolMeda -Pellicorne"), this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setFrame(false);
-  text1_->setFont(app::zurichCalligraphic(8.25, true));
-  app::setTextBoxBackground(text1_, kBackground);
-  app::setTextColour(text1_, QColor(0xFF, 0xFF, 0x00));
-  app::placeTwips(text1_, 45, 4680, 2985, 240);
+  text1_->setFont(windows::zurichCalligraphic(8.25, true));
+  windows::setTextBoxBackground(text1_, kBackground);
+  windows::setTextColour(text1_, QColor(0xFF, 0xFF, 0x00));
+  windows::placeTwips(text1_, 45, 4680, 2985, 240);
 
   // Option1 is a group of its own inside Frame1; Option2 and Option3 share one on the dialog.
   for (int i = 0; i < 8; ++i) {
@@ -138,7 +138,7 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
                                           option1_[7], option1_[6], option1_[5], option1_[4],
                                           option1_[3], option1_[2], option1_[1], option1_[0]};
   for (std::size_t i = 1; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  app::leaveOnWindowManagerClose(this, [this] { annulationClick(); });
+  windows::leaveOnWindowManagerClose(this, [this] { annulationClick(); });
 }
 
 void frmTypQ::Load() {
@@ -146,7 +146,7 @@ void frmTypQ::Load() {
   enable(option3_, false);
   enable(option2_, true);
   clear(sexAndStatusGroup_, option2_);
-  app::keepPlaced(this, app::centredInWorkArea(this));
+  windows::keepPlaced(this, windows::centredInWorkArea(this));
   show();
   raise();
   activateWindow();
@@ -209,7 +209,7 @@ void frmTypQ::annulationClick() {
 
 void frmTypQ::placeCard(std::string_view number, int p) {
   const int slot = lancement_.FindDeckSlot(number);
-  app::showCard(*quest_.image(p), lancement_, slot);
+  windows::showCard(*quest_.image(p), lancement_, slot);
   lancement_.Positions[p] = static_cast<float>(slot);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/Pictures.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
-#include "app/WindowManagerClose.h"
 #include "engine/Lancement.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
+#include "windows/WindowManagerClose.h"
 
 namespace viewer {
 
@@ -22,18 +22,18 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
   return button;
 }
 
-app::PictureBox* makeCardBox(QWidget* parent, const char* name) {
-  auto* box = new app::PictureBox(app::PictureBox::Fit::NaturalSize,
-                                  app::PictureBox::Border::SingleLine, parent);
+windows::PictureBox* makeCardBox(QWidget* parent, const char* name) {
+  auto* box = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
+                                      windows::PictureBox::Border::SingleLine, parent);
   box->setObjectName(QString::fromUtf8(name));
-  app::placeTwips(box, 0, 0, 3105, 5340);
+  windows::placeTwips(box, 0, 0, 3105, 5340);
   return box;
 }
 
 }  // namespace
 
 frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
-    : QWidget(nullptr, app::kNoControlBox),
+    : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       onReturn_(std::move(onReturn)),
       image2_(makeCardBox(this, "Image2")),
@@ -46,30 +46,30 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   setObjectName(QStringLiteral("frmdefil"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Les Lames une par une.."));
-  setFont(app::defaultFont());
-  resize(app::px(11565), app::px(6435));
-  app::setBackground(this, kBackground);
+  setFont(windows::defaultFont());
+  resize(windows::px(11565), windows::px(6435));
+  windows::setBackground(this, kBackground);
 
-  app::placeTwips(image2_, 270, 270, 3105, 5340);
-  app::showCardBack(*image2_);
+  windows::placeTwips(image2_, 270, 270, 3105, 5340);
+  windows::showCardBack(*image2_);
 
   text1_->setObjectName(QStringLiteral("Text1"));
-  app::placeTwips(text1_, 3465, 270, 4650, 5775);
-  app::setTextBoxBackground(text1_, Qt::white);
+  windows::placeTwips(text1_, 3465, 270, 4650, 5775);
+  windows::setTextBoxBackground(text1_, Qt::white);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setTabChangesFocus(true);
 
-  app::placeTwips(image1_, 8235, 270, 3105, 5340);
-  app::placeTwips(command3_, 8235, 5715, 1185, 330);
-  app::placeTwips(command1_, 10260, 5715, 1095, 330);
-  app::placeTwips(command2_, 1305, 5805, 1050, 330);
+  windows::placeTwips(image1_, 8235, 270, 3105, 5340);
+  windows::placeTwips(command3_, 8235, 5715, 1185, 330);
+  windows::placeTwips(command1_, 10260, 5715, 1095, 330);
+  windows::placeTwips(command2_, 1305, 5805, 1050, 330);
 
   label1_->setObjectName(QStringLiteral("Label1"));
-  app::placeTwips(label1_, 4455, 6075, 3210, 240);
-  label1_->setFont(app::zurichCalligraphic(9, true));
+  windows::placeTwips(label1_, 4455, 6075, 3210, 240);
+  label1_->setFont(windows::zurichCalligraphic(9, true));
   label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  app::setBackground(label1_, kBackground);
-  app::setTextColour(label1_, QColor(0xFF, 0xFF, 0x00));
+  windows::setBackground(label1_, kBackground);
+  windows::setTextColour(label1_, QColor(0xFF, 0xFF, 0x00));
 
   setTabOrder(text1_, command1_);
   setTabOrder(command1_, command2_);
@@ -78,7 +78,7 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   connect(command1_, &QPushButton::clicked, this, &frmdefil::nextCard);
   connect(command3_, &QPushButton::clicked, this, &frmdefil::previousCard);
   connect(command2_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
-  app::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
+  windows::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
 }
 
 void frmdefil::Load() {
@@ -109,10 +109,10 @@ void frmdefil::returnToMenu() {
 }
 
 void frmdefil::showCurrentCard() {
-  app::showCard(*image1_, lancement_, currentCard_);
+  windows::showCard(*image1_, lancement_, currentCard_);
   std::string meaning;
   lancement_.ShowCardMeaning(currentCard_, meaning);
-  text1_->setPlainText(app::displayText(meaning));
+  text1_->setPlainText(windows::displayText(meaning));
 }
 
 }  // namespace viewer

@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/PictureBox.h"
+#include "windows/PictureBox.h"
 
 namespace engine {
 class Lancement;
@@ -38,9 +38,9 @@ class frmdefil : public QWidget {
   engine::Lancement& lancement_;
   std::function<void()> onReturn_;
   int currentCard_ = 1;
-  app::PictureBox* image2_;
+  windows::PictureBox* image2_;
   QPlainTextEdit* text1_;
-  app::PictureBox* image1_;
+  windows::PictureBox* image1_;
   QPushButton* command3_;
   QPushButton* command1_;
   QPushButton* command2_;

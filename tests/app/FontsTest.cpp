@@ -7,7 +7,7 @@
 #include <QRawFont>
 #include <QTest>
 
-#include "app/Fonts.h"
+#include "windows/Fonts.h"
 
 namespace {
 
@@ -51,18 +51,18 @@ class FontsTest : public QObject {
   void initTestCase() {
     system_ = FcInitLoadConfigAndFonts();
     QVERIFY(system_);
-    app::installFontSubstitutes();
+    windows::installFontSubstitutes();
   }
   void cleanupTestCase() { FcConfigDestroy(system_); }
 
   void standInsComeFromOpenTypeFiles_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("standIn");
-    QTest::newRow("ZurichCalligraphic") << app::zurichCalligraphic(8.25, true) << "Z003";
-    QTest::newRow("Bard") << app::bard(15.75, true) << "Junicode";
-    QTest::newRow("MS Sans Serif") << app::defaultFont() << "Nimbus Sans";
+    QTest::newRow("ZurichCalligraphic") << windows::zurichCalligraphic(8.25, true) << "Z003";
+    QTest::newRow("Bard") << windows::bard(15.75, true) << "Junicode";
+    QTest::newRow("MS Sans Serif") << windows::defaultFont() << "Nimbus Sans";
     QTest::newRow("MS Sans Serif, bold italic")
-        << app::msSansSerif(8.25, true, true) << "Nimbus Sans";
+        << windows::msSansSerif(8.25, true, true) << "Nimbus Sans";
   }
   void standInsComeFromOpenTypeFiles() {
     QFETCH(QFont, font);
@@ -94,7 +94,7 @@ class FontsTest : public QObject {
 
 int main(int argc, char* argv[]) {
   // As the program does: before the application object reads the fonts.
-  app::useOpenTypeFonts();
+  windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   FontsTest test;
   return QTest::qExec(&test, argc, argv);

@@ -10,14 +10,14 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
 #include "app/Program.h"
-#include "app/frmCarte.h"
 #include "app/frmIntro.h"
 #include "engine/Lancement.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
+#include "windows/frmCarte.h"
 
-using app::PictureBox;
+using windows::PictureBox;
 
 namespace {
 
@@ -62,7 +62,7 @@ class HighDensityTest : public QObject {
   std::unique_ptr<testsupport::ScratchDirectory> scratch_;
   std::unique_ptr<engine::Lancement> lancement_;
   std::unique_ptr<app::Program> program_;
-  std::unique_ptr<app::frmCarte> carte_;
+  std::unique_ptr<windows::frmCarte> carte_;
 
  private slots:
   void initTestCase() {
@@ -72,7 +72,7 @@ class HighDensityTest : public QObject {
     lancement_ = std::make_unique<engine::Lancement>(testsupport::sequence({0.5f}));
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();
-    carte_ = std::make_unique<app::frmCarte>();
+    carte_ = std::make_unique<windows::frmCarte>();
     carte_->show();
     QVERIFY(QTest::qWaitForWindowExposed(program_->menu()));
     QVERIFY(QTest::qWaitForWindowExposed(carte_.get()));
@@ -113,7 +113,7 @@ class HighDensityTest : public QObject {
 
     PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
     if (!withPicture) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + "\\.jpg"));
-    app::showCard(box, lancement, card);
+    windows::showCard(box, lancement, card);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
 
-using app::PictureBox;
+using windows::PictureBox;
 
 namespace {
 
@@ -69,7 +69,7 @@ class MixedScreensTest : public QObject {
     window.resize(300, 400);
     moveTo(window, builtOn);
     auto* box = new PictureBox(PictureBox::Fit::NaturalSize, PictureBox::Border::None, &window);
-    app::showCardBack(*box);
+    windows::showCardBack(*box);
 
     moveTo(window, shownOn);
     window.show();

@@ -6,10 +6,10 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
-#include "app/SharedWindows.h"
 #include "engine/Lancement.h"
+#include "windows/SharedWindows.h"
 
-using app::SharedWindows;
+using windows::SharedWindows;
 
 namespace {
 
@@ -26,7 +26,7 @@ class SharedWindowsTest : public QObject {
   std::unique_ptr<engine::Lancement> lancement_;
   std::unique_ptr<SharedWindows> windows_;
 
-  void checkReadingWindowDesign(app::frmAide& window) {
+  void checkReadingWindowDesign(windows::frmAide& window) {
     QCOMPARE(window.windowTitle(), QStringLiteral("Aide"));
     QCOMPARE(window.Text1()->toPlainText(), QStringLiteral("Aides pour le Jeu Valpernoise."));
     QCOMPARE(window.size(), QSize(320, 574));
@@ -50,7 +50,7 @@ class SharedWindowsTest : public QObject {
 
   void readingWindowLoadsHiddenWithItsDesign() {
     QVERIFY(!windows_->isReadingWindowLoaded());
-    app::frmAide& window = windows_->readingWindow();
+    windows::frmAide& window = windows_->readingWindow();
     QVERIFY(windows_->isReadingWindowLoaded());
     QVERIFY(!window.isVisible());
     checkReadingWindowDesign(window);
@@ -77,7 +77,7 @@ class SharedWindowsTest : public QObject {
   }
   void readingWindowKeepsWhatIsSetUntilUnloaded() {
     QFETCH(bool, byCloseBox);
-    app::frmAide& window = windows_->readingWindow();
+    windows::frmAide& window = windows_->readingWindow();
     window.setWindowTitle(QStringLiteral("Explication des Lames"));
     window.setReading("\r\nLame 01 \r\nSens 01 ");
     window.resize(640, 512);
@@ -93,7 +93,7 @@ class SharedWindowsTest : public QObject {
     }
     QVERIFY(!windows_->isReadingWindowLoaded());
     processDeferredDeletes();
-    app::frmAide& fresh = windows_->readingWindow();
+    windows::frmAide& fresh = windows_->readingWindow();
     QVERIFY(!fresh.isVisible());
     checkReadingWindowDesign(fresh);
   }
@@ -101,7 +101,7 @@ class SharedWindowsTest : public QObject {
   void enlargedCardWindowDesign() {
     lancement_->Positions[1] = 1;
     windows_->ShowEnlargedCard(1);
-    app::frmCarte* window = windows_->enlargedCardWindow();
+    windows::frmCarte* window = windows_->enlargedCardWindow();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("frmCarte"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Cliquez sur le Dessin pour revenir au tirage"));
@@ -138,9 +138,9 @@ class SharedWindowsTest : public QObject {
     QVERIFY(shuffled ? card != slot : card == slot);
 
     windows.ShowEnlargedCard(position);
-    app::frmCarte* enlarged = windows.enlargedCardWindow();
+    windows::frmCarte* enlarged = windows.enlargedCardWindow();
     QVERIFY(enlarged && enlarged->isVisible());
-    app::PictureBox* image1 = enlarged->Image1();
+    windows::PictureBox* image1 = enlarged->Image1();
     QCOMPARE(apptest::cardOfPicture(image1->picture()), card);
     QCOMPARE(image1->size(), image1->picture().size());
     QCOMPARE(image1->accessibleName(),
@@ -155,7 +155,7 @@ class SharedWindowsTest : public QObject {
     lancement_->Positions[2] = 11;
     windows_->ShowEnlargedCard(1);
     windows_->ShowEnlargedCard(2);
-    app::frmCarte* enlarged = windows_->enlargedCardWindow();
+    windows::frmCarte* enlarged = windows_->enlargedCardWindow();
     QCOMPARE(apptest::cardOfPicture(enlarged->Image1()->picture()), 11);
     QVERIFY(windows_->readingWindow().isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), enlarged);
@@ -164,7 +164,7 @@ class SharedWindowsTest : public QObject {
   void clickOnTheCardPutsItAway() {
     lancement_->Positions[5] = 8;
     windows_->ShowEnlargedCard(5);
-    app::frmCarte* enlarged = windows_->enlargedCardWindow();
+    windows::frmCarte* enlarged = windows_->enlargedCardWindow();
 
     // The green margin is not the picture.
     QTest::mouseClick(enlarged, Qt::LeftButton, {}, QPoint(3, 3));
@@ -210,7 +210,7 @@ class SharedWindowsTest : public QObject {
     lancement_->Positions[7] = 0;
     windows_->ShowEnlargedCard(7);
     QVERIFY(!windows_->isReadingWindowLoaded());
-    app::frmCarte* enlarged = windows_->enlargedCardWindow();
+    windows::frmCarte* enlarged = windows_->enlargedCardWindow();
     QCOMPARE(enlarged != nullptr, cardShownBefore);
     if (enlarged) {
       QVERIFY(!enlarged->isVisible());
@@ -223,7 +223,7 @@ class SharedWindowsTest : public QObject {
     lancement_->Positions[3] = 25;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kvr25\\.jpg")));
     windows_->ShowEnlargedCard(3);
-    app::PictureBox* image1 = windows_->enlargedCardWindow()->Image1();
+    windows::PictureBox* image1 = windows_->enlargedCardWindow()->Image1();
     QVERIFY(windows_->enlargedCardWindow()->isVisible());
     QCOMPARE(image1->picture().size(), QSize(203, 352));
     QCOMPARE(image1->size(), QSize(203, 352));

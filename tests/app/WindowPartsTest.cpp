@@ -10,19 +10,19 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
-#include "app/Twips.h"
 #include "engine/Lancement.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
 
-using app::PictureBox;
+using windows::PictureBox;
 
 class WindowPartsTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { app::installFontSubstitutes(); }
+  void initTestCase() { windows::installFontSubstitutes(); }
 
   void twipsToPixels_data() {
     QTest::addColumn<int>("twips");
@@ -36,12 +36,12 @@ class WindowPartsTest : public QObject {
   void twipsToPixels() {
     QFETCH(int, twips);
     QFETCH(int, pixels);
-    QCOMPARE(app::px(twips), pixels);
+    QCOMPARE(windows::px(twips), pixels);
     QWidget parent;
     QWidget child(&parent);
-    app::placeTwips(&child, twips, 2 * twips, 3 * twips, 4 * twips);
+    windows::placeTwips(&child, twips, 2 * twips, 3 * twips, 4 * twips);
     QCOMPARE(child.geometry(),
-             QRect(pixels, app::px(2 * twips), app::px(3 * twips), app::px(4 * twips)));
+             QRect(pixels, windows::px(2 * twips), windows::px(3 * twips), windows::px(4 * twips)));
   }
 
   void displayTextTurnsLineBreaks_data() {
@@ -54,7 +54,7 @@ class WindowPartsTest : public QObject {
   void displayTextTurnsLineBreaks() {
     QFETCH(QByteArray, reading);
     QFETCH(QString, shown);
-    QCOMPARE(app::displayText(reading.toStdString()), shown);
+    QCOMPARE(windows::displayText(reading.toStdString()), shown);
   }
 
   void pictureBoxSizes_data() {
@@ -115,9 +115,9 @@ class WindowPartsTest : public QObject {
       const char* name;
       QPixmap (*picture)(qreal);
       QSize size;
-    } pictures[] = {{"card back", app::cardBack, {203, 352}},
-                    {"medallion", app::medallion, {253, 253}},
-                    {"emblem", app::emblem, {182, 157}}};
+    } pictures[] = {{"card back", windows::cardBack, {203, 352}},
+                    {"medallion", windows::medallion, {253, 253}},
+                    {"emblem", windows::emblem, {182, 157}}};
     for (const auto& [name, picture, size] : pictures) {
       for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
         QTest::addRow("%s at %.1f", name, ratio)
@@ -137,7 +137,7 @@ class WindowPartsTest : public QObject {
   void emblemOnATransparentGround() {
     // Drawn on a transparent ground, through which the menu's black shows.
     for (const qreal ratio : {1.0, 2.0}) {
-      const QImage emblem = app::emblem(ratio).toImage();
+      const QImage emblem = windows::emblem(ratio).toImage();
       QVERIFY(emblem.hasAlphaChannel());
       QCOMPARE(qAlpha(emblem.pixel(0, 0)), 0);
     }
@@ -167,18 +167,18 @@ class WindowPartsTest : public QObject {
     copy.fill(Qt::blue);
     if (withCopy) QVERIFY(copy.save("face@2x.png"));
 
-    const QPixmap picture = app::pictureForRatio(QStringLiteral("face.png"), ratio);
+    const QPixmap picture = windows::pictureForRatio(QStringLiteral("face.png"), ratio);
     QCOMPARE(picture.devicePixelRatio(), copyRatio);
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(20, 30));
     QCOMPARE(picture.toImage().pixelColor(0, 0), colour);
-    QVERIFY(app::pictureForRatio(QStringLiteral("none.png"), ratio).isNull());
+    QVERIFY(windows::pictureForRatio(QStringLiteral("none.png"), ratio).isNull());
   }
 
   void cardPictureReadsTheFile() {
     testsupport::ScratchDirectory scratch;
     apptest::writeCardPictures(scratch.path(), 3, 3);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
-    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr03.jpg", 1)), 3);
+    QCOMPARE(apptest::cardOfPicture(windows::cardPicture(lancement, "kvr03.jpg", 1)), 3);
   }
 
   void cardPictureFromTheSecondDataDirectory() {
@@ -187,7 +187,7 @@ class WindowPartsTest : public QObject {
     apptest::writeCardPictures(scratch.path() / "share", 4, 4);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
     lancement.DataDirectories = {".", scratch.path() / "share"};
-    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr04.jpg", 1)), 4);
+    QCOMPARE(apptest::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
   // Each row names a file of its own: the warning is given once per file and run.
@@ -211,7 +211,7 @@ class WindowPartsTest : public QObject {
     engine::Lancement lancement(testsupport::sequence({0.5f}));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(fileName)));
-    const QPixmap face = app::cardPicture(lancement, fileName.toStdString(), ratio);
+    const QPixmap face = windows::cardPicture(lancement, fileName.toStdString(), ratio);
     // Drawn for the screen's density, the size of a card on the screen.
     QCOMPARE(face.devicePixelRatio(), ratio);
     QCOMPARE(face.size(), QSize(203, 352) * ratio);
@@ -226,7 +226,7 @@ class WindowPartsTest : public QObject {
     QVERIFY2(marked, "the placeholder shows the card's number");
 
     QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(fileName)));
-    QCOMPARE(app::cardPicture(lancement, fileName.toStdString(), 1).size(), QSize(203, 352));
+    QCOMPARE(windows::cardPicture(lancement, fileName.toStdString(), 1).size(), QSize(203, 352));
   }
 
   void showCardNamesThePicture() {
@@ -235,20 +235,20 @@ class WindowPartsTest : public QObject {
     engine::Lancement lancement(testsupport::sequence({0.5f}));
     lancement.BuildDeck(1);
     PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
-    app::showCard(box, lancement, 9);
+    windows::showCard(box, lancement, 9);
     QCOMPARE(apptest::cardOfPicture(box.picture()), 9);
     QCOMPARE(box.picture().devicePixelRatio(), 1.0);
     QCOMPARE(box.accessibleName(), QStringLiteral("Lame 09 — kvr09.jpg"));
-    app::showCardBack(box);
+    windows::showCardBack(box);
     QCOMPARE(box.accessibleName(), QStringLiteral("Dos de carte"));
   }
 
   void designFontsStandIns_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("standIn");
-    QTest::newRow("ZurichCalligraphic") << app::zurichCalligraphic(8.25, true) << "Z003";
-    QTest::newRow("Bard") << app::bard(15.75, true) << "Junicode";
-    QTest::newRow("MS Sans Serif") << app::msSansSerif(8.25, true, true) << "Nimbus Sans";
+    QTest::newRow("ZurichCalligraphic") << windows::zurichCalligraphic(8.25, true) << "Z003";
+    QTest::newRow("Bard") << windows::bard(15.75, true) << "Junicode";
+    QTest::newRow("MS Sans Serif") << windows::msSansSerif(8.25, true, true) << "Nimbus Sans";
   }
   void designFontsStandIns() {
     QFETCH(QFont, font);

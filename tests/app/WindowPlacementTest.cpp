@@ -5,21 +5,21 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/WindowPlacement.h"
+#include "windows/WindowPlacement.h"
 
 namespace {
 
 enum class Rule { Centred, TopLeft, Filling, PastTheCorner };
 
-app::Placement placement(Rule rule, const QWidget* window) {
-  const QRect area = app::workArea(window);
+windows::Placement placement(Rule rule, const QWidget* window) {
+  const QRect area = windows::workArea(window);
   switch (rule) {
     case Rule::Centred:
-      return app::centredInWorkArea(window);
+      return windows::centredInWorkArea(window);
     case Rule::TopLeft:
-      return app::atTopLeftOfWorkArea(window);
+      return windows::atTopLeftOfWorkArea(window);
     case Rule::Filling:
-      return app::filling(QRect(area.center(), area.size() / 2));
+      return windows::filling(QRect(area.center(), area.size() / 2));
     case Rule::PastTheCorner:
       return [area](const QSize& outerSize) {
         return QRect(area.bottomRight() - QPoint(10, 10), outerSize);
@@ -51,13 +51,13 @@ class WindowPlacementTest : public QObject {
     QWidget window;
     window.resize(200, 100);
     if (shownFirst) window.show();
-    app::keepPlaced(&window, placement(rule, &window));
+    windows::keepPlaced(&window, placement(rule, &window));
     window.show();
 
-    const QRect area = app::workArea(&window);
+    const QRect area = windows::workArea(&window);
     const QRect outer = window.frameGeometry();
     QVERIFY2(outer != window.geometry(), "the window has a frame");
-    QCOMPARE(app::outerFrame(&window), outer);
+    QCOMPARE(windows::outerFrame(&window), outer);
     QVERIFY(area.contains(outer));
     switch (rule) {
       case Rule::Centred:
@@ -83,7 +83,7 @@ class WindowPlacementTest : public QObject {
     window.setWindowState(Qt::WindowMaximized);
     window.show();
     const QRect maximized = window.geometry();
-    app::keepPlaced(&window, app::filling(QRect(10, 10, 100, 100)));
+    windows::keepPlaced(&window, windows::filling(QRect(10, 10, 100, 100)));
     QVERIFY(window.isMaximized());
     QCOMPARE(window.geometry(), maximized);
   }

@@ -12,13 +12,13 @@
 
 #include "Fixtures.h"
 #include "ScriptedRankAsker.h"
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/PictureBox.h"
-#include "app/Pictures.h"
-#include "app/SharedWindows.h"
 #include "cross/frmCroix.h"
 #include "engine/Lancement.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/PictureBox.h"
+#include "windows/Pictures.h"
+#include "windows/SharedWindows.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string meetings(const std::string& found) {
 }
 
 QString shown(const std::string& reading) {
-  return app::displayText(reading);
+  return windows::displayText(reading);
 }
 
 // Random values that deal the deck in reverse (slot i holds card 28 - i) and then draw slots 27,
@@ -91,8 +91,8 @@ class Table {
   QLabel* label(const char* name) const {
     return screen->findChild<QLabel*>(QString::fromLatin1(name));
   }
-  app::PictureBox* image(int k) const {
-    return screen->findChild<app::PictureBox*>(QStringLiteral("Image%1").arg(k));
+  windows::PictureBox* image(int k) const {
+    return screen->findChild<windows::PictureBox*>(QStringLiteral("Image%1").arg(k));
   }
   void click(const char* name) { button(name)->click(); }
   void draw(int count) {
@@ -111,7 +111,7 @@ class Table {
   bool readingShown() { return windows.readingWindow().isVisible(); }
   QImage picture(int k) const { return image(k)->picture().toImage(); }
   QImage cardFace(int card) const {
-    return app::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
+    return windows::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
   }
   // The visible ones among Command1 to Command4.
   QStringList visibleButtons() const {
@@ -124,7 +124,7 @@ class Table {
 
   testsupport::ScratchDirectory scratch;
   engine::Lancement lancement;
-  app::SharedWindows windows;
+  windows::SharedWindows windows;
   ScriptedRankAsker asker;
   int returns = 0;
   std::function<void()> whenReturning;
@@ -163,12 +163,12 @@ void CrossScreenTest::openingState() {
   QCOMPARE(screen->pos(), QPoint(0, 0));
   QVERIFY(screen->windowFlags().testFlag(Qt::Tool));
   QVERIFY(!screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  QCOMPARE(screen->findChild<QPushButton*>("Command3")->font(), app::defaultFont());
+  QCOMPARE(screen->findChild<QPushButton*>("Command3")->font(), windows::defaultFont());
   QCOMPARE(t.visibleButtons(), kDrawing);
   QCOMPARE(t.label("Label1")->text(), QStringLiteral("TorvenKale, Pellicorne."));
   QCOMPARE(t.label("Label2")->text(),
            QStringLiteral("Pressez le bouton tirage pour savoir ce qui domine votre question."));
-  const QImage back = app::cardBack(1).toImage();
+  const QImage back = windows::cardBack(1).toImage();
   for (int k = 1; k <= 5; ++k) QCOMPARE(t.picture(k), back);
   for (int k = 6; k <= 10; ++k) {
     QVERIFY(t.image(k)->isVisible());
@@ -187,7 +187,8 @@ void CrossScreenTest::openingState() {
   const QRect reading = t.windows.readingWindow().frameGeometry();
   QCOMPARE(reading.topLeft(), QPoint(screen->frameGeometry().right() + 1 - 3, 0));
   for (QWidget* control : screen->findChildren<QWidget*>()) {
-    if (!qobject_cast<app::PictureBox*>(control) && !qobject_cast<QPushButton*>(control)) continue;
+    if (!qobject_cast<windows::PictureBox*>(control) && !qobject_cast<QPushButton*>(control))
+      continue;
     const QRect place(control->mapToGlobal(QPoint()), control->size());
     QVERIFY2(!place.intersects(reading), qPrintable(control->objectName()));
   }
@@ -239,7 +240,7 @@ void CrossScreenTest::draws() {
   }
 
   QCOMPARE(t.picture(n), t.cardFace(n));
-  for (int k = n + 1; k <= 5; ++k) QCOMPARE(t.picture(k), app::cardBack(1).toImage());
+  for (int k = n + 1; k <= 5; ++k) QCOMPARE(t.picture(k), windows::cardBack(1).toImage());
   QCOMPARE(t.readingCaption(), caption);
   QCOMPARE(t.readingText(), shown(reading));
   QVERIFY(t.readingShown());
@@ -332,7 +333,7 @@ void CrossScreenTest::imagesShowTheirOwnPosition() {
   t.complement({1, 2, 3, 4, 5});
   for (int k = 1; k <= 10; ++k) {
     QTest::mouseClick(t.image(k), Qt::LeftButton);
-    app::frmCarte* enlarged = t.windows.enlargedCardWindow();
+    windows::frmCarte* enlarged = t.windows.enlargedCardWindow();
     QVERIFY(enlarged && enlarged->isVisible());
     QCOMPARE(enlarged->Image1()->picture().toImage(), t.cardFace(k));
   }
@@ -443,7 +444,7 @@ void CrossScreenTest::drawModeKeepsPositions() {
   const std::string synthesis = t.screen->state().SynthesisText;
 
   t.click("Command1");  // position 2 holds no card: nothing changes
-  QCOMPARE(t.picture(2), app::cardBack(1).toImage());
+  QCOMPARE(t.picture(2), windows::cardBack(1).toImage());
   QCOMPARE(t.readingText(), text);
   QCOMPARE(t.readingCaption(), caption);
   QCOMPARE(t.label("Label2")->text(), guidance);

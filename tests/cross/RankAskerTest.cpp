@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "ScriptedRankAsker.h"
-#include "app/Fonts.h"
 #include "cross/CrossState.h"
 #include "cross/RankAsker.h"
+#include "windows/Fonts.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void RankAskerTest::dialogShowsPromptTitleAndDefault() {
   QCOMPARE(label, kPrompt + QStringLiteral("\n Valeur erronée."));
   QCOMPARE(title, QStringLiteral("Lames complémentaires"));
   QCOMPARE(preset, QStringLiteral("3"));
-  QCOMPARE(font, app::defaultFont());
+  QCOMPARE(font, windows::defaultFont());
   QVERIFY(modal);
 }
 

@@ -19,7 +19,6 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
-#include "app/PictureBox.h"
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "app/TextWindow.h"
@@ -28,6 +27,7 @@
 #include "engine/Lancement.h"
 #include "engine/Record.h"
 #include "viewer/frmdefil.h"
+#include "windows/PictureBox.h"
 
 namespace fs = std::filesystem;
 
@@ -229,8 +229,8 @@ class Run {
   }
   QString reading() { return program_->windows().readingWindow().Text1()->toPlainText(); }
   int shownCard(int image) {
-    const auto* box =
-        program_->gameScreen()->findChild<app::PictureBox*>(QStringLiteral("Image%1").arg(image));
+    const auto* box = program_->gameScreen()->findChild<windows::PictureBox*>(
+        QStringLiteral("Image%1").arg(image));
     return box ? apptest::cardOfPicture(box->picture()) : -1;
   }
 

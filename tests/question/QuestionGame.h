@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Fixtures.h"
-#include "app/DisplayText.h"
-#include "app/PictureBox.h"
-#include "app/SharedWindows.h"
 #include "engine/Lancement.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
+#include "windows/DisplayText.h"
+#include "windows/PictureBox.h"
+#include "windows/SharedWindows.h"
 
 namespace questiontest {
 
@@ -86,7 +86,7 @@ class QuestionGame {
   QAbstractButton* command(int n) const {
     return quest->findChild<QAbstractButton*>(QStringLiteral("Command%1").arg(n));
   }
-  app::PictureBox* image(int k) const { return quest->image(k); }
+  windows::PictureBox* image(int k) const { return quest->image(k); }
 
   // Answers the setup; `marital` -1 skips the marital status.
   void answer(int sex, int type, int marital) {
@@ -111,20 +111,20 @@ class QuestionGame {
     // Near the left edge, where an option button has its round mark.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
-  static void click(app::PictureBox* image) { QTest::mouseClick(image, Qt::LeftButton); }
+  static void click(windows::PictureBox* image) { QTest::mouseClick(image, Qt::LeftButton); }
   // Runs the deletions of the windows that were closed.
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   testsupport::ScratchDirectory scratch;
   engine::Lancement lancement{testsupport::sequence(allSlots())};
-  app::SharedWindows windows{lancement};
+  windows::SharedWindows windows{lancement};
   QPointer<question::frmQuest> quest;
   int returns = 0;
 };
 
 // A reading as the reading window shows it.
 inline QString shown(const std::string& reading) {
-  return app::displayText(reading);
+  return windows::displayText(reading);
 }
 
 }  // namespace questiontest

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "QuestionGame.h"
-#include "app/frmCarte.h"
+#include "windows/frmCarte.h"
 
 using questiontest::cardReading;
 using questiontest::kCrLf;
@@ -97,7 +97,7 @@ void QuestionScreenTest::openingPlacesTheReadingWindow() {
   QCOMPARE(game.quest->objectName(), "frmQuest");
   for (int n = 1; n <= 4; ++n) QVERIFY(game.command(n));
 
-  app::frmAide& reading = game.windows.readingWindow();
+  windows::frmAide& reading = game.windows.readingWindow();
   QVERIFY(!reading.isVisible());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const int width = screen.width() * 15 / 2;
@@ -187,7 +187,7 @@ void QuestionScreenTest::cardClicksShowTheCardEnlarged() {
   QuestionGame::click(game.command(3));
   for (int k : {1, 3, 8, 9, 16}) {
     QuestionGame::click(game.image(k));
-    app::frmCarte* enlarged = game.windows.enlargedCardWindow();
+    windows::frmCarte* enlarged = game.windows.enlargedCardWindow();
     QVERIFY(enlarged && enlarged->isVisible());
     QVERIFY2(enlarged->Image1()->accessibleName().startsWith(QStringLiteral("Lame ") +
                                                              QString::fromStdString(game.card(k))),

@@ -47,7 +47,7 @@ class ViewerTest : public QObject {
     if (!found) qFatal("no control %s", name);
     return found;
   }
-  app::PictureBox* image1() { return control<app::PictureBox>("Image1"); }
+  windows::PictureBox* image1() { return control<windows::PictureBox>("Image1"); }
   QPlainTextEdit* text1() { return control<QPlainTextEdit>("Text1"); }
 
   void openViewer() {
@@ -93,7 +93,8 @@ class ViewerTest : public QObject {
     checkShows(1);
     QCOMPARE(control<QLabel>("Label1")->text(),
              QStringLiteral("TorvenKale - Pellicorne - Tous droits réservés."));
-    QCOMPARE(control<app::PictureBox>("Image2")->accessibleName(), QStringLiteral("Dos de carte"));
+    QCOMPARE(control<windows::PictureBox>("Image2")->accessibleName(),
+             QStringLiteral("Dos de carte"));
     QCOMPARE(screen_->focusWidget(), text1());
     QVERIFY(!(screen_->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(screen_->windowType(), Qt::Tool);
@@ -117,7 +118,7 @@ class ViewerTest : public QObject {
     // The pictures keep their corner and take their picture's size inside a one-pixel border.
     QCOMPARE(image1()->pos(), QPoint(549, 18));
     QCOMPARE(image1()->size(), image1()->picture().size() + QSize(2, 2));
-    QCOMPARE(control<app::PictureBox>("Image2")->pos(), QPoint(18, 18));
+    QCOMPARE(control<windows::PictureBox>("Image2")->pos(), QPoint(18, 18));
   }
 
   void tabKeyFollowsTheTabOrder() {
@@ -200,7 +201,7 @@ class ViewerTest : public QObject {
 
   void cardBackStaysThroughout() {
     openViewer();
-    auto* image2 = control<app::PictureBox>("Image2");
+    auto* image2 = control<windows::PictureBox>("Image2");
     const qint64 back = image2->picture().cacheKey();
     click("Command1");
     click("Command3");

@@ -1,10 +1,10 @@
-#include "app/WindowManagerClose.h"
+#include "windows/WindowManagerClose.h"
 
 #include <QCloseEvent>
 #include <QWidget>
 #include <utility>
 
-namespace app {
+namespace windows {
 
 namespace {
 
@@ -43,4 +43,4 @@ void leaveOnWindowManagerClose(QWidget* window, std::function<void()> wayOut) {
   new WayOutOnClose(window, std::move(wayOut));
 }
 
-}  // namespace app
+}  // namespace windows

@@ -1,8 +1,8 @@
-#include "app/PictureBox.h"
+#include "windows/PictureBox.h"
 
 #include <QMouseEvent>
 
-namespace app {
+namespace windows {
 
 PictureBox::PictureBox(Fit fit, Border border, QWidget* parent) : QLabel(parent), fit_(fit) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -67,4 +67,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
-}  // namespace app
+}  // namespace windows

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-namespace app {
+namespace windows {
 
 class frmAide : public QWidget {
   Q_OBJECT
@@ -27,4 +27,4 @@ class frmAide : public QWidget {
   QPlainTextEdit* text1_;
 };
 
-}  // namespace app
+}  // namespace windows

@@ -14,7 +14,7 @@ namespace engine {
 class Lancement;
 }
 
-namespace app {
+namespace windows {
 
 class PictureBox;
 
@@ -44,4 +44,4 @@ void showCard(PictureBox& box, const engine::Lancement& lancement, int slot);
 // Puts the card back into `box`, named "Dos de carte".
 void showCardBack(PictureBox& box);
 
-}  // namespace app
+}  // namespace windows

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-namespace app {
+namespace windows {
 
 // Makes the system's font configuration leave out Type 1 files, which are slow to open, so that
 // the OpenType files of the same faces are used; call before the application object exists,
@@ -21,4 +21,4 @@ QFont msSansSerif(double pointSize, bool bold, bool italic);
 // window sets it on itself, so that its controls inherit it.
 QFont defaultFont();
 
-}  // namespace app
+}  // namespace windows

@@ -1,11 +1,11 @@
-#include "app/frmCarte.h"
+#include "windows/frmCarte.h"
 
-#include "app/Fonts.h"
-#include "app/Pictures.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
+#include "windows/Fonts.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
 
-namespace app {
+namespace windows {
 
 frmCarte::frmCarte()
     : QWidget(nullptr, kNoControlBox),
@@ -22,4 +22,4 @@ frmCarte::frmCarte()
   connect(image1_, &PictureBox::clicked, this, &frmCarte::pictureClicked);
 }
 
-}  // namespace app
+}  // namespace windows

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace app {
+namespace windows {
 
 // The work area of the screen that `window` is on.
 QRect workArea(const QWidget* window);
@@ -33,4 +33,4 @@ Placement atTopLeftOfWorkArea(const QWidget* window);
 // Exactly `outer`.
 Placement filling(const QRect& outer);
 
-}  // namespace app
+}  // namespace windows

@@ -1,11 +1,11 @@
-#include "app/Fonts.h"
+#include "windows/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace windows {
 
 namespace {
 
@@ -91,4 +91,4 @@ QFont defaultFont() {
   return msSansSerif(8.25, false, false);
 }
 
-}  // namespace app
+}  // namespace windows

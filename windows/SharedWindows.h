@@ -4,14 +4,14 @@
 
 #include <QPointer>
 
-#include "app/frmAide.h"
-#include "app/frmCarte.h"
+#include "windows/frmAide.h"
+#include "windows/frmCarte.h"
 
 namespace engine {
 class Lancement;
 }
 
-namespace app {
+namespace windows {
 
 class SharedWindows {
  public:
@@ -44,4 +44,4 @@ class SharedWindows {
   QPointer<frmCarte> enlargedCard_;
 };
 
-}  // namespace app
+}  // namespace windows

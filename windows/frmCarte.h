@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "app/PictureBox.h"
+#include "windows/PictureBox.h"
 
-namespace app {
+namespace windows {
 
 class frmCarte : public QWidget {
   Q_OBJECT
@@ -21,4 +21,4 @@ class frmCarte : public QWidget {
   PictureBox* image1_;
 };
 
-}  // namespace app
+}  // namespace windows

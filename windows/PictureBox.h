@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <functional>
 
-namespace app {
+namespace windows {
 
 class PictureBox : public QLabel {
   Q_OBJECT
@@ -46,4 +46,4 @@ class PictureBox : public QLabel {
   bool pressed_ = false;
 };
 
-}  // namespace app
+}  // namespace windows

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace app {
+namespace windows {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -17,4 +17,4 @@ QRect twipsRect(int left, int top, int width, int height);
 // Places and sizes `widget` (relative to its parent) from twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
 
-}  // namespace app
+}  // namespace windows

@@ -7,10 +7,10 @@
 
 class QWidget;
 
-namespace app {
+namespace windows {
 
 // Runs `wayOut` instead of closing `window` when the window manager asks to close it, once the
 // request has been handled, and only while the window is still on screen.
 void leaveOnWindowManagerClose(QWidget* window, std::function<void()> wayOut);
 
-}  // namespace app
+}  // namespace windows

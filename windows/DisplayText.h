@@ -3,9 +3,9 @@
 #include <QString>
 #include <string>
 
-namespace app {
+namespace windows {
 
 // A composed reading (UTF-8, CR LF line breaks) as a text control shows it.
 QString displayText(const std::string& reading);
 
-}  // namespace app
+}  // namespace windows

@@ -1,9 +1,9 @@
-#include "app/Twips.h"
+#include "windows/Twips.h"
 
 #include <QWidget>
 #include <cmath>
 
-namespace app {
+namespace windows {
 
 int px(int twips) {
   return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
@@ -17,4 +17,4 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(twipsRect(left, top, width, height));
 }
 
-}  // namespace app
+}  // namespace windows

@@ -1,13 +1,13 @@
-#include "app/frmAide.h"
+#include "windows/frmAide.h"
 
 #include <QCloseEvent>
 
-#include "app/DisplayText.h"
-#include "app/Fonts.h"
-#include "app/Twips.h"
-#include "app/WindowDesign.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/Twips.h"
+#include "windows/WindowDesign.h"
 
-namespace app {
+namespace windows {
 
 frmAide::frmAide() : QWidget(nullptr, kCloseBoxOnly), text1_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("frmAide"));
@@ -36,4 +36,4 @@ void frmAide::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit closed();
 }
 
-}  // namespace app
+}  // namespace windows

@@ -1,13 +1,13 @@
-#include "app/Pictures.h"
+#include "windows/Pictures.h"
 
 #include <QImageReader>
 #include <QPainter>
 #include <set>
 
-#include "app/PictureBox.h"
 #include "engine/Lancement.h"
+#include "windows/PictureBox.h"
 
-namespace app {
+namespace windows {
 
 namespace {
 
@@ -128,4 +128,4 @@ void showCardBack(PictureBox& box) {
   box.setAccessibleName(QStringLiteral("Dos de carte"));
 }
 
-}  // namespace app
+}  // namespace windows

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace app {
+namespace windows {
 
 // A window with a title bar and no button on it (no close box, no system menu) and no taskbar
 // button: on X11 a tool window is left out of the taskbar.
@@ -23,4 +23,4 @@ void setTextBoxBackground(QWidget* widget, const QColor& colour);
 // The colour of a control's text or caption.
 void setTextColour(QWidget* widget, const QColor& colour);
 
-}  // namespace app
+}  // namespace windows

@@ -1,4 +1,4 @@
-#include "app/WindowPlacement.h"
+#include "windows/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace app {
+namespace windows {
 
 namespace {
 
@@ -118,6 +118,6 @@ Placement filling(const QRect& outer) {
   return [outer](const QSize&) { return outer; };
 }
 
-}  // namespace app
+}  // namespace windows
 
 #include "WindowPlacement.moc"

@@ -1,10 +1,10 @@
-#include "app/SharedWindows.h"
+#include "windows/SharedWindows.h"
 
-#include "app/Pictures.h"
-#include "app/WindowManagerClose.h"
 #include "engine/Lancement.h"
+#include "windows/Pictures.h"
+#include "windows/WindowManagerClose.h"
 
-namespace app {
+namespace windows {
 
 SharedWindows::SharedWindows(engine::Lancement& lancement) : lancement_(lancement) {}
 
@@ -67,4 +67,4 @@ void SharedWindows::putEnlargedCardAway() {
   showReadingWindow();
 }
 
-}  // namespace app
+}  // namespace windows

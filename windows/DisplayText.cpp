@@ -1,9 +1,9 @@
-#include "app/DisplayText.h"
+#include "windows/DisplayText.h"
 
-namespace app {
+namespace windows {
 
 QString displayText(const std::string& reading) {
   return QString::fromStdString(reading).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-}  // namespace app
+}  // namespace windows

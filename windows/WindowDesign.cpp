@@ -1,8 +1,8 @@
-#include "app/WindowDesign.h"
+#include "windows/WindowDesign.h"
 
 #include <QPalette>
 
-namespace app {
+namespace windows {
 
 namespace {
 
@@ -29,4 +29,4 @@ void setTextColour(QWidget* widget, const QColor& colour) {
   setRoles(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);
 }
 
-}  // namespace app
+}  // namespace windows
