@@ -64,7 +64,21 @@ QWidget* Program::gameScreen() const {
 }
 
 void Program::openMenu() {
-  menu_ = new frmIntro(*this);
+  menu_ = new frmIntro(lancement_);
+  QObject::connect(menu_, &frmIntro::gameChosen, menu_, [this](Game game) {
+    switch (game) {
+      case Game::Cards:
+        openViewer();
+        break;
+      case Game::Cross:
+        openCross();
+        break;
+      case Game::Questions:
+        openQuestion();
+        break;
+    }
+  });
+  QObject::connect(menu_, &frmIntro::endChosen, menu_, [this] { endProgram(); });
   menu_->Load();
 }
 

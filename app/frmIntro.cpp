@@ -1,10 +1,10 @@
 #include "app/frmIntro.h"
 
-#include "app/Program.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
@@ -42,8 +42,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-frmIntro::frmIntro(Program& program)
-    : QWidget(nullptr, windows::kTaskbarNoControlBox), program_(program) {
+frmIntro::frmIntro(engine::Lancement& lancement)
+    : QWidget(nullptr, windows::kTaskbarNoControlBox), lancement_(lancement) {
   setObjectName(QStringLiteral("frmIntro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
@@ -157,16 +157,16 @@ void frmIntro::choose(int index) {
   closeTextWindow();
   switch (index) {
     case kCards:
-      program_.openViewer();
+      emit gameChosen(Game::Cards);
       break;
     case kCross:
-      program_.openCross();
+      emit gameChosen(Game::Cross);
       break;
     case kQuestions:
-      program_.openQuestion();
+      emit gameChosen(Game::Questions);
       break;
     case kEnd:
-      program_.endProgram();
+      emit endChosen();
       break;
   }
 }
@@ -174,15 +174,14 @@ void frmIntro::choose(int index) {
 void frmIntro::showLookedUpText(const std::string& fileName, std::string_view key,
                                 const QString& title) {
   // Under these two reading file names the lookup puts every record on a line of its own.
-  engine::Lancement& lancement = program_.lancement();
-  lancement.ReadingFileName = fileName;
-  lancement.OpenReadingFile(lancement.ReadingFileName);
-  lancement.LookupKey(lancement.KnowledgeBaseName, std::string(key), lancement.FoundFlag);
-  lancement.CollectReadingFile(lancement.ReadingFileName);
-  lancement.ReadingFileName = "texte.txt";
+  lancement_.ReadingFileName = fileName;
+  lancement_.OpenReadingFile(lancement_.ReadingFileName);
+  lancement_.LookupKey(lancement_.KnowledgeBaseName, std::string(key), lancement_.FoundFlag);
+  lancement_.CollectReadingFile(lancement_.ReadingFileName);
+  lancement_.ReadingFileName = "texte.txt";
 
   // The collected text begins with a line break before its first line.
-  QString text = windows::displayText(lancement.ReadingBuffer);
+  QString text = windows::displayText(lancement_.ReadingBuffer);
   if (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
 
   closeTextWindow();

@@ -14,18 +14,24 @@
 #include <string_view>
 
 #include "app/TextWindow.h"
-#include "windows/PictureBox.h"
+
+namespace engine {
+class Lancement;
+}
 
 namespace app {
 
-class Program;
+// The games the menu opens.
+enum class Game { Cards, Cross, Questions };
 
+// Shows the introduction and the help text itself; the other choices go out as signals, and
+// its owner opens the game or ends the program.
 class frmIntro : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kChoiceCount = 6;
 
-  explicit frmIntro(Program& program);  // design values
+  explicit frmIntro(engine::Lancement& lancement);  // design values
   ~frmIntro() override;
 
   // Opening steps: shows the menu with no choice selected and the focus in the footer.
@@ -36,6 +42,12 @@ class frmIntro : public QWidget {
   // The introduction or help text window, or nullptr when none is open.
   TextWindow* textWindow() const { return textWindow_; }
 
+ signals:
+  // "Les Cartes", "La Croix" or "Les Questions" was chosen; the text window is already closed.
+  void gameChosen(app::Game game);
+  // "Fin de Tirage" was chosen, or the window manager closed the menu.
+  void endChosen();
+
  private:
   void buildTitle();
   void buildPictures();
@@ -45,7 +57,7 @@ class frmIntro : public QWidget {
   void showLookedUpText(const std::string& fileName, std::string_view key, const QString& title);
   void closeTextWindow();
 
-  Program& program_;
+  engine::Lancement& lancement_;
   QGroupBox* frame1_ = nullptr;
   QButtonGroup* choices_ = nullptr;
   std::array<QRadioButton*, kChoiceCount> option1_{};

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -236,6 +237,36 @@ class MenuTest : public QObject {
     QVERIFY(visibleWindow(shown));
     processDeferredDeletes();
     QVERIFY(closing.isNull());
+  }
+
+  // The menu only tells which choice was made; opening the game is its owner's part.
+  void menuSignalsTheChoice_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("game");  // -1 for the end
+    QTest::newRow("Les Cartes") << 2 << static_cast<int>(app::Game::Cards);
+    QTest::newRow("La Croix") << 3 << static_cast<int>(app::Game::Cross);
+    QTest::newRow("Les Questions") << 4 << static_cast<int>(app::Game::Questions);
+    QTest::newRow("Fin de Tirage") << 5 << -1;
+  }
+  void menuSignalsTheChoice() {
+    QFETCH(int, index);
+    QFETCH(int, game);
+    frmIntro alone(run_->lancement);
+    alone.Load();
+    QSignalSpy games(&alone, &frmIntro::gameChosen);
+    QSignalSpy ends(&alone, &frmIntro::endChosen);
+
+    QTest::mouseClick(alone.Option1(index), Qt::LeftButton, {}, QPoint(5, 6));
+    if (game < 0) {
+      QCOMPARE(games.count(), 0);
+      QCOMPARE(ends.count(), 1);
+    } else {
+      QCOMPARE(games.count(), 1);
+      QCOMPARE(static_cast<int>(games.at(0).at(0).value<app::Game>()), game);
+      QCOMPARE(ends.count(), 0);
+    }
+    QCOMPARE(run_->program->gameScreen(), nullptr);
+    QVERIFY(alone.isVisible());
   }
 
   void returnsOpenANewMenu_data() {
