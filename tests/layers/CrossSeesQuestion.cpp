@@ -1,0 +1,2 @@
+// One game cannot see another.
+#include "question/QuestionTexts.h"

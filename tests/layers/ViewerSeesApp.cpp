@@ -1,0 +1,2 @@
+// A game cannot see the program above it.
+#include "app/Program.h"

@@ -1,0 +1,2 @@
+// The shared window parts cannot see a game.
+#include "cross/CrossState.h"
