@@ -90,27 +90,27 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
     images_[k] = image;
   }
 
-  label1_ = makeLabel(this, "Label1", "TorvenKale, Pellicorne.", QColor(0xFF, 0xFF, 0x00), 3870, 45,
+  footer_ = makeLabel(this, "Label1", "TorvenKale, Pellicorne.", QColor(0xFF, 0xFF, 0x00), 3870, 45,
                       3255, 285);
-  label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label1_->setFont(windows::zurichCalligraphic(8.25, true));
-  label2_ =
+  footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  footer_->setFont(windows::zurichCalligraphic(8.25, true));
+  guidance_ =
       makeLabel(this, "Label2", kOpeningGuidance, QColor(0xFF, 0xFF, 0xFF), 3825, 450, 3660, 1005);
-  label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label2_->setWordWrap(true);
+  guidance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  guidance_->setWordWrap(true);
 
-  command1_ = makeButton(this, "Command1", "Tirage", 5040, 1530, 825, 330, true);
-  command4_ = makeButton(this, "Command4", "Synthèse", 5040, 1530, 1140, 330, false);
-  command2_ = makeButton(this, "Command2", "Retour", 5040, 1890, 1140, 285, false);
-  command3_ = makeButton(this, "Command3", "Compléments", 5040, 2205, 1140, 330, false);
-  setTabOrder(command1_, command2_);
-  setTabOrder(command2_, command3_);
-  setTabOrder(command3_, command4_);
+  draw_ = makeButton(this, "Command1", "Tirage", 5040, 1530, 825, 330, true);
+  synthesis_ = makeButton(this, "Command4", "Synthèse", 5040, 1530, 1140, 330, false);
+  back_ = makeButton(this, "Command2", "Retour", 5040, 1890, 1140, 285, false);
+  complements_ = makeButton(this, "Command3", "Compléments", 5040, 2205, 1140, 330, false);
+  setTabOrder(draw_, back_);
+  setTabOrder(back_, complements_);
+  setTabOrder(complements_, synthesis_);
 
-  connect(command1_, &QPushButton::clicked, this, &frmCroix::tirageClick);
-  connect(command4_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
-  connect(command2_, &QPushButton::clicked, this, &frmCroix::retourClick);
-  connect(command3_, &QPushButton::clicked, this, &frmCroix::complementsClick);
+  connect(draw_, &QPushButton::clicked, this, &frmCroix::tirageClick);
+  connect(synthesis_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
+  connect(back_, &QPushButton::clicked, this, &frmCroix::retourClick);
+  connect(complements_, &QPushButton::clicked, this, &frmCroix::complementsClick);
   windows::leaveOnWindowManagerClose(this, [this] { retourClick(); });
 }
 
@@ -137,17 +137,17 @@ void frmCroix::tirageClick() {
   ++state_.DrawCount;
   DrawCrossCard(state_.DrawCount);
   if (state_.DrawCount == kCrossCards) {
-    command1_->hide();
-    command2_->show();
-    command3_->show();
-    command4_->show();
+    draw_->hide();
+    back_->show();
+    complements_->show();
+    synthesis_->show();
     state_.DrawCount = 0;
   }
   windows_.showReadingWindow();
 }
 
 void frmCroix::syntheseClick() {
-  if (state_.allComplementsTaken()) command3_->hide();
+  if (state_.allComplementsTaken()) complements_->hide();
   windows_.readingWindow().setReading(state_.SynthesisText);
   windows_.showReadingWindow();
 }
@@ -163,8 +163,8 @@ void frmCroix::complementsClick() {
   state_.ComplementTaken[rank] = 1;
   DrawCrossComplement(rank + kCrossCards);
   if (state_.allComplementsTaken()) {
-    command3_->hide();
-    label2_->setText(windows::displayText(std::string(kAllComplementsGuidance)));
+    complements_->hide();
+    guidance_->setText(windows::displayText(std::string(kAllComplementsGuidance)));
   }
   ++state_.ComplementCount;
 }
@@ -185,7 +185,7 @@ void frmCroix::DrawCrossCard(int n) {
   reading.setWindowTitle(QString::fromUtf8(crossCaption(n)));
   const std::string& R = collectReading(n, n == kCrossCards ? 1 : 0);
   reading.setReading(R);
-  label2_->setText(windows::displayText(crossGuidance(n)));
+  guidance_->setText(windows::displayText(crossGuidance(n)));
   state_.SynthesisText = extendSynthesis(n, state_.SynthesisText, R);
 }
 
@@ -202,7 +202,7 @@ void frmCroix::DrawCrossComplement(int p) {
   reading.setWindowTitle(QString::fromUtf8(complementCaption(rank)));
   const std::string& R = collectReading(p, p == 2 * kCrossCards ? kCrossCards + 1 : 0);
   reading.setReading(std::string(kCrLf) + R);
-  label2_->setText(windows::displayText(complementGuidance(rank)));
+  guidance_->setText(windows::displayText(complementGuidance(rank)));
   state_.SynthesisText = complementSynthesis(rank, state_.SynthesisText, R);
 }
 

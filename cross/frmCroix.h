@@ -61,12 +61,12 @@ class frmCroix : public QWidget {
   DialogRankAsker dialogAsker_;
   RankAsker* asker_;
 
-  QPushButton* command1_;
-  QPushButton* command2_;
-  QPushButton* command3_;
-  QPushButton* command4_;
-  QLabel* label1_;
-  QLabel* label2_;
+  QPushButton* draw_;                              // Command1, "Tirage"
+  QPushButton* back_;                              // Command2, "Retour"
+  QPushButton* complements_;                       // Command3, "Compléments"
+  QPushButton* synthesis_;                         // Command4, "Synthèse"
+  QLabel* footer_;                                 // Label1
+  QLabel* guidance_;                               // Label2
   std::array<windows::PictureBox*, 11> images_{};  // Image1 to Image10; index 0 unused
 };
 

@@ -83,69 +83,71 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
   windows::setBackground(this, kBackground);
   setFixedSize(windows::px(3345), windows::px(5055));
 
-  label3_ = makeLabel(this, "Label3", kPromptSex, 135, 90, 3120, 420);
-  label3_->setWordWrap(true);
-  label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  prompt_ = makeLabel(this, "Label3", kPromptSex, 135, 90, 3120, 420);
+  prompt_->setWordWrap(true);
+  prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   makeLabel(this, "Label1", "Votre sexe ?", 180, 585, 1050, 240);
   for (int i = 0; i < 2; ++i) {
-    option2_[i] = makeOption(this, QStringLiteral("Option2(%1)").arg(i), kSexCaptions[i],
-                             i == 0 ? 1260 : 2295, 585, 1005);
+    sexes_[i] = makeOption(this, QStringLiteral("Option2(%1)").arg(i), kSexCaptions[i],
+                           i == 0 ? 1260 : 2295, 585, 1005);
   }
 
-  frame1_ = new QGroupBox(QStringLiteral("Votre question concerne :"), this);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  windows::setBackground(frame1_, kBackground);
-  windows::placeTwips(frame1_, 405, 900, 2580, 2670);
+  questionFrame_ = new QGroupBox(QStringLiteral("Votre question concerne :"), this);
+  questionFrame_->setObjectName(QStringLiteral("Frame1"));
+  windows::setBackground(questionFrame_, kBackground);
+  windows::placeTwips(questionFrame_, 405, 900, 2580, 2670);
   for (int i = 0; i < 8; ++i) {
-    option1_[i] = makeOption(frame1_, QStringLiteral("Option1(%1)").arg(i), kQuestionCaptions[i],
-                             270, 450 + 270 * i, i == kRelationOption ? 2265 : 1500);
+    questionTypes_[i] =
+        makeOption(questionFrame_, QStringLiteral("Option1(%1)").arg(i), kQuestionCaptions[i], 270,
+                   450 + 270 * i, i == kRelationOption ? 2265 : 1500);
   }
 
   makeLabel(this, "Label2", "Vous êtes", 135, 3645, 1005, 240);
-  option3_[0] =
+  statuses_[0] =
       makeOption(this, QStringLiteral("Option3(0)"), kMaritalCaptions[0], 1080, 3645, 1275);
-  option3_[1] =
+  statuses_[1] =
       makeOption(this, QStringLiteral("Option3(1)"), kMaritalCaptions[1], 2340, 3645, 915);
 
-  command1_ = makeButton(this, "Command1", "Validation", 4005);
-  command2_ = makeButton(this, "Command2", "Annulation", 4275);
+  validation_ = makeButton(this, "Command1", "Validation", 4005);
+  cancellation_ = makeButton(this, "Command2", "Annulation", 4275);
 
-  text1_ = new QLineEdit(QStringLiteral("TorvenKale - BrisolMeda -Pellicorne"), this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setFrame(false);
-  text1_->setFont(windows::zurichCalligraphic(8.25, true));
-  windows::setTextBoxBackground(text1_, kBackground);
-  windows::setTextColour(text1_, QColor(0xFF, 0xFF, 0x00));
-  windows::placeTwips(text1_, 45, 4680, 2985, 240);
+  footer_ = new QLineEdit(QStringLiteral("TorvenKale - BrisolMeda -Pellicorne"), this);
+  footer_->setObjectName(QStringLiteral("Text1"));
+  footer_->setFrame(false);
+  footer_->setFont(windows::zurichCalligraphic(8.25, true));
+  windows::setTextBoxBackground(footer_, kBackground);
+  windows::setTextColour(footer_, QColor(0xFF, 0xFF, 0x00));
+  windows::placeTwips(footer_, 45, 4680, 2985, 240);
 
   // Option1 is a group of its own inside Frame1; Option2 and Option3 share one on the dialog.
   for (int i = 0; i < 8; ++i) {
-    questionGroup_->addButton(option1_[i]);
-    connect(option1_[i], &QRadioButton::clicked, this, [this, i] { questionClick(i); });
+    questionGroup_->addButton(questionTypes_[i]);
+    connect(questionTypes_[i], &QRadioButton::clicked, this, [this, i] { questionClick(i); });
   }
   for (int i = 0; i < 2; ++i) {
-    sexAndStatusGroup_->addButton(option2_[i]);
-    sexAndStatusGroup_->addButton(option3_[i]);
-    connect(option2_[i], &QRadioButton::clicked, this, [this, i] { sexClick(i); });
-    connect(option3_[i], &QRadioButton::clicked, this, [this, i] { maritalClick(i); });
+    sexAndStatusGroup_->addButton(sexes_[i]);
+    sexAndStatusGroup_->addButton(statuses_[i]);
+    connect(sexes_[i], &QRadioButton::clicked, this, [this, i] { sexClick(i); });
+    connect(statuses_[i], &QRadioButton::clicked, this, [this, i] { maritalClick(i); });
   }
-  connect(command1_, &QPushButton::clicked, this, &frmTypQ::validationClick);
-  connect(command2_, &QPushButton::clicked, this, &frmTypQ::annulationClick);
+  connect(validation_, &QPushButton::clicked, this, &frmTypQ::validationClick);
+  connect(cancellation_, &QPushButton::clicked, this, &frmTypQ::annulationClick);
 
   // The design's tab order.
-  const std::array<QWidget*, 16> tabOrder{option1_[0], option2_[0], option2_[1], option3_[0],
-                                          option3_[1], command1_,   text1_,      command2_,
-                                          option1_[7], option1_[6], option1_[5], option1_[4],
-                                          option1_[3], option1_[2], option1_[1], option1_[0]};
+  const std::array<QWidget*, 16> tabOrder{
+      questionTypes_[0], sexes_[0],         sexes_[1],         statuses_[0],
+      statuses_[1],      validation_,       footer_,           cancellation_,
+      questionTypes_[7], questionTypes_[6], questionTypes_[5], questionTypes_[4],
+      questionTypes_[3], questionTypes_[2], questionTypes_[1], questionTypes_[0]};
   for (std::size_t i = 1; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   windows::leaveOnWindowManagerClose(this, [this] { annulationClick(); });
 }
 
 void frmTypQ::Load() {
-  enable(option1_, false);
-  enable(option3_, false);
-  enable(option2_, true);
-  clear(sexAndStatusGroup_, option2_);
+  enable(questionTypes_, false);
+  enable(statuses_, false);
+  enable(sexes_, true);
+  clear(sexAndStatusGroup_, sexes_);
   windows::keepPlaced(this, windows::centredInWorkArea(this));
   show();
   raise();
@@ -156,25 +158,25 @@ void frmTypQ::Load() {
 void frmTypQ::sexClick(int i) {
   placeCard(sexCard(i), 1);
   SexChoice = i + 1;
-  enable(option1_, true);
-  clear(questionGroup_, option1_);
+  enable(questionTypes_, true);
+  clear(questionGroup_, questionTypes_);
   setPrompt(kPromptQuestion);
-  enable(option2_, false);
+  enable(sexes_, false);
   focusFooter();
 }
 
 void frmTypQ::questionClick(int i) {
   placeCard(questionCard(i, SexChoice), 2);
-  enable(option1_, false);
-  clear(sexAndStatusGroup_, option3_);
+  enable(questionTypes_, false);
+  clear(sexAndStatusGroup_, statuses_);
   if (i == kRelationOption) {
     // No marital question: there is no marital card.
     lancement_.Positions[3] = 0;
-    command1_->show();
-    command2_->show();
+    validation_->show();
+    cancellation_->show();
     setPrompt(kPromptComplete);
   } else {
-    enable(option3_, true);
+    enable(statuses_, true);
     setPrompt(kPromptMarital);
   }
   focusFooter();
@@ -187,9 +189,9 @@ void frmTypQ::maritalClick(int i) {
   } else {
     placeCard(card, 3);
   }
-  enable(option3_, false);
-  command1_->show();
-  command2_->show();
+  enable(statuses_, false);
+  validation_->show();
+  cancellation_->show();
   focusFooter();
   setPrompt(kPromptComplete);
 }
@@ -216,12 +218,12 @@ void frmTypQ::placeCard(std::string_view number, int p) {
 // Disabling the option that has the focus passes it on as a tab would, which selects the footer's
 // text; the footer only holds the focus, so nothing is left selected.
 void frmTypQ::focusFooter() {
-  text1_->setFocus();
-  text1_->deselect();
+  footer_->setFocus();
+  footer_->deselect();
 }
 
 void frmTypQ::setPrompt(std::string_view prompt) {
-  label3_->setText(qt(prompt));
+  prompt_->setText(qt(prompt));
 }
 
 }  // namespace question

@@ -48,16 +48,16 @@ class frmTypQ : public QWidget {
   frmQuest& quest_;
   int SexChoice = 0;  // 1 "Masculin", 2 "Féminin"
 
-  QLabel* label3_;
-  QGroupBox* frame1_;
-  std::array<QRadioButton*, 8> option1_{};  // question type, in Frame1
-  std::array<QRadioButton*, 2> option2_{};  // sex
-  std::array<QRadioButton*, 2> option3_{};  // marital status, exclusive with Option2
+  QLabel* prompt_;                                // Label3
+  QGroupBox* questionFrame_;                      // Frame1
+  std::array<QRadioButton*, 8> questionTypes_{};  // Option1, in Frame1
+  std::array<QRadioButton*, 2> sexes_{};          // Option2
+  std::array<QRadioButton*, 2> statuses_{};       // Option3, exclusive with Option2
   QButtonGroup* questionGroup_;
   QButtonGroup* sexAndStatusGroup_;
-  QPushButton* command1_;
-  QPushButton* command2_;
-  QLineEdit* text1_;
+  QPushButton* validation_;    // Command1, "Validation"
+  QPushButton* cancellation_;  // Command2, "Annulation"
+  QLineEdit* footer_;          // Text1
 };
 
 }  // namespace question

@@ -36,13 +36,13 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
     : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       onReturn_(std::move(onReturn)),
-      image2_(makeCardBox(this, "Image2")),
-      text1_(new QPlainTextEdit(QStringLiteral("Text1"), this)),
-      image1_(makeCardBox(this, "Image1")),
-      command3_(makeButton(this, "Command3", "Précédente")),
-      command1_(makeButton(this, "Command1", "Suivante")),
-      command2_(makeButton(this, "Command2", "Retour")),
-      label1_(new QLabel(QStringLiteral("TorvenKale - Pellicorne"), this)) {
+      cardBack_(makeCardBox(this, "Image2")),
+      meaning_(new QPlainTextEdit(QStringLiteral("Text1"), this)),
+      card_(makeCardBox(this, "Image1")),
+      previous_(makeButton(this, "Command3", "Précédente")),
+      next_(makeButton(this, "Command1", "Suivante")),
+      back_(makeButton(this, "Command2", "Retour")),
+      footer_(new QLabel(QStringLiteral("TorvenKale - Pellicorne"), this)) {
   setObjectName(QStringLiteral("frmdefil"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Les Lames une par une.."));
@@ -50,34 +50,34 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   resize(windows::px(11565), windows::px(6435));
   windows::setBackground(this, kBackground);
 
-  windows::placeTwips(image2_, 270, 270, 3105, 5340);
-  windows::showCardBack(*image2_);
+  windows::placeTwips(cardBack_, 270, 270, 3105, 5340);
+  windows::showCardBack(*cardBack_);
 
-  text1_->setObjectName(QStringLiteral("Text1"));
-  windows::placeTwips(text1_, 3465, 270, 4650, 5775);
-  windows::setTextBoxBackground(text1_, Qt::white);
-  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setTabChangesFocus(true);
+  meaning_->setObjectName(QStringLiteral("Text1"));
+  windows::placeTwips(meaning_, 3465, 270, 4650, 5775);
+  windows::setTextBoxBackground(meaning_, Qt::white);
+  meaning_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  meaning_->setTabChangesFocus(true);
 
-  windows::placeTwips(image1_, 8235, 270, 3105, 5340);
-  windows::placeTwips(command3_, 8235, 5715, 1185, 330);
-  windows::placeTwips(command1_, 10260, 5715, 1095, 330);
-  windows::placeTwips(command2_, 1305, 5805, 1050, 330);
+  windows::placeTwips(card_, 8235, 270, 3105, 5340);
+  windows::placeTwips(previous_, 8235, 5715, 1185, 330);
+  windows::placeTwips(next_, 10260, 5715, 1095, 330);
+  windows::placeTwips(back_, 1305, 5805, 1050, 330);
 
-  label1_->setObjectName(QStringLiteral("Label1"));
-  windows::placeTwips(label1_, 4455, 6075, 3210, 240);
-  label1_->setFont(windows::zurichCalligraphic(9, true));
-  label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  windows::setBackground(label1_, kBackground);
-  windows::setTextColour(label1_, QColor(0xFF, 0xFF, 0x00));
+  footer_->setObjectName(QStringLiteral("Label1"));
+  windows::placeTwips(footer_, 4455, 6075, 3210, 240);
+  footer_->setFont(windows::zurichCalligraphic(9, true));
+  footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  windows::setBackground(footer_, kBackground);
+  windows::setTextColour(footer_, QColor(0xFF, 0xFF, 0x00));
 
-  setTabOrder(text1_, command1_);
-  setTabOrder(command1_, command2_);
-  setTabOrder(command2_, command3_);
+  setTabOrder(meaning_, next_);
+  setTabOrder(next_, back_);
+  setTabOrder(back_, previous_);
 
-  connect(command1_, &QPushButton::clicked, this, &frmdefil::nextCard);
-  connect(command3_, &QPushButton::clicked, this, &frmdefil::previousCard);
-  connect(command2_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
+  connect(next_, &QPushButton::clicked, this, &frmdefil::nextCard);
+  connect(previous_, &QPushButton::clicked, this, &frmdefil::previousCard);
+  connect(back_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
   windows::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
 }
 
@@ -87,10 +87,10 @@ void frmdefil::Load() {
   lancement_.BuildDeck(1);
   currentCard_ = 1;
   showCurrentCard();
-  label1_->setText(QStringLiteral("TorvenKale - Pellicorne - Tous droits réservés."));
+  footer_->setText(QStringLiteral("TorvenKale - Pellicorne - Tous droits réservés."));
   show();
   activateWindow();
-  text1_->setFocus();
+  meaning_->setFocus();
 }
 
 void frmdefil::nextCard() {
@@ -109,10 +109,10 @@ void frmdefil::returnToMenu() {
 }
 
 void frmdefil::showCurrentCard() {
-  windows::showCard(*image1_, lancement_, currentCard_);
+  windows::showCard(*card_, lancement_, currentCard_);
   std::string meaning;
   lancement_.ShowCardMeaning(currentCard_, meaning);
-  text1_->setPlainText(windows::displayText(meaning));
+  meaning_->setPlainText(windows::displayText(meaning));
 }
 
 }  // namespace viewer

@@ -38,13 +38,13 @@ class frmdefil : public QWidget {
   engine::Lancement& lancement_;
   std::function<void()> onReturn_;
   int currentCard_ = 1;
-  windows::PictureBox* image2_;
-  QPlainTextEdit* text1_;
-  windows::PictureBox* image1_;
-  QPushButton* command3_;
-  QPushButton* command1_;
-  QPushButton* command2_;
-  QLabel* label1_;
+  windows::PictureBox* cardBack_;  // Image2
+  QPlainTextEdit* meaning_;        // Text1
+  windows::PictureBox* card_;      // Image1
+  QPushButton* previous_;          // Command3, "Précédente"
+  QPushButton* next_;              // Command1, "Suivante"
+  QPushButton* back_;              // Command2, "Retour"
+  QLabel* footer_;                 // Label1
 };
 
 }  // namespace viewer
