@@ -16,8 +16,10 @@ PictureBox::PictureBox(Fit fit, Border border, QWidget* parent) : QLabel(parent)
   }
 }
 
-void PictureBox::setPicture(const QPixmap& picture) {
-  picture_ = picture;
+void PictureBox::setPicture(Picture picture) {
+  source_ = std::move(picture);
+  ratio_ = devicePixelRatioF();
+  picture_ = source_(ratio_);
   setPixmap(picture_);
   if (fit_ == Fit::NaturalSize && !picture_.isNull()) {
     const int frame = 2 * frameWidth();
@@ -26,6 +28,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
 }
 
 void PictureBox::clearPicture() {
+  source_ = nullptr;
   picture_ = QPixmap();
   clear();
 }
@@ -36,6 +39,19 @@ bool PictureBox::hasPicture() const {
 
 QPixmap PictureBox::picture() const {
   return picture_;
+}
+
+bool PictureBox::event(QEvent* event) {
+  // Before its window is shown, the control can only guess its screen; once shown, or moved to
+  // another screen, it goes by its window's.
+  if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+    takeCopyForScreen();
+  }
+  return QLabel::event(event);
+}
+
+void PictureBox::takeCopyForScreen() {
+  if (source_ && devicePixelRatioF() != ratio_) setPicture(source_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #include "app/Pictures.h"
 
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <set>
@@ -14,6 +13,24 @@ namespace {
 
 constexpr QSize kCardSize(203, 352);
 
+// The pixel ratio of the copy made for a screen of `ratio`: 2 on any denser screen than 1.
+qreal copyRatio(qreal ratio) {
+  return ratio > 1.0 ? 2.0 : 1.0;
+}
+
+// "dir/kvr05.jpg" becomes "dir/kvr05@2x.jpg".
+QString highDensityPath(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(u'.');
+  return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+QImage readPicture(const QString& path, QString* error) {
+  QImageReader reader(path);
+  QImage image = reader.read();
+  if (image.isNull() && error) *error = reader.errorString();
+  return image;
+}
+
 // The two digits of a card file name such as "kvr05.jpg".
 QString cardNumberOf(const std::string& fileName) {
   QString number;
@@ -23,65 +40,83 @@ QString cardNumberOf(const std::string& fileName) {
   return number;
 }
 
-// A plain face with the card's number, for a card whose picture cannot be shown.
-QPixmap placeholderFace(const std::string& fileName) {
-  QPixmap face(kCardSize);
+// A plain face with the card's number, for a card whose picture cannot be shown; drawn in the
+// card's own pixels on a picture of `ratio` device pixels to each.
+QPixmap placeholderFace(const std::string& fileName, qreal ratio) {
+  QPixmap face(kCardSize * ratio);
+  face.setDevicePixelRatio(ratio);
   face.fill(QColor(0xF4, 0xEE, 0xDC));
+  const QRect card(QPoint(), kCardSize);
   QPainter painter(&face);
   painter.setPen(QPen(Qt::darkGray, 1));
-  painter.drawRect(face.rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(card.adjusted(0, 0, -1, -1));
   QFont font = painter.font();
   font.setPixelSize(72);
   font.setBold(true);
   painter.setFont(font);
-  painter.drawText(face.rect(), Qt::AlignCenter, cardNumberOf(fileName));
+  painter.drawText(card, Qt::AlignCenter, cardNumberOf(fileName));
   font.setPixelSize(12);
   font.setBold(false);
   painter.setFont(font);
-  painter.drawText(face.rect().adjusted(4, 0, -4, -16), Qt::AlignHCenter | Qt::AlignBottom,
+  painter.drawText(card.adjusted(4, 0, -4, -16), Qt::AlignHCenter | Qt::AlignBottom,
                    QString::fromStdString(fileName) + QStringLiteral("\nimage absente"));
   return face;
 }
 
-// The card picture, or a null pixmap when the file is missing or unreadable.
-QPixmap readCardPicture(const engine::Lancement& lancement, const std::string& fileName) {
-  const QString path = QString::fromStdString(lancement.DataFile(fileName).string());
-  QImageReader reader(path);
-  const QImage image = reader.read();
-  if (!image.isNull()) return QPixmap::fromImage(image);
+// The card picture at `path`, or the placeholder face when it is missing or unreadable.
+QPixmap cardPictureAt(const QString& path, const std::string& fileName, qreal ratio) {
+  QString error;
+  const QPixmap picture = pictureForRatio(path, ratio, &error);
+  if (!picture.isNull()) return picture;
 
   static std::set<std::string> reported;
   if (reported.insert(fileName).second) {
-    qWarning().noquote() << QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)")
-                                .arg(path, reader.errorString());
+    qWarning().noquote()
+        << QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
   }
-  return {};
+  return placeholderFace(fileName, copyRatio(ratio));
+}
+
+QString dataPath(const engine::Lancement& lancement, const std::string& fileName) {
+  return QString::fromStdString(lancement.DataFile(fileName).string());
 }
 
 }  // namespace
 
-QPixmap cardBack() {
-  return QPixmap(QStringLiteral(":/assets/cardback.jpg"));
+QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error) {
+  QImage image;
+  if (copyRatio(ratio) > 1.0) image = readPicture(highDensityPath(path), nullptr);
+  if (!image.isNull()) {
+    image.setDevicePixelRatio(2.0);
+  } else {
+    image = readPicture(path, error);
+    image.setDevicePixelRatio(1.0);
+  }
+  return QPixmap::fromImage(std::move(image));
 }
 
-QPixmap emblem() {
-  // The "@2x" picture comes with a device pixel ratio of 2: the same size on the screen.
-  return QPixmap(qGuiApp->devicePixelRatio() > 1.0 ? QStringLiteral(":/assets/emblem@2x.png")
-                                                   : QStringLiteral(":/assets/emblem.png"));
+QPixmap cardBack(qreal ratio) {
+  return pictureForRatio(QStringLiteral(":/assets/cardback.jpg"), ratio);
 }
 
-QPixmap medallion() {
-  return QPixmap(QStringLiteral(":/assets/medallion.png"));
+QPixmap emblem(qreal ratio) {
+  return pictureForRatio(QStringLiteral(":/assets/emblem.png"), ratio);
 }
 
-QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName) {
-  const QPixmap picture = readCardPicture(lancement, fileName);
-  return picture.isNull() ? placeholderFace(fileName) : picture;
+QPixmap medallion(qreal ratio) {
+  return pictureForRatio(QStringLiteral(":/assets/medallion.png"), ratio);
+}
+
+QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName, qreal ratio) {
+  return cardPictureAt(dataPath(lancement, fileName), fileName, ratio);
 }
 
 void showCard(PictureBox& box, const engine::Lancement& lancement, int slot) {
   const std::string& fileName = lancement.DeckPictures[static_cast<std::size_t>(slot)];
-  box.setPicture(cardPicture(lancement, fileName));
+  // The file is looked up once; its copy for the screen is read each time the screen changes.
+  box.setPicture([path = dataPath(lancement, fileName), fileName](qreal ratio) {
+    return cardPictureAt(path, fileName, ratio);
+  });
   box.setAccessibleName(
       QStringLiteral("Lame %1 — %2")
           .arg(QString::fromStdString(lancement.DeckNumbers[static_cast<std::size_t>(slot)]),
@@ -89,7 +124,7 @@ void showCard(PictureBox& box, const engine::Lancement& lancement, int slot) {
 }
 
 void showCardBack(PictureBox& box) {
-  box.setPicture(cardBack());
+  box.setPicture(cardBack);
   box.setAccessibleName(QStringLiteral("Dos de carte"));
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // The pictures that windows show: the design pictures shipped inside the program, and the card
-// pictures read from the data files.
+// pictures read from the data files. Each comes in two copies: one for ordinary screens, and one
+// drawn at twice its size for high-density screens, named with "@2x" ("kvr05@2x.jpg"). Given the
+// device pixel ratio of the screen a picture is for, the functions below give the copy for it,
+// with its pixel ratio set so that it covers the same size on the screen; picture controls ask
+// again when they are shown on, or moved to, another screen (PictureBox.h).
 
 #include <QPixmap>
+#include <QString>
 #include <string>
 
 namespace engine {
@@ -13,18 +18,25 @@ namespace app {
 
 class PictureBox;
 
-// The face-down card, 203 x 352 pixels.
-QPixmap cardBack();
+// The copy of the picture at `path` for a screen of `ratio` device pixels to a pixel: on a
+// denser screen than 1, the "@2x" copy beside it when it can be read, with a pixel ratio of 2;
+// else the picture itself, with a pixel ratio of 1. Null when neither can be read; `error`, when
+// given, then says why the picture itself could not.
+QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error = nullptr);
+
+// The face-down card, 203 x 352 pixels on the screen.
+QPixmap cardBack(qreal ratio);
 // The menu's emblem drawing, rendered at build time at 182 x 157 pixels (2730 x 2355 twips) on a
-// transparent ground, and at twice that for high-dpi screens.
-QPixmap emblem();
-// The menu's medallion, 506 x 503 pixels.
-QPixmap medallion();
+// transparent ground.
+QPixmap emblem(qreal ratio);
+// The menu's medallion, made at the size the menu shows it: 253 x 253 pixels.
+QPixmap medallion(qreal ratio);
 
 // The card picture `fileName` (for example "kvr05.jpg") found through the run's data
-// directories. When it is missing or unreadable: a plain face showing the card's number, and
-// one line on standard error naming the file (once per file and run).
-QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName);
+// directories. When it is missing or unreadable: a plain face 203 x 352 pixels on the screen
+// showing the card's number, drawn for the screen's density, and one line on standard error
+// naming the file (once per file and run).
+QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName, qreal ratio);
 
 // Puts the card of deck slot `slot` (1 to 27) into `box`, named for assistive tools after the
 // card and its file ("Lame 05 — kvr05.jpg").

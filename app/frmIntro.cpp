@@ -82,13 +82,13 @@ void frmIntro::buildPictures() {
   auto* image2 = new PictureBox(PictureBox::Fit::Stretch, PictureBox::Border::None, this);
   image2->setObjectName(QStringLiteral("Image2"));
   placeTwips(image2, 3105, 1170, 3795, 3795);
-  image2->setPicture(medallion());
+  image2->setPicture(medallion);
   image2->setAccessibleName(QStringLiteral("Médaillon"));
 
   auto* image1 = new PictureBox(PictureBox::Fit::NaturalSize, PictureBox::Border::None, this);
   image1->setObjectName(QStringLiteral("Image1"));
   placeTwips(image1, 1395, 765, 2730, 2355);
-  image1->setPicture(emblem());
+  image1->setPicture(emblem);
   image1->setAccessibleName(QStringLiteral("Emblème du jeu Valpernoise"));
 }
 

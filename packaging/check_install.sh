@@ -27,7 +27,8 @@ expected=(
   "share/metainfo/$app_id.metainfo.xml"
   share/valpernoise/kvr.dir
 )
-for n in $(seq -w 1 27); do expected+=("share/valpernoise/kvr$n.jpg"); done
+# Each card twice: for ordinary screens, and drawn at twice the size for high-density ones.
+for n in $(seq -w 1 27); do expected+=("share/valpernoise/kvr$n.jpg" "share/valpernoise/kvr$n@2x.jpg"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
   fail "the installed files differ from the expected layout (< expected, > installed)"
 
@@ -37,8 +38,10 @@ done
 
 # Card pictures are JPEG files, the icon an SVG drawing, the knowledge base sound.
 for n in $(seq -w 1 27); do
-  picture="$prefix/share/valpernoise/kvr$n.jpg"
-  [ "$(head -c 3 "$picture" | od -An -tx1 | tr -d ' ')" = ffd8ff ] || fail "kvr$n.jpg is not a JPEG file"
+  for name in "kvr$n.jpg" "kvr$n@2x.jpg"; do
+    picture="$prefix/share/valpernoise/$name"
+    [ "$(head -c 3 "$picture" | od -An -tx1 | tr -d ' ')" = ffd8ff ] || fail "$name is not a JPEG file"
+  done
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is not an SVG drawing"
 "$prefix/bin/kvr" check "$prefix/share/valpernoise/kvr.dir" >/dev/null ||

@@ -5,11 +5,16 @@
 
 namespace apptest {
 
-void writeCardPictures(const std::filesystem::path& directory, int first, int last) {
+namespace {
+
+// Writes kvrNN<suffix>.jpg, plain pictures `scale` times 100 + NN by 352 pixels.
+void writePictures(const std::filesystem::path& directory, int first, int last, int scale,
+                   const char* suffix, QColor (*colour)(int)) {
   for (int card = first; card <= last; ++card) {
-    QImage picture(100 + card, kPictureHeight, QImage::Format_RGB32);
-    picture.fill(QColor::fromHsv(card * 13, 200, 200));
-    const QString name = QStringLiteral("kvr%1.jpg").arg(card, 2, 10, QLatin1Char('0'));
+    QImage picture(QSize(100 + card, kPictureHeight) * scale, QImage::Format_RGB32);
+    picture.fill(colour(card));
+    const QString name =
+        QStringLiteral("kvr%1%2.jpg").arg(card, 2, 10, QLatin1Char('0')).arg(suffix);
     const auto path = directory / name.toStdString();
     if (!picture.save(QString::fromStdString(path.string()), "JPG")) {
       throw std::runtime_error("cannot write " + path.string());
@@ -17,8 +22,26 @@ void writeCardPictures(const std::filesystem::path& directory, int first, int la
   }
 }
 
+}  // namespace
+
+void writeCardPictures(const std::filesystem::path& directory, int first, int last) {
+  writePictures(directory, first, last, 1, "", cardColour);
+}
+
+void writeHighDensityCopies(const std::filesystem::path& directory, int first, int last) {
+  writePictures(directory, first, last, 2, "@2x", copyColour);
+}
+
+QColor cardColour(int card) {
+  return QColor::fromHsv(card * 13, 200, 200);
+}
+
+QColor copyColour(int card) {
+  return QColor::fromHsv((card * 13 + 180) % 360, 200, 200);
+}
+
 int cardOfPicture(const QPixmap& picture) {
-  return picture.width() - 100;
+  return qRound(picture.deviceIndependentSize().width()) - 100;
 }
 
 std::vector<float> everyCardOnce() {

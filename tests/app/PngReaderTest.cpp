@@ -45,7 +45,7 @@ class PngReaderTest : public QObject {
   // First: before any other test reads a picture of another format.
   void readsPngWithoutTheFormatPlugins() {
     const QImage medallion(QStringLiteral(":/assets/medallion.png"));
-    QCOMPARE(medallion.size(), QSize(506, 503));
+    QCOMPARE(medallion.size(), QSize(253, 253));
     QCOMPARE(medallion.format(), QImage::Format_Indexed8);
     QCOMPARE(medallion.pixel(0, 0), qRgb(0, 0, 0));
     // The "@2x" picture keeps the pixel ratio its name gives it.

@@ -74,7 +74,7 @@ class WindowPartsTest : public QObject {
     box.resize(200, 100);
     QPixmap picture(50, 60);
     picture.fill(Qt::red);
-    box.setPicture(picture);
+    box.setPicture([picture](qreal) { return picture; });
     QCOMPARE(box.size(), controlSize);
     QCOMPARE(box.picture().size(), QSize(50, 60));
     QVERIFY(box.hasPicture());
@@ -106,21 +106,79 @@ class WindowPartsTest : public QObject {
     QCOMPARE(clicked.count(), clicks);
   }
 
+  // Each design picture in its copy for the screen's density, covering its design size there.
+  void designPictures_data() {
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("copyRatio");
+    const struct {
+      const char* name;
+      QPixmap (*picture)(qreal);
+      QSize size;
+    } pictures[] = {{"card back", app::cardBack, {203, 352}},
+                    {"medallion", app::medallion, {253, 253}},
+                    {"emblem", app::emblem, {182, 157}}};
+    for (const auto& [name, picture, size] : pictures) {
+      for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        QTest::addRow("%s at %.1f", name, ratio)
+            << picture(ratio) << size << (ratio > 1 ? 2.0 : 1.0);
+      }
+    }
+  }
   void designPictures() {
-    QCOMPARE(app::cardBack().size(), QSize(203, 352));
-    QCOMPARE(app::medallion().size(), QSize(506, 503));
-    const QImage emblem = app::emblem().toImage();
-    QCOMPARE(emblem.size(), QSize(182, 157));
+    QFETCH(QPixmap, picture);
+    QFETCH(QSize, size);
+    QFETCH(qreal, copyRatio);
+    QCOMPARE(picture.devicePixelRatio(), copyRatio);
+    QCOMPARE(picture.size(), size * copyRatio);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+  }
+
+  void emblemOnATransparentGround() {
     // Drawn on a transparent ground, through which the menu's black shows.
-    QVERIFY(emblem.hasAlphaChannel());
-    QCOMPARE(qAlpha(emblem.pixel(0, 0)), 0);
+    for (const qreal ratio : {1.0, 2.0}) {
+      const QImage emblem = app::emblem(ratio).toImage();
+      QVERIFY(emblem.hasAlphaChannel());
+      QCOMPARE(qAlpha(emblem.pixel(0, 0)), 0);
+    }
+  }
+
+  // The copy for a denser screen is the "@2x" picture beside the named one, when there is one.
+  void pictureForRatio_data() {
+    QTest::addColumn<bool>("withCopy");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("copyRatio");
+    QTest::newRow("ordinary screen") << true << 1.0 << QColor(Qt::red) << 1.0;
+    QTest::newRow("dense screen") << true << 2.0 << QColor(Qt::blue) << 2.0;
+    QTest::newRow("between the two") << true << 1.25 << QColor(Qt::blue) << 2.0;
+    QTest::newRow("dense screen, no copy") << false << 2.0 << QColor(Qt::red) << 1.0;
+  }
+  void pictureForRatio() {
+    QFETCH(bool, withCopy);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, copyRatio);
+    testsupport::ScratchDirectory scratch;
+    QImage single(20, 30, QImage::Format_RGB32);
+    single.fill(Qt::red);
+    QVERIFY(single.save("face.png"));
+    QImage copy(40, 60, QImage::Format_RGB32);
+    copy.fill(Qt::blue);
+    if (withCopy) QVERIFY(copy.save("face@2x.png"));
+
+    const QPixmap picture = app::pictureForRatio(QStringLiteral("face.png"), ratio);
+    QCOMPARE(picture.devicePixelRatio(), copyRatio);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(20, 30));
+    QCOMPARE(picture.toImage().pixelColor(0, 0), colour);
+    QVERIFY(app::pictureForRatio(QStringLiteral("none.png"), ratio).isNull());
   }
 
   void cardPictureReadsTheFile() {
     testsupport::ScratchDirectory scratch;
     apptest::writeCardPictures(scratch.path(), 3, 3);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
-    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr03.jpg")), 3);
+    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr03.jpg", 1)), 3);
   }
 
   void cardPictureFromTheSecondDataDirectory() {
@@ -129,20 +187,23 @@ class WindowPartsTest : public QObject {
     apptest::writeCardPictures(scratch.path() / "share", 4, 4);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
     lancement.DataDirectories = {".", scratch.path() / "share"};
-    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr04.jpg")), 4);
+    QCOMPARE(apptest::cardOfPicture(app::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
   // Each row names a file of its own: the warning is given once per file and run.
   void cardPicturePlaceholder_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing file") << "kvr21.jpg" << QByteArray();
-    QTest::newRow("not a picture") << "kvr22.jpg" << QByteArray("not a JPEG picture");
-    QTest::newRow("empty file") << "kvr23.jpg" << QByteArray("");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("missing file") << "kvr21.jpg" << QByteArray() << 1.0;
+    QTest::newRow("not a picture") << "kvr22.jpg" << QByteArray("not a JPEG picture") << 1.0;
+    QTest::newRow("empty file") << "kvr23.jpg" << QByteArray("") << 1.0;
+    QTest::newRow("missing file, dense screen") << "kvr24.jpg" << QByteArray() << 2.0;
   }
   void cardPicturePlaceholder() {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
+    QFETCH(qreal, ratio);
     testsupport::ScratchDirectory scratch;
     if (!content.isNull()) {
       std::ofstream(fileName.toStdString(), std::ios::binary) << content.toStdString();
@@ -150,17 +211,22 @@ class WindowPartsTest : public QObject {
     engine::Lancement lancement(testsupport::sequence({0.5f}));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(fileName)));
-    const QPixmap face = app::cardPicture(lancement, fileName.toStdString());
-    QCOMPARE(face.size(), QSize(203, 352));
+    const QPixmap face = app::cardPicture(lancement, fileName.toStdString(), ratio);
+    // Drawn for the screen's density, the size of a card on the screen.
+    QCOMPARE(face.devicePixelRatio(), ratio);
+    QCOMPARE(face.size(), QSize(203, 352) * ratio);
     // A plain face, not an empty picture: the middle (where the number is) is not all one colour.
     const QImage image = face.toImage();
-    QVERIFY(image.pixelColor(5, 5) != QColor(Qt::black));
+    const QPoint corner = QPoint(5, 5) * ratio;
+    QVERIFY(image.pixelColor(corner) != QColor(Qt::black));
     bool marked = false;
-    for (int x = 60; x < 140 && !marked; ++x) marked = image.pixel(x, 176) != image.pixel(5, 5);
+    for (int x = 60; x < 140 && !marked; ++x) {
+      marked = image.pixel(QPoint(x, 176) * ratio) != image.pixel(corner);
+    }
     QVERIFY2(marked, "the placeholder shows the card's number");
 
     QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(fileName)));
-    QCOMPARE(app::cardPicture(lancement, fileName.toStdString()).size(), QSize(203, 352));
+    QCOMPARE(app::cardPicture(lancement, fileName.toStdString(), 1).size(), QSize(203, 352));
   }
 
   void showCardNamesThePicture() {
@@ -171,6 +237,7 @@ class WindowPartsTest : public QObject {
     PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
     app::showCard(box, lancement, 9);
     QCOMPARE(apptest::cardOfPicture(box.picture()), 9);
+    QCOMPARE(box.picture().devicePixelRatio(), 1.0);
     QCOMPARE(box.accessibleName(), QStringLiteral("Lame 09 — kvr09.jpg"));
     app::showCardBack(box);
     QCOMPARE(box.accessibleName(), QStringLiteral("Dos de carte"));

@@ -112,7 +112,7 @@ class Table {
   bool readingShown() { return windows.readingWindow().isVisible(); }
   QImage picture(int k) const { return image(k)->picture().toImage(); }
   QImage cardFace(int card) const {
-    return app::cardPicture(lancement, "kvr" + two(card) + ".jpg").toImage();
+    return app::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
   }
   // The visible ones among Command1 to Command4.
   QStringList visibleButtons() const {
@@ -170,7 +170,7 @@ void CrossScreenTest::openingState() {
   QCOMPARE(t.label("Label1")->text(), QStringLiteral("TorvenKale, Pellicorne."));
   QCOMPARE(t.label("Label2")->text(),
            QStringLiteral("Pressez le bouton tirage pour savoir ce qui domine votre question."));
-  const QImage back = app::cardBack().toImage();
+  const QImage back = app::cardBack(1).toImage();
   for (int k = 1; k <= 5; ++k) QCOMPARE(t.picture(k), back);
   for (int k = 6; k <= 10; ++k) {
     QVERIFY(t.image(k)->isVisible());
@@ -239,7 +239,7 @@ void CrossScreenTest::draws() {
   }
 
   QCOMPARE(t.picture(n), t.cardFace(n));
-  for (int k = n + 1; k <= 5; ++k) QCOMPARE(t.picture(k), app::cardBack().toImage());
+  for (int k = n + 1; k <= 5; ++k) QCOMPARE(t.picture(k), app::cardBack(1).toImage());
   QCOMPARE(t.readingCaption(), caption);
   QCOMPARE(t.readingText(), shown(reading));
   QVERIFY(t.readingShown());
@@ -443,7 +443,7 @@ void CrossScreenTest::drawModeKeepsPositions() {
   const std::string synthesis = t.screen->state().SynthesisText;
 
   t.click("Command1");  // position 2 holds no card: nothing changes
-  QCOMPARE(t.picture(2), app::cardBack().toImage());
+  QCOMPARE(t.picture(2), app::cardBack(1).toImage());
   QCOMPARE(t.readingText(), text);
   QCOMPARE(t.readingCaption(), caption);
   QCOMPARE(t.label("Label2")->text(), guidance);

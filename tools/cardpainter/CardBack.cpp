@@ -49,8 +49,8 @@ void paintRosette(QPainter& p, QPointF centre, qreal radius) {
 
 }  // namespace
 
-QImage paintCardBack() {
-  QImage image = framedCard();
+QImage paintCardBack(int scale) {
+  QImage image = framedCard(scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   paintPanel(p, kPanel, palette::kNavy);

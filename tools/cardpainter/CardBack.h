@@ -6,6 +6,7 @@
 
 namespace cardpainter {
 
-QImage paintCardBack();
+// Drawn at `scale`: 203 x 352 pixels at 1, twice that in each direction at 2.
+QImage paintCardBack(int scale);
 
 }  // namespace cardpainter

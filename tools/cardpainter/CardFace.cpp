@@ -20,8 +20,8 @@ QString typeset(QString name) {
 
 }  // namespace
 
-QImage paintCardFace(const Card& card, Emblem emblem) {
-  QImage image = framedCard();
+QImage paintCardFace(const Card& card, Emblem emblem, int scale) {
+  QImage image = framedCard(scale);
   QPainter p(&image);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
@@ -36,11 +36,11 @@ QImage paintCardFace(const Card& card, Emblem emblem) {
   paintCaption(p, kNameBox.adjusted(6, 0, -6, 0), typeset(card.name), 22, palette::kPaleGold);
 
   // The emblem box, scaled to fill most of the panel and centred in it.
-  const qreal scale = 1.58;
+  const qreal emblemScale = 1.58;
   p.save();
   p.setClipRect(kPanel.adjusted(3, 3, -3, -3));
-  p.translate(kPanel.center() - QPointF(kEmblemWidth, kEmblemHeight) * scale / 2);
-  p.scale(scale, scale);
+  p.translate(kPanel.center() - QPointF(kEmblemWidth, kEmblemHeight) * emblemScale / 2);
+  p.scale(emblemScale, emblemScale);
   emblem(p);
   p.restore();
   return image;

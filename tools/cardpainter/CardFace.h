@@ -8,6 +8,7 @@
 
 namespace cardpainter {
 
-QImage paintCardFace(const Card& card, Emblem emblem);
+// Drawn at `scale`: 203 x 352 pixels at 1, twice that in each direction at 2.
+QImage paintCardFace(const Card& card, Emblem emblem, int scale);
 
 }  // namespace cardpainter

@@ -21,8 +21,8 @@ QFont captionFont(int pixelSize) {
 
 }  // namespace
 
-QImage framedCard() {
-  QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
+QImage framedCard(int scale) {
+  QImage card = canvas(QSize(kCardWidth, kCardHeight), scale, QImage::Format_RGB32);
   card.fill(palette::kFrameBlue);
   QPainter p(&card);
   p.setRenderHint(QPainter::Antialiasing);

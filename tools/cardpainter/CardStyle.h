@@ -12,8 +12,9 @@ namespace cardpainter {
 inline constexpr int kCardWidth = 203;
 inline constexpr int kCardHeight = 352;
 
-// A card-sized picture with a painter set for smooth drawing, the frame already drawn.
-QImage framedCard();
+// A card-sized picture drawn at `scale` (1, or 2 for high-density screens) with the frame
+// already drawn; a painter on it draws in the card's own pixels, 203 x 352.
+QImage framedCard(int scale);
 
 // Fills `panel` with `fill` and edges it in gold.
 void paintPanel(QPainter& p, const QRectF& panel, const QBrush& fill);

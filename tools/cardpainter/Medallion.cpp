@@ -15,6 +15,9 @@ namespace {
 
 using namespace palette;
 
+// The disc is drawn in a square of this many units, scaled to the picture.
+constexpr qreal kDiscBox = 506;
+
 // The unit vector at `degrees` clockwise from straight up.
 QPointF heading(qreal degrees) {
   const qreal t = degrees * std::numbers::pi / 180;
@@ -117,15 +120,16 @@ void paintDisc(QPainter& p, QPointF centre) {
 
 }  // namespace
 
-QImage paintMedallion() {
-  QImage canvas(kMedallionWidth, kMedallionHeight, QImage::Format_RGB32);
-  canvas.fill(Qt::black);
+QImage paintMedallion(int scale) {
+  QImage picture = canvas(QSize(kMedallionSize, kMedallionSize), scale, QImage::Format_RGB32);
+  picture.fill(Qt::black);
   {
-    QPainter p(&canvas);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    paintDisc(p, QPointF(kMedallionWidth, kMedallionHeight) / 2);
+    p.scale(kMedallionSize / kDiscBox, kMedallionSize / kDiscBox);
+    paintDisc(p, QPointF(kDiscBox, kDiscBox) / 2);
   }
-  return canvas.convertToFormat(QImage::Format_Indexed8, colourTable(), Qt::ThresholdDither);
+  return picture.convertToFormat(QImage::Format_Indexed8, colourTable(), Qt::ThresholdDither);
 }
 
 }  // namespace cardpainter

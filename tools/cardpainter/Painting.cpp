@@ -8,6 +8,12 @@
 
 namespace cardpainter {
 
+QImage canvas(QSize size, int scale, QImage::Format format) {
+  QImage image(size * scale, format);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
 void inked(QPainter& p, const QBrush& fill, qreal width) {
   p.setPen(QPen(palette::kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(fill);

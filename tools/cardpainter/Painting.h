@@ -1,11 +1,16 @@
 #pragma once
 // Small drawing helpers shared by the emblems, the card frame, the back and the medallion.
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <initializer_list>
 
 namespace cardpainter {
+
+// A blank picture of `size` design pixels, each made of `scale` x `scale` pixels: a painter on it
+// draws in design pixels, and the picture holds `scale` times their detail.
+QImage canvas(QSize size, int scale, QImage::Format format);
 
 // Width of the dark outline around every shape of an emblem, in emblem units.
 inline constexpr qreal kInkWidth = 2.6;

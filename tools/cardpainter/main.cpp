@@ -5,8 +5,9 @@
 //
 // The first writes the 27 card faces kvrNN.jpg (into DIR when given, else OUTDIR), the card back
 // cardback.jpg and the menu's medallion medallion.png. The second renders the menu's emblem drawing
-// into emblem.png, and emblem@2x.png at twice the size for high-dpi screens. The same input always
-// gives the same files.
+// into emblem.png. Each picture comes with a copy drawn at twice the size for high-density
+// screens, named with "@2x" (kvrNN@2x.jpg, cardback@2x.jpg...). The same input always gives the
+// same files.
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -24,6 +25,14 @@
 namespace {
 
 constexpr int kJpegQuality = 90;
+
+// The scales each picture is drawn at, and what each copy adds to the picture's name.
+constexpr std::pair<int, const char*> kScales[] = {{1, ""}, {2, "@2x"}};
+
+// "kvr05" and ".jpg" at scale 2: "kvr05@2x.jpg".
+QString fileName(const QString& stem, const char* suffix, const char* extension) {
+  return stem + QString::fromLatin1(suffix) + QString::fromLatin1(extension);
+}
 
 bool save(const QImage& image, const QString& path, const char* format) {
   QImageWriter writer(path, format);
@@ -49,21 +58,31 @@ bool paintAll(const QString& cardsPath, const QDir& faces, const QDir& out) {
   for (const cardpainter::Card& card : *cards) {
     const cardpainter::Emblem emblem = cardpainter::emblemForCard(card.number);
     if (!emblem) return fail(QStringLiteral("no emblem for card %1").arg(card.numberText));
-    const QString name = QStringLiteral("kvr%1.jpg").arg(card.number, 2, 10, QChar(u'0'));
-    if (!save(cardpainter::paintCardFace(card, emblem), faces.filePath(name), "jpeg")) return false;
+    const QString stem = QStringLiteral("kvr%1").arg(card.number, 2, 10, QChar(u'0'));
+    for (const auto& [scale, suffix] : kScales) {
+      if (!save(cardpainter::paintCardFace(card, emblem, scale),
+                faces.filePath(fileName(stem, suffix, ".jpg")), "jpeg"))
+        return false;
+    }
   }
-  return save(cardpainter::paintCardBack(), out.filePath("cardback.jpg"), "jpeg") &&
-         save(cardpainter::paintMedallion(), out.filePath("medallion.png"), "png");
+  for (const auto& [scale, suffix] : kScales) {
+    const QString back = out.filePath(fileName("cardback", suffix, ".jpg"));
+    const QString medallion = out.filePath(fileName("medallion", suffix, ".png"));
+    if (!save(cardpainter::paintCardBack(scale), back, "jpeg") ||
+        !save(cardpainter::paintMedallion(scale), medallion, "png"))
+      return false;
+  }
+  return true;
 }
 
 bool renderEmblem(const QString& svgPath, const QDir& out) {
   if (!out.mkpath(QStringLiteral("."))) return fail("cannot create " + out.path());
-  for (const auto& [scale, name] : {std::pair(1, "emblem.png"), std::pair(2, "emblem@2x.png")}) {
+  for (const auto& [scale, suffix] : kScales) {
     QString error;
     const QImage emblem =
         cardpainter::renderMenuEmblem(svgPath, cardpainter::kMenuEmblemSize * scale, error);
     if (emblem.isNull()) return fail(error);
-    if (!save(emblem, out.filePath(QString::fromLatin1(name)), "png")) return false;
+    if (!save(emblem, out.filePath(fileName("emblem", suffix, ".png")), "png")) return false;
   }
   return true;
 }

@@ -1,15 +1,19 @@
 #include "tools/kvr/Commands.h"
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Meetings.h"
+#include "tools/kvr/CardList.h"
 #include "tools/kvr/Checker.h"
 #include "tools/kvr/CommandLine.h"
 #include "tools/kvr/Compiler.h"
 #include "tools/kvr/Dumper.h"
+#include "tools/kvr/Stats.h"
 
 namespace kvr {
 
@@ -94,6 +98,43 @@ int meetings(const std::vector<std::string>& args) {
   return 0;
 }
 
+// The whole number that the value of `option` spells, from `least` to `most`, or `fallback` when
+// the option is not given.
+template <typename Number>
+Number numberOption(const Arguments& arguments, const std::string& option, Number least,
+                    Number most, Number fallback) {
+  if (!arguments.has(option)) return fallback;
+  const std::string& text = arguments.options.at(option);
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < least || value > most) {
+    throw UsageFailure{option + " takes a whole number from " + std::to_string(least) + " to " +
+                       std::to_string(most) + ", not \"" + text + "\""};
+  }
+  return value;
+}
+
+int stats(const std::vector<std::string>& args) {
+  const Arguments arguments = parseArguments(args, {}, {"--seed", "--draws"}, 2);
+  const StatsSettings defaults;
+  const StatsSettings settings{
+      numberOption(arguments, "--seed", std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
+                   defaults.seed),
+      numberOption(arguments, "--draws", std::size_t{1}, std::size_t{100'000'000}, defaults.draws)};
+  const std::string& path = arguments.positional[0];
+  const std::string& listPath = arguments.positional[1];
+  const std::string bytes = readFile(path);
+  std::string error;
+  const std::optional<std::vector<Card>> cards = parseCardList(readFile(listPath), error);
+  if (!cards) throw Failure{kError, listPath + ": " + error};
+  if (!checkKnowledgeBase(bytes).empty()) {
+    throw Failure{kNo, path + " has faults (see kvr check): no statistics"};
+  }
+  const MeetingStats measured = measureMeetings(path, bytes, *cards, settings);
+  std::cout << formatStats(measured, *cards);
+  return measured.missingPairings.empty() ? 0 : kNo;
+}
+
 }  // namespace
 
 const std::vector<Command>& commands() {
@@ -138,6 +179,23 @@ found. A card is a two-digit number from 01 to 27; 00 stands for a position with
 the runs that include it are skipped. The output is UTF-8; --raw prints the Windows-1252 bytes.
 )",
        meetings},
+      {"stats", "FILE CARDS [--seed N] [--draws N]",
+       R"(Prints statistics of the meetings of FILE for the deck listed in CARDS (data/cards.txt: a
+two-digit number, a tab and a name on each line):
+- the share of spreads that find at least one meeting, and a run of three cards or more, among
+  N spreads (100000 unless --draws says) of five different cards drawn uniformly from the
+  deck with a fixed seed (1 unless --seed says); each spread is looked up as the game looks up
+  the meetings of five cards, with its order, its stop rules and its 32-bit float keys;
+- the ordered pairs of cards that have a meeting, out of all the deck allows, how many pairs
+  have one in both orders, and the pairs that have one in one order only;
+- the runs of three to five cards, counted once for each first three cards: the key of a
+  four- or five-card run rounds to the same 32-bit float as that of its first three cards;
+- the cards that a card's text (sections 0, 1 and 2) names, written with their article as
+  "la Santé", "l'Amour", "du Pont", "des Enfants", when the two cards lack a meeting in one
+  order or both: the key of the text, the two cards and the missing orders.
+Exit status 1 when a named pairing is missing or FILE has faults (see kvr check).
+)",
+       stats},
   };
   return all;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
@@ -77,41 +78,61 @@ class Parser {
     inParagraph_ = true;
     hasText_ = false;
     blankLine_ = false;
-    keyValid_ = false;
     paragraph_ = Paragraph{{}, 0, file_, number, {}};
-    const std::size_t close = line.find(']');
-    if (close == std::string_view::npos) {
-      error(number, "the key has no closing \"]\"");
-      return;
+    if (!readKeys(number, line)) keys_.clear();
+  }
+
+  // Reads one or more keys in brackets, separated by spaces, that the paragraph is stored under;
+  // a comment may follow them.
+  bool readKeys(int number, std::string_view line) {
+    keys_.clear();
+    while (line.starts_with('[')) {
+      const std::size_t close = line.find(']');
+      if (close == std::string_view::npos) {
+        error(number, "the key has no closing \"]\"");
+        return false;
+      }
+      if (!readKey(number, line.substr(1, close - 1))) return false;
+      line.remove_prefix(close + 1);
+      line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
     }
-    paragraph_.key = line.substr(1, close - 1);
-    const std::string_view rest = line.substr(close + 1);
-    const std::size_t after = rest.find_first_not_of(" \t");
-    if (after != std::string_view::npos && rest[after] != '#') {
+    if (!line.empty() && !line.starts_with('#')) {
       error(number, "unexpected text after the key (a comment begins with \"#\")");
-      return;
+      return false;
     }
-    if (!engine::isDigitKey(paragraph_.key)) {
-      error(number, "key \"" + paragraph_.key + "\" is not made of decimal digits only");
-      return;
+    return true;
+  }
+
+  // Adds `key` to the keys of the paragraph, or reports why it cannot be one.
+  bool readKey(int number, std::string_view digits) {
+    const std::string key(digits);
+    if (!engine::isDigitKey(key)) {
+      error(number, "key \"" + key + "\" is not made of decimal digits only");
+      return false;
     }
-    paragraph_.value = engine::keyValue(paragraph_.key);
-    if (!std::isfinite(paragraph_.value)) {
-      error(number, "key " + paragraph_.key + " is too large for a 32-bit float");
-      return;
+    const float value = engine::keyValue(key);
+    if (!std::isfinite(value)) {
+      error(number, "key " + key + " is too large for a 32-bit float");
+      return false;
     }
-    keyValid_ = true;
+    keys_.push_back({key, value});
+    return true;
   }
 
   void endParagraph() {
     if (!inParagraph_) return;
     endSegment();
-    if (!keyValid_) return;
+    if (keys_.empty()) return;
     if (!hasText_) {
-      error(paragraph_.line, "key " + paragraph_.key + " has no text");
+      error(paragraph_.line, "key " + keys_.front().first + " has no text");
       return;
     }
-    result_.paragraphs.push_back(std::move(paragraph_));
+    for (const auto& [key, value] : keys_) {
+      Paragraph copy = paragraph_;
+      copy.key = key;
+      copy.value = value;
+      result_.paragraphs.push_back(std::move(copy));
+    }
   }
 
   void openSegment(std::string_view mark) {
@@ -180,9 +201,9 @@ class Parser {
   ParsedSource result_;
   bool orphanReported_ = false;  // text before any key is reported once per file
   bool inParagraph_ = false;
-  bool keyValid_ = false;
-  bool hasText_ = false;    // the paragraph has text lines
-  bool blankLine_ = false;  // a blank line since the paragraph's last text
+  std::vector<std::pair<std::string, float>> keys_;  // the paragraph's keys and their floats
+  bool hasText_ = false;                             // the paragraph has text lines
+  bool blankLine_ = false;                           // a blank line since the paragraph's last text
   Paragraph paragraph_;
   bool segmentOpen_ = false;
   std::string segmentMark_;

@@ -19,7 +19,7 @@ struct Paragraph {
 };
 
 struct ParsedSource {
-  std::vector<Paragraph> paragraphs;  // in source order
+  std::vector<Paragraph> paragraphs;  // in source order; one for each key of a key line
   std::vector<Diagnostic> errors;
 };
 

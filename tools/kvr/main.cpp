@@ -1,5 +1,5 @@
 // kvr, the knowledge-base tool: compiles sources into a knowledge base file, prints a file back
-// as source, checks a file, and shows what the game's lookups write.
+// as source, checks a file, shows what the game's lookups write, and measures its meetings.
 
 #include <algorithm>
 #include <iostream>
@@ -21,10 +21,12 @@ Commands:
   check FILE                 check the records of a knowledge base file
   lookup FILE KEY            print what the game writes for KEY
   meetings FILE C1 ... C5    print what the game writes for the meetings of five cards
+  stats FILE CARDS           print how often spreads find meetings, the pairs and runs
+                             present, and the pairings that card texts name without a meeting
 
 "kvr COMMAND --help" describes a command.
-Exit status: 0 done; 1 key not found, faults found or sources refused; 2 bad arguments, or a
-file that cannot be read or written.
+Exit status: 0 done; 1 key not found, faults found, sources refused or a named pairing
+missing; 2 bad arguments, or a file that cannot be read or written.
 )";
 
 bool isHelp(const std::string& arg) {

@@ -1,7 +1,8 @@
 // Runs the card painter into scratch folders and checks the pictures it writes: sizes and
 // formats, the medallion's palette and black corners, identical bytes from two runs, an emblem of
-// its own on every card, and the menu's emblem rendered from its drawing. Then checks the design
-// pictures built into the program.
+// its own on every card, copies for high-density screens drawn at twice the size rather than
+// enlarged, and the menu's emblem rendered from its drawing. Then checks the design pictures built
+// into the program.
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr QSize kCardSize(203, 352);
-constexpr QSize kMedallionSize(506, 503);
+constexpr QSize kMedallionSize(253, 253);
 constexpr QSize kMenuEmblemSize(182, 157);
 // The middle of the card's panel, where the emblem is drawn.
 constexpr QRect kEmblemArea(40, 90, 123, 170);
@@ -29,8 +30,9 @@ int runPainter(const QStringList& arguments) {
   return painter.exitStatus() == QProcess::NormalExit ? painter.exitCode() : -1;
 }
 
-QString faceName(int card) {
-  return QStringLiteral("kvr%1.jpg").arg(card, 2, 10, QChar(u'0'));
+// The face of `card`; with `suffix` "@2x", its copy for high-density screens.
+QString faceName(int card, const QString& suffix = QString()) {
+  return QStringLiteral("kvr%1%2.jpg").arg(card, 2, 10, QChar(u'0')).arg(suffix);
 }
 
 // The spread of grey levels in `area`: small on a plain ground, large where something is drawn.
@@ -60,6 +62,15 @@ double meanDifference(const QImage& a, const QImage& b, const QRect& area) {
   return total / (3.0 * area.width() * area.height());
 }
 
+// What `image` holds finer than half its resolution: how far it lies from itself halved and
+// doubled again. Little for a picture that was itself enlarged from half its size.
+double fineDetail(const QImage& image) {
+  const QImage coarse =
+      image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return meanDifference(image, coarse, image.rect());
+}
+
 }  // namespace
 
 class CardPainterTest : public QObject {
@@ -67,8 +78,12 @@ class CardPainterTest : public QObject {
 
  private slots:
   void initTestCase();
+  void writesFullSizeJpegCards_data();
   void writesFullSizeJpegCards();
+  void medallionIsIndexedOnBlackCorners_data();
   void medallionIsIndexedOnBlackCorners();
+  void highDensityCopiesAreDrawnNotEnlarged_data();
+  void highDensityCopiesAreDrawnNotEnlarged();
   void twoRunsWriteTheSameBytes();
   void everyCardShowsAnEmblemOfItsOwn();
   void writesTheFacesApartWhenAsked();
@@ -78,6 +93,7 @@ class CardPainterTest : public QObject {
   void rendersTheMenuEmblem();
   void rejectsBadArguments_data();
   void rejectsBadArguments();
+  void resourcesHoldTheDesignPictures_data();
   void resourcesHoldTheDesignPictures();
 
  private:
@@ -91,35 +107,80 @@ void CardPainterTest::initTestCase() {
     QCOMPARE(runPainter({"--cards", CARDS_LIST, dir->path()}), 0);
 }
 
+void CardPainterTest::writesFullSizeJpegCards_data() {
+  QTest::addColumn<QString>("suffix");
+  QTest::addColumn<int>("scale");
+  QTest::newRow("screen size") << QString() << 1;
+  QTest::newRow("twice for high-density screens") << QStringLiteral("@2x") << 2;
+}
+
 void CardPainterTest::writesFullSizeJpegCards() {
-  QStringList pictures{QStringLiteral("cardback.jpg")};
-  for (int card = 1; card <= 27; ++card) pictures << faceName(card);
+  QFETCH(QString, suffix);
+  QFETCH(int, scale);
+  QStringList pictures{"cardback" + suffix + ".jpg"};
+  for (int card = 1; card <= 27; ++card) pictures << faceName(card, suffix);
   for (const QString& name : pictures) {
     QImageReader reader(first_.filePath(name));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(name + ": " + reader.errorString()));
-    QCOMPARE(image.size(), kCardSize);
+    QCOMPARE(image.size(), kCardSize * scale);
   }
 }
 
+void CardPainterTest::medallionIsIndexedOnBlackCorners_data() {
+  writesFullSizeJpegCards_data();
+}
+
 void CardPainterTest::medallionIsIndexedOnBlackCorners() {
-  const QImage medallion(first_.filePath("medallion.png"));
-  QCOMPARE(medallion.size(), kMedallionSize);
+  QFETCH(QString, suffix);
+  QFETCH(int, scale);
+  const QImage medallion(first_.filePath("medallion" + suffix + ".png"));
+  const QSize size = kMedallionSize * scale;
+  QCOMPARE(medallion.size(), size);
   QCOMPARE(medallion.format(), QImage::Format_Indexed8);
   QVERIFY(medallion.colorCount() <= 256);
-  const int right = kMedallionSize.width() - 1;
-  const int bottom = kMedallionSize.height() - 1;
+  const int right = size.width() - 1;
+  const int bottom = size.height() - 1;
   for (const QPoint corner :
        {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
     QCOMPARE(medallion.pixel(corner), qRgb(0, 0, 0));
-  const QRect middle = QRect(QPoint(), kMedallionSize) - QMargins(100, 100, 100, 100);
+  const QRect middle = QRect(QPoint(), size) - QMargins(size.width() / 5, size.height() / 5,
+                                                        size.width() / 5, size.height() / 5);
   QVERIFY(greySpread(medallion, middle) > 20);
+}
+
+void CardPainterTest::highDensityCopiesAreDrawnNotEnlarged_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("card back") << "cardback.jpg";
+  QTest::newRow("medallion") << "medallion.png";
+  for (int card = 1; card <= 27; ++card)
+    QTest::newRow(qPrintable(faceName(card))) << faceName(card);
+}
+
+void CardPainterTest::highDensityCopiesAreDrawnNotEnlarged() {
+  QFETCH(QString, name);
+  const QImage single = QImage(first_.filePath(name)).convertToFormat(QImage::Format_RGB32);
+  QString copyName = name;
+  copyName.insert(name.lastIndexOf(u'.'), "@2x");
+  const QImage copy = QImage(first_.filePath(copyName)).convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(copy.size(), single.size() * 2);
+  // The same picture: halved, close to the picture itself...
+  const QImage halved = copy.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const double difference = meanDifference(halved, single, single.rect());
+  QVERIFY2(difference < 10, qPrintable(QString::number(difference)));
+  // ...with the fine detail that enlarging it cannot make: drawn at this size, a copy holds some
+  // two and a half times as much as the picture enlarged.
+  const QImage enlarged =
+      single.scaled(copy.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QVERIFY2(
+      fineDetail(copy) > 1.5 * fineDetail(enlarged),
+      qPrintable(QStringLiteral("%1 against %2").arg(fineDetail(copy)).arg(fineDetail(enlarged))));
 }
 
 void CardPainterTest::twoRunsWriteTheSameBytes() {
   const QStringList names = QDir(first_.path()).entryList(QDir::Files, QDir::Name);
-  QCOMPARE(names.size(), 29);
+  QCOMPARE(names.size(), 2 * 29);
   QCOMPARE(QDir(second_.path()).entryList(QDir::Files, QDir::Name), names);
   for (const QString& name : names) {
     QFile a(first_.filePath(name));
@@ -145,9 +206,9 @@ void CardPainterTest::writesTheFacesApartWhenAsked() {
   const QString faces = dir.filePath("faces");
   const QString out = dir.filePath("out");
   QCOMPARE(runPainter({"--cards", CARDS_LIST, "--faces", faces, out}), 0);
-  QCOMPARE(QDir(faces).entryList(QDir::Files).size(), 27);
+  QCOMPARE(QDir(faces).entryList(QDir::Files).size(), 2 * 27);
   QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
-           QStringList({"cardback.jpg", "medallion.png"}));
+           QStringList({"cardback.jpg", "cardback@2x.jpg", "medallion.png", "medallion@2x.png"}));
 }
 
 void CardPainterTest::rejectsABadCardList_data() {
@@ -209,14 +270,26 @@ void CardPainterTest::rejectsBadArguments() {
   QVERIFY(QDir(dir.filePath("out")).entryList(QDir::Files).isEmpty());
 }
 
+void CardPainterTest::resourcesHoldTheDesignPictures_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("card back") << "cardback" << kCardSize;
+  QTest::newRow("medallion") << "medallion" << kMedallionSize;
+  QTest::newRow("emblem") << "emblem" << kMenuEmblemSize;
+}
+
 void CardPainterTest::resourcesHoldTheDesignPictures() {
-  QCOMPARE(QImage(":/assets/cardback.jpg").size(), kCardSize);
-  QCOMPARE(QImage(":/assets/medallion.png").size(), kMedallionSize);
-  QCOMPARE(QImage(":/assets/emblem.png").size(), kMenuEmblemSize);
-  // Named "@2x", the high-dpi emblem reads with a pixel ratio of 2: the same size on the screen.
-  const QImage highDpi(":/assets/emblem@2x.png");
-  QCOMPARE(highDpi.devicePixelRatio(), 2.0);
-  QCOMPARE(highDpi.deviceIndependentSize().toSize(), kMenuEmblemSize);
+  QFETCH(QString, name);
+  QFETCH(QSize, size);
+  const QString suffix = name == "cardback" ? ".jpg" : ".png";
+  const QImage single(":/assets/" + name + suffix);
+  QCOMPARE(single.size(), size);
+  QCOMPARE(single.devicePixelRatio(), 1.0);
+  // Named "@2x", the high-density copy reads with a pixel ratio of 2: the same size on the screen.
+  const QImage copy(":/assets/" + name + "@2x" + suffix);
+  QCOMPARE(copy.size(), size * 2);
+  QCOMPARE(copy.devicePixelRatio(), 2.0);
+  QCOMPARE(copy.deviceIndependentSize().toSize(), size);
 }
 
 QTEST_MAIN(CardPainterTest)

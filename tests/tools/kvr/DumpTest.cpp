@@ -56,7 +56,7 @@ std::string build(const std::string& source) {
 }
 
 // Every kind of record: marks, accents, spaces only, leading spaces, a "=" and a "#" at the start,
-// keys that print otherwise than written.
+// keys that print otherwise than written, a text under two keys.
 const std::string kSource = R"([0010000000]
 =Aide, ligne 1
 =
@@ -73,6 +73,8 @@ Un second paragraphe.
 =#dièse devant
 [90102030405]
 Rencontre de 01 02 03 — 5 € ‰ Ÿ.
+[90201000000] [90102000000]   # one text, two keys
+| Rencontre de 01 et 02, dans un ordre ou dans l’autre.
 [0]
 Zéro.
 )";
@@ -86,6 +88,8 @@ TEST(Dump, BuildsBackTheSameFile) {
             std::string::npos)
       << dumped;
   EXPECT_NE(dumped.find("[90102030000]\n=Rencontre"), std::string::npos) << dumped;
+  EXPECT_NE(dumped.find("[90102000000]\n= Rencontre de 01 et 02"), std::string::npos) << dumped;
+  EXPECT_NE(dumped.find("[90201000000]\n= Rencontre de 01 et 02"), std::string::npos) << dumped;
 }
 
 }  // namespace

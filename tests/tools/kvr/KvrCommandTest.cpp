@@ -12,6 +12,7 @@
 #include "engine/KnowledgeBase.h"
 #include "engine/Meetings.h"
 #include "engine/Record.h"
+#include "tools/kvr/Stats.h"
 
 namespace {
 
@@ -153,6 +154,29 @@ TEST_F(KvrCommand, MeetingsPrintWhatTheEngineWrites) {
   }
 }
 
+TEST_F(KvrCommand, StatsPrintWhatTheLibraryMeasures) {
+  writeAll("cards.txt",
+           "01\tL'Homme\n02\tLa Femme\n03\tLa Maison\n04\tLes Enfants\n05\tLa Santé\n");
+  std::string error;
+  const std::vector<kvr::Card> cards = *kvr::parseCardList(readAll("cards.txt"), error);
+  for (const auto& [options, settings] :
+       {std::pair{"", kvr::StatsSettings{}},
+        std::pair{" --seed 3 --draws 500", kvr::StatsSettings{3, 500}}}) {
+    const Outcome run = kvr(std::string("stats kb.dir cards.txt") + options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              kvr::formatStats(kvr::measureMeetings("kb.dir", readAll("kb.dir"), cards, settings),
+                               cards));
+  }
+  writeAll("named.kvr", kSource + "[10101000000]\nPrès de la Femme.\n");
+  ASSERT_EQ(kvr("build named.kvr -o named.dir").status, 0);
+  const Outcome named = kvr("stats named.dir cards.txt --draws 10");
+  EXPECT_EQ(named.status, 1);
+  EXPECT_NE(named.out.find("\n    10101000000 L'Homme names La Femme: no meeting 02 01\n"),
+            std::string::npos)
+      << named.out;
+}
+
 struct FailureCase {
   const char* name;
   std::string args;
@@ -195,13 +219,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BadCard", "meetings kb.dir 01 02 28 04 05", 2, "kvr: bad card \"28\""},
         FailureCase{"OneDigitCard", "meetings kb.dir 01 02 3 04 05", 2, "kvr: bad card \"3\""},
         FailureCase{"MeetingsMissingFile", "meetings absent.dir 01 02 03 04 05", 2,
-                    "kvr: absent.dir: No such file"}),
+                    "kvr: absent.dir: No such file"},
+        FailureCase{"StatsWithoutCardList", "stats kb.dir", 2,
+                    "kvr: stats: expected 2 arguments, got 1"},
+        FailureCase{"StatsMissingCardList", "stats kb.dir absent.txt", 2,
+                    "kvr: absent.txt: No such file"},
+        FailureCase{"NoDraws", "stats kb.dir kb.kvr --draws 0", 2,
+                    "kvr: stats: --draws takes a whole number from 1 to 100000000, not \"0\""},
+        FailureCase{"NegativeSeed", "stats kb.dir kb.kvr --seed -1", 2,
+                    "kvr: stats: --seed takes a whole number"},
+        FailureCase{"NotACardList", "stats kb.dir kb.kvr", 2,
+                    "kvr: kb.kvr: line 1: expected a two-digit card number"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(KvrCommand, HelpDescribesEachCommand) {
   const Outcome general = kvr("--help");
   EXPECT_EQ(general.status, 0);
-  for (const std::string command : {"build", "dump", "check", "lookup", "meetings"}) {
+  for (const std::string command : {"build", "dump", "check", "lookup", "meetings", "stats"}) {
     EXPECT_NE(general.out.find("  " + command + " "), std::string::npos) << command;
     const Outcome help = kvr(command + " --help");
     EXPECT_EQ(help.status, 0);
