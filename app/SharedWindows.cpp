@@ -1,6 +1,7 @@
 #include "app/SharedWindows.h"
 
 #include "app/Pictures.h"
+#include "app/WindowManagerClose.h"
 #include "engine/Lancement.h"
 
 namespace app {
@@ -44,6 +45,7 @@ void SharedWindows::ShowEnlargedCard(int k) {
     enlargedCard_ = new frmCarte;
     QObject::connect(enlargedCard_, &frmCarte::pictureClicked, enlargedCard_,
                      [this] { putEnlargedCardAway(); });
+    leaveOnWindowManagerClose(enlargedCard_, [this] { putEnlargedCardAway(); });
   }
   showCard(*enlargedCard_->Image1(), lancement_, slot);
   showReadingWindow();

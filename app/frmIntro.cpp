@@ -1,13 +1,13 @@
 #include "app/frmIntro.h"
 
-#include <QScreen>
-
 #include "app/DisplayText.h"
 #include "app/Fonts.h"
 #include "app/Pictures.h"
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "app/WindowDesign.h"
+#include "app/WindowManagerClose.h"
+#include "app/WindowPlacement.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 
@@ -56,6 +56,7 @@ frmIntro::frmIntro(Program& program) : QWidget(nullptr, kTaskbarNoControlBox), p
   buildPictures();
   buildChoices();
   buildFooter();
+  leaveOnWindowManagerClose(this, [this] { choose(kEnd); });
 }
 
 frmIntro::~frmIntro() {
@@ -129,11 +130,8 @@ void frmIntro::buildFooter() {
 }
 
 void frmIntro::Load() {
+  keepPlaced(this, centredInWorkArea(this));
   show();
-  // Centred with its title bar and borders, once shown with them.
-  QRect place = frameGeometry();
-  place.moveCenter(screen()->availableGeometry().center());
-  move(place.topLeft());
 
   // An exclusive group keeps one button checked; clearing them all needs it lifted.
   choices_->setExclusive(false);

@@ -1,6 +1,5 @@
 #include "cross/frmCroix.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -12,6 +11,8 @@
 #include "app/SharedWindows.h"
 #include "app/Twips.h"
 #include "app/WindowDesign.h"
+#include "app/WindowManagerClose.h"
+#include "app/WindowPlacement.h"
 #include "engine/Lancement.h"
 
 namespace cross {
@@ -108,27 +109,26 @@ frmCroix::frmCroix(engine::Lancement& lancement, app::SharedWindows& windows,
   connect(command4_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
   connect(command2_, &QPushButton::clicked, this, &frmCroix::retourClick);
   connect(command3_, &QPushButton::clicked, this, &frmCroix::complementsClick);
+  app::leaveOnWindowManagerClose(this, [this] { retourClick(); });
 }
 
+// The Cross goes to the top left corner of the work area, placed before it is shown so that it
+// appears there at once. The reading window waits beside it, its left edge 50 twips inside the
+// Cross's right edge, its top at the top of the work area: clear of the cards and the buttons.
+// The reading window goes before the Cross does ("Retour" unloads it).
 void frmCroix::Load() {
+  app::keepPlaced(this, app::atTopLeftOfWorkArea(this));
   show();
   lancement_.BuildDeck(lancement_.DrawMode);
-  move(app::px(-1), app::px(-1));
-  // The reading window overlaps the Cross's right edge by 50 twips.
-  const int outerWidth = frameGeometry().width() * app::kTwipsPerPixel;
-  windows_.readingWindow().move(app::px(outerWidth - 50), app::px(-1));
+  app::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
+    const QRect cross = app::outerFrame(this);
+    const QPoint corner(cross.x() + cross.width() - app::px(50), app::workArea(this).top());
+    return QRect(corner, outerSize);
+  });
 }
 
 void frmCroix::setRankAsker(RankAsker* asker) {
   asker_ = asker ? asker : &dialogAsker_;
-}
-
-void frmCroix::closeEvent(QCloseEvent* event) {
-  if (!leaving_) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
 }
 
 void frmCroix::tirageClick() {
@@ -151,7 +151,6 @@ void frmCroix::syntheseClick() {
 }
 
 void frmCroix::retourClick() {
-  leaving_ = true;
   close();
   windows_.unloadReadingWindow();
   onReturn_();

@@ -40,11 +40,6 @@ class frmCroix : public QWidget {
 
   const CrossState& state() const { return state_; }
 
- protected:
-  // Only "Retour" closes the screen: it has no close box, and a close asked by the window
-  // manager (a key such as Alt+F4) is refused.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void tirageClick();
   void syntheseClick();
@@ -65,7 +60,6 @@ class frmCroix : public QWidget {
   CrossState state_;
   DialogRankAsker dialogAsker_;
   RankAsker* asker_;
-  bool leaving_ = false;  // "Retour" is closing the screen
 
   QPushButton* command1_;
   QPushButton* command2_;

@@ -1,9 +1,6 @@
 #include "question/frmQuest.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <utility>
 
 #include "app/Fonts.h"
@@ -12,6 +9,8 @@
 #include "app/SharedWindows.h"
 #include "app/Twips.h"
 #include "app/WindowDesign.h"
+#include "app/WindowManagerClose.h"
+#include "app/WindowPlacement.h"
 #include "engine/Lancement.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
@@ -73,9 +72,10 @@ frmQuest::frmQuest(engine::Lancement& lancement, app::SharedWindows& windows,
   setWindowTitle(QStringLiteral("Le Jeu des Questions."));
   setFont(app::defaultFont());
   app::setBackground(this, QColor(0x00, 0x80, 0x00));
-  // Maximized: it fills the screen, also where no window manager maximizes it.
-  setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  // Maximized into the work area; it fills the work area also where no window manager maximizes.
+  app::keepPlaced(this, app::filling(app::workArea(this)));
   setWindowState(Qt::WindowMaximized);
+  app::leaveOnWindowManagerClose(this, [this] { leaveGame(); });
 
   for (int n = 1; n <= 4; ++n) {
     const Button& design = kButtons[n - 1];
@@ -121,14 +121,6 @@ void frmQuest::leaveGame() {
   onReturn_();
 }
 
-void frmQuest::closeEvent(QCloseEvent* event) {
-  if (event->spontaneous()) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
-}
-
 void frmQuest::DrawQuestionCards() {
   lancement_.ReadingFileName = "texte.txt";
   for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) lancement_.DrawPosition(k);
@@ -172,20 +164,19 @@ void frmQuest::DrawQuestionComplements() {
   showReading(ComplementText);
 }
 
-// The reading window covers the upper right quarter of the screen. Its height and width are
-// its outer size, frame included; the frame is known once the window has been on screen and
-// counts as nothing before.
+// The reading window covers the upper right quarter of the work area, frame included: its outer
+// size is half the work area's, its outer corner at the middle of the work area's top edge.
+// Text1 is sized from that outer size.
 void frmQuest::placeReadingWindow() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const int screenWidth = screen.width() * app::kTwipsPerPixel;
-  const int screenHeight = screen.height() * app::kTwipsPerPixel;
+  const QRect area = app::workArea(this);
+  const int areaWidth = area.width() * app::kTwipsPerPixel;
+  const int areaHeight = area.height() * app::kTwipsPerPixel;
+  const int height = areaHeight / 2;
+  const int width = areaWidth / 2;
   app::frmAide& window = windows_.readingWindow();
-  const int height = screenHeight / 2;
-  const int width = screenWidth / 2;
-  const QSize frame = window.frameGeometry().size() - window.size();
-  window.resize(QSize(app::px(width), app::px(height)) - frame);
   window.Text1()->resize(app::px(width - 300), app::px(height - 500));
-  window.move(screen.left() + app::px(screenWidth / 2), screen.top() + app::px(-1));
+  app::keepPlaced(&window, app::filling(QRect(area.left() + app::px(areaWidth / 2), area.top(),
+                                              app::px(width), app::px(height))));
 }
 
 void frmQuest::showPosition(int k) {

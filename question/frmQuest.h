@@ -36,7 +36,7 @@ class frmQuest : public QWidget {
   ~frmQuest() override;
 
   // The opening steps: the screen stays hidden, the reading window is placed over the upper
-  // right quarter of the screen, the deck is built, and the setup dialog opens.
+  // right quarter of the work area, the deck is built, and the setup dialog opens.
   void Load();
 
   // The picture of spread position k (1 to 16).
@@ -45,10 +45,6 @@ class frmQuest : public QWidget {
   frmTypQ* setupDialog() const { return setup_; }
   // Closes the screen and the reading window and goes back to the menu.
   void leaveGame();
-
- protected:
-  // The screen has no close box: only "Fin" (or the setup's "Annulation") closes it.
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void DrawQuestionCards();

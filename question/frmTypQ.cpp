@@ -1,14 +1,11 @@
 #include "question/frmTypQ.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/DisplayText.h"
 #include "app/Fonts.h"
@@ -16,6 +13,8 @@
 #include "app/Pictures.h"
 #include "app/Twips.h"
 #include "app/WindowDesign.h"
+#include "app/WindowManagerClose.h"
+#include "app/WindowPlacement.h"
 #include "engine/Lancement.h"
 #include "question/QuestionTexts.h"
 #include "question/frmQuest.h"
@@ -139,6 +138,7 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
                                           option1_[7], option1_[6], option1_[5], option1_[4],
                                           option1_[3], option1_[2], option1_[1], option1_[0]};
   for (std::size_t i = 1; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  app::leaveOnWindowManagerClose(this, [this] { annulationClick(); });
 }
 
 void frmTypQ::Load() {
@@ -146,20 +146,11 @@ void frmTypQ::Load() {
   enable(option3_, false);
   enable(option2_, true);
   clear(sexAndStatusGroup_, option2_);
-  // Centred on the screen.
-  move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+  app::keepPlaced(this, app::centredInWorkArea(this));
   show();
   raise();
   activateWindow();
   focusFooter();
-}
-
-void frmTypQ::closeEvent(QCloseEvent* event) {
-  if (event->spontaneous()) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
 }
 
 void frmTypQ::sexClick(int i) {

@@ -31,10 +31,6 @@ class frmTypQ : public QWidget {
   // The opening steps: only the sex can be answered; the dialog shows itself.
   void Load();
 
- protected:
-  // The dialog has no close box: only "Validation" or "Annulation" closes it.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void sexClick(int i);
   void questionClick(int i);

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins libgl-dev libfontconfig-dev
   fonts-urw-base35 fonts-junicode fonts-dejavu-core
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool openbox x11-utils wmctrl libxcb1-dev
   desktop-file-utils appstream xclip imagemagick
   clang libclang-rt-14-dev time
 )

@@ -7,6 +7,7 @@
 #include "app/Pictures.h"
 #include "app/Twips.h"
 #include "app/WindowDesign.h"
+#include "app/WindowManagerClose.h"
 #include "engine/Lancement.h"
 
 namespace viewer {
@@ -77,6 +78,7 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   connect(command1_, &QPushButton::clicked, this, &frmdefil::nextCard);
   connect(command3_, &QPushButton::clicked, this, &frmdefil::previousCard);
   connect(command2_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
+  app::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
 }
 
 void frmdefil::Load() {

@@ -9,30 +9,18 @@
 #include <QTimer>
 #include <memory>
 
-#include "CardFiles.h"
-#include "Fixtures.h"
-#include "app/Program.h"
+#include "RunningProgram.h"
 #include "app/frmIntro.h"
-#include "engine/Lancement.h"
 
 using app::frmIntro;
 
 namespace {
 
+using apptest::processDeferredDeletes;
+using apptest::visibleWindow;
+
 const QString kIntroduction = QStringLiteral("Bienvenue au jeu.\nDeuxième ligne.");
 const QString kHelp = QStringLiteral("Aide une.\nAide deux.\nAide trois.");
-
-void processDeferredDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The visible top-level window named `name`, or nullptr.
-QWidget* visibleWindow(const QString& name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name && window->isVisible()) return window;
-  }
-  return nullptr;
-}
 
 template <typename T = QWidget>
 T* child(QWidget* window, const QString& name) {
@@ -44,11 +32,9 @@ T* child(QWidget* window, const QString& name) {
 class MenuTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<engine::Lancement> lancement_;
-  std::unique_ptr<app::Program> program_;
+  std::unique_ptr<apptest::RunningProgram> run_;
 
-  frmIntro* menu() { return program_->menu(); }
+  frmIntro* menu() { return run_->program->menu(); }
 
   void choose(int index) {
     QTest::mouseClick(menu()->Option1(index), Qt::LeftButton, {}, QPoint(5, 6));
@@ -59,7 +45,7 @@ class MenuTest : public QObject {
     frmIntro* open = menu();
     QVERIFY(open);
     QVERIFY(open->isVisible());
-    QCOMPARE(program_->gameScreen(), nullptr);
+    QCOMPARE(run_->program->gameScreen(), nullptr);
     for (int index = 0; index < frmIntro::kChoiceCount; ++index) {
       QVERIFY2(!open->Option1(index)->isChecked(), qPrintable(QString::number(index)));
     }
@@ -69,31 +55,20 @@ class MenuTest : public QObject {
 
  private slots:
   void init() {
-    scratch_ = std::make_unique<testsupport::ScratchDirectory>();
     auto paragraphs = testsupport::namedCardTexts();
     paragraphs.push_back({"00000000000", {"Bienvenue au jeu.", "Deuxième ligne."}});
     paragraphs.push_back({"0010000000", {"Aide une.", "Aide deux.", "Aide trois."}});
-    testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
-    apptest::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
-    lancement_ =
-        std::make_unique<engine::Lancement>(testsupport::sequence(apptest::everyCardOnce()));
-    lancement_->KnowledgeBaseName = "autre";
-    lancement_->ReadingFileName = "autre.txt";
-    program_ = std::make_unique<app::Program>(*lancement_);
-    program_->StartUp();
+    run_ = std::make_unique<apptest::RunningProgram>(paragraphs);
+    run_->lancement.KnowledgeBaseName = "autre";
+    run_->lancement.ReadingFileName = "autre.txt";
+    run_->program->StartUp();
   }
 
-  void cleanup() {
-    processDeferredDeletes();
-    program_.reset();
-    processDeferredDeletes();
-    lancement_.reset();
-    scratch_.reset();
-  }
+  void cleanup() { run_.reset(); }
 
   void startUpOpensTheMenu() {
-    QCOMPARE(lancement_->KnowledgeBaseName, std::string("kvr"));
-    QCOMPARE(lancement_->ReadingFileName, std::string("texte.txt"));
+    QCOMPARE(run_->lancement.KnowledgeBaseName, std::string("kvr"));
+    QCOMPARE(run_->lancement.ReadingFileName, std::string("texte.txt"));
     checkFreshMenu();
     frmIntro* open = menu();
     QCOMPARE(open->windowTitle(), QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
@@ -190,12 +165,12 @@ class MenuTest : public QObject {
     QCOMPARE(menu(), open);
     QVERIFY(open->isVisible());
     QVERIFY(open->Option1(index)->isChecked());
-    QCOMPARE(program_->gameScreen(), nullptr);
-    QCOMPARE(lancement_->FoundFlag, 1);
-    QCOMPARE(lancement_->ReadingFileName, std::string("texte.txt"));
+    QCOMPARE(run_->program->gameScreen(), nullptr);
+    QCOMPARE(run_->lancement.FoundFlag, 1);
+    QCOMPARE(run_->lancement.ReadingFileName, std::string("texte.txt"));
     for (const char* name : {"intro.txt", "aide.txt"}) {
-      QVERIFY(!std::filesystem::exists(lancement_->ReadingDirectory() / name));
-      QVERIFY(!std::filesystem::exists(scratch_->path() / name));
+      QVERIFY(!std::filesystem::exists(run_->lancement.ReadingDirectory() / name));
+      QVERIFY(!std::filesystem::exists(run_->scratch.path() / name));
     }
 
     app::TextWindow* window = open->textWindow();
@@ -228,7 +203,7 @@ class MenuTest : public QObject {
   void missingTextShowsAnEmptyWindow() {
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
     choose(0);
-    QCOMPARE(lancement_->FoundFlag, 0);
+    QCOMPARE(run_->lancement.FoundFlag, 0);
     QCOMPARE(menu()->textWindow()->Text1()->toPlainText(), QString());
   }
 
@@ -251,10 +226,10 @@ class MenuTest : public QObject {
     QPointer<frmIntro> closing = menu();
 
     choose(index);
-    QCOMPARE(program_->menu(), nullptr);
+    QCOMPARE(run_->program->menu(), nullptr);
     QVERIFY(!closing->isVisible());
     QVERIFY(introduction.isNull());
-    QWidget* game = program_->gameScreen();
+    QWidget* game = run_->program->gameScreen();
     QVERIFY(game);
     QCOMPARE(game->objectName(), screen);
     QCOMPARE(game->isVisible(), screenShown);
@@ -280,22 +255,22 @@ class MenuTest : public QObject {
     QFETCH(QString, button);
     QTest::keyClicks(menu()->Text1(), QStringLiteral(" et un mot"));
     choose(index);
-    QPointer<QWidget> game = program_->gameScreen();
+    QPointer<QWidget> game = run_->program->gameScreen();
     // An enlarged card left on screen goes away with the game.
-    lancement_->Positions[1] = 1;
-    program_->windows().ShowEnlargedCard(1);
+    run_->lancement.Positions[1] = 1;
+    run_->program->windows().ShowEnlargedCard(1);
 
     auto* leave = child<QAbstractButton>(visibleWindow(window), button);
     QVERIFY(leave);
     QTest::mouseClick(leave, Qt::LeftButton);
     checkFreshMenu();
-    QVERIFY(!program_->windows().enlargedCardWindow()->isVisible());
+    QVERIFY(!run_->program->windows().enlargedCardWindow()->isVisible());
     processDeferredDeletes();
     QVERIFY(game.isNull());
 
     // The game opens afresh when chosen again.
     choose(index);
-    QVERIFY(program_->gameScreen());
+    QVERIFY(run_->program->gameScreen());
     QVERIFY(visibleWindow(window));
   }
 
@@ -310,9 +285,9 @@ class MenuTest : public QObject {
     QFETCH(bool, enlargedCard);
     QFETCH(bool, introduction);
     if (enlargedCard) {
-      lancement_->BuildDeck(1);
-      lancement_->Positions[2] = 3;
-      program_->windows().ShowEnlargedCard(2);
+      run_->lancement.BuildDeck(1);
+      run_->lancement.Positions[2] = 3;
+      run_->program->windows().ShowEnlargedCard(2);
     }
     if (introduction) choose(0);
 

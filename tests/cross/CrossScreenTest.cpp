@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -142,7 +141,6 @@ class CrossScreenTest : public QObject {
 
  private slots:
   void openingState();
-  void onlyRetourClosesIt();
   void draws_data();
   void draws();
   void fifthCardReadsTheMeetings();
@@ -183,14 +181,16 @@ void CrossScreenTest::openingState() {
   QVERIFY(!t.readingShown());
   QCOMPARE(t.windows.readingWindow().pos(), QPoint(screen->frameGeometry().width() - 3, 0));
   QCOMPARE(t.readingCaption(), QStringLiteral("Aide"));
-}
 
-void CrossScreenTest::onlyRetourClosesIt() {
-  Table t;
-  t.open();
-  t.screen->windowHandle()->close();  // as the window manager would
-  QVERIFY(t.screen && t.screen->isVisible());
-  QCOMPARE(t.returns, 0);
+  // Shown, framed as the Cross is, it lies clear of every card and button of the Cross.
+  t.draw(1);
+  const QRect reading = t.windows.readingWindow().frameGeometry();
+  QCOMPARE(reading.topLeft(), QPoint(screen->frameGeometry().right() + 1 - 3, 0));
+  for (QWidget* control : screen->findChildren<QWidget*>()) {
+    if (!qobject_cast<app::PictureBox*>(control) && !qobject_cast<QPushButton*>(control)) continue;
+    const QRect place(control->mapToGlobal(QPoint()), control->size());
+    QVERIFY2(!place.intersects(reading), qPrintable(control->objectName()));
+  }
 }
 
 void CrossScreenTest::draws_data() {

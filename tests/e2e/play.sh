@@ -4,20 +4,26 @@
 # keyboard for the rank box, and select-all and copy to read the texts. It goes through the menu
 # with its introduction and help, the card viewer, a whole Cross with two complements and an
 # enlarged card, a married and a single Question game, and "Fin de Tirage". After every step it
-# checks the windows on screen (titles, sizes, places), the texts (the cards they name, their
-# headings), the enlarged pictures, and that no reading file is lying about; at the end, that the
-# program ended with status 0 and left no file behind. It saves a screenshot of every screen.
+# checks the windows on screen (titles, sizes, places of their outer frames, all within the work
+# area), the texts (the cards they name, their headings), the enlarged pictures, and that no
+# reading file is lying about; at the end, that the program ended with status 0 and left no file
+# behind. It saves a screenshot of every screen.
+#
+# Under a window manager, places are those of the outer frames, title bar and borders included,
+# and the game ends otherwise: every screen is closed once through the window manager, as with
+# its close button, which must do the screen's own way out, and closing the menu must end the
+# program with status 0.
 #
 # Usage: play.sh PROGRAM CARDS_LIST SCREENS_DIR
-# Run it under on_display.sh (a 1280x1024 screen, no window manager), in the folder to start the
-# program in. CARDS_LIST is data/cards.txt; the card pictures are looked up beside PROGRAM's
-# knowledge base: in the working folder, else in PROGRAM's ../share/valpernoise.
+# Run it under on_display.sh (a 1280x1024 screen, with or without a window manager), in the
+# folder to start the program in. CARDS_LIST is data/cards.txt; the card pictures are looked up
+# beside PROGRAM's knowledge base: in the working folder, else in PROGRAM's ../share/valpernoise.
 set -euo pipefail
 program=$1
 cards_list=$2
 screens=$3
 
-for tool in xdotool xclip import compare; do
+for tool in xdotool xclip import compare xwininfo xprop wmctrl; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
 done
 
@@ -102,22 +108,92 @@ window_id() {
 
 shows_exactly() { [ "$(shown_titles)" = "$(printf '%s\n' "$@" | sort)" ]; }
 
-# Waits until the program shows exactly the windows titled $@.
+# --- Places. Sets X, Y, WIDTH, HEIGHT: the client area of the window $1 (an id) in screen
+# coordinates.
+client_area() {
+  eval "$(timeout 5 xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ { print "X=" $NF } /Absolute upper-left Y:/ { print "Y=" $NF }
+    /^  Width:/ { print "WIDTH=" $NF } /^  Height:/ { print "HEIGHT=" $NF }')"
+}
+
+# Sets OUTER_X, OUTER_Y, OUTER_WIDTH, OUTER_HEIGHT: the outer frame of the window titled $1,
+# the window manager's title bar and borders (_NET_FRAME_EXTENTS) included.
+outer_frame() {
+  local id X Y WIDTH HEIGHT left=0 right=0 top=0 bottom=0 extents
+  id=$(window_id "$1") || return 1
+  client_area "$id"
+  extents=$(timeout 5 xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
+  [ -z "$extents" ] || read -r left right top bottom <<<"$extents"
+  OUTER_X=$((X - left)) OUTER_Y=$((Y - top))
+  OUTER_WIDTH=$((WIDTH + left + right)) OUTER_HEIGHT=$((HEIGHT + top + bottom))
+}
+
+# The work area, the screen less the window manager's panels and docks: WORK_X, WORK_Y,
+# WORK_WIDTH, WORK_HEIGHT.
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+work_area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)
+read -r WORK_X WORK_Y WORK_WIDTH WORK_HEIGHT <<<"${work_area:-0 0 $screen_width $screen_height}"
+window_manager=$(xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && echo yes || true)
+
+# The window titled $1 lies wholly inside the work area.
+inside_work_area() {
+  outer_frame "$1" &&
+    [ "$OUTER_X" -ge "$WORK_X" ] && [ "$OUTER_Y" -ge "$WORK_Y" ] &&
+    [ $((OUTER_X + OUTER_WIDTH)) -le $((WORK_X + WORK_WIDTH)) ] &&
+    [ $((OUTER_Y + OUTER_HEIGHT)) -le $((WORK_Y + WORK_HEIGHT)) ]
+}
+
+# Waits until the program shows exactly the windows titled $@, each wholly inside the work area.
 expect_windows() {
   within 200 shows_exactly "$@" ||
     fail "expected exactly these windows: $(printf '[%s] ' "$@")"
+  local title
+  for title in "$@"; do
+    within 50 inside_work_area "$title" ||
+      fail "[$title] is not wholly inside the work area: outer frame $OUTER_X,$OUTER_Y" \
+        "${OUTER_WIDTH}x$OUTER_HEIGHT, work area $WORK_X,$WORK_Y ${WORK_WIDTH}x$WORK_HEIGHT"
+  done
 }
 
-# The window titled $1 has the client size $2 x $3, and when given, the place $4, $5.
-expect_geometry() {
-  local id WINDOW X Y WIDTH HEIGHT SCREEN
+# The window titled $1 has the client size $2 x $3.
+expect_size() {
+  local id X Y WIDTH HEIGHT
   id=$(window_id "$1") || fail "no window [$1]"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] ||
-    fail "[$1] is ${WIDTH}x$HEIGHT, expected $2x$3"
-  if [ $# -ge 5 ]; then
-    [ "$X" -eq "$4" ] && [ "$Y" -eq "$5" ] || fail "[$1] is at $X,$Y, expected $4,$5"
-  fi
+  client_area "$id"
+  [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] || fail "[$1] is ${WIDTH}x$HEIGHT, expected $2x$3"
+}
+
+# The outer frame of the window titled $1 is $2, $3, $4 x $5 ("-" for any), once the window
+# manager has framed it and the program has placed it.
+outer_frame_is() {
+  outer_frame "$1" || return 1
+  local actual=("$OUTER_X" "$OUTER_Y" "$OUTER_WIDTH" "$OUTER_HEIGHT") expected=("${@:2}") i
+  for i in 0 1 2 3; do
+    [ "${expected[i]}" = - ] || [ "${actual[i]}" -eq "${expected[i]}" ] || return 1
+  done
+}
+expect_outer_frame() {
+  within 50 outer_frame_is "$@" ||
+    fail "[$1] has the outer frame $OUTER_X,$OUTER_Y ${OUTER_WIDTH}x$OUTER_HEIGHT, expected $2,$3 $4x$5"
+}
+
+# The outer frame of the window titled $1 is centred in the work area, to a pixel.
+centred_in_work_area() {
+  outer_frame "$1" || return 1
+  local dx=$((2 * OUTER_X + OUTER_WIDTH - 2 * WORK_X - WORK_WIDTH))
+  local dy=$((2 * OUTER_Y + OUTER_HEIGHT - 2 * WORK_Y - WORK_HEIGHT))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+expect_centred() {
+  within 50 centred_in_work_area "$1" ||
+    fail "[$1] is not centred in the work area: outer frame $OUTER_X,$OUTER_Y ${OUTER_WIDTH}x$OUTER_HEIGHT"
+}
+
+# Asks the window manager to close the window titled $1, as its close button does.
+close_by_window_manager() {
+  local id
+  id=$(window_id "$1") || fail "no window [$1] to close"
+  wmctrl -i -c "$id"
 }
 
 # Clicks in the window titled $1 at $2, $3 pixels from its client area's corner.
@@ -190,18 +266,18 @@ screen_colour() {
 
 # The colour of the window titled $1 at $2, $3 in its client area.
 screen_colour_in() {
-  local id WINDOW X Y WIDTH HEIGHT SCREEN
+  local id X Y WIDTH HEIGHT
   id=$(window_id "$1") || return 1
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  client_area "$id"
   screen_colour $((X + $2)) $((Y + $3))
 }
 
 # The window titled $1 shows the picture of card $4 (its number) at its own size, its top left
 # corner at $2, $3 in the window.
 expect_picture() {
-  local id WINDOW X Y WIDTH HEIGHT SCREEN error
+  local id X Y WIDTH HEIGHT error
   id=$(window_id "$1") || fail "no window [$1]"
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  client_area "$id"
   import -window root -crop "203x352+$((X + $2))+$((Y + $3))" +repage "$scratch/shown.png"
   error=$(compare -metric RMSE "$scratch/shown.png" "$picture_dir/kvr$4.jpg" null: 2>&1 || true)
   error=${error##*(}
@@ -225,7 +301,6 @@ expect_no_reading_files() {
 menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
 reading_caption_default="Aide"
 carte="Cliquez sur le Dessin pour revenir au tirage"
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 # Menu choices: Option1(i) in Frame1 (405, 2430), at (180, top) in the frame, 195 high.
 choose() {
@@ -236,12 +311,13 @@ choose() {
 
 # ============================================================ The menu
 expect_windows "$menu"
-expect_geometry "$menu" 491 377 $(((screen_width - 491) / 2)) $(((screen_height - 377) / 2))
+expect_size "$menu" 491 377
+expect_centred "$menu"
 screenshot menu
 
 choose Introduction
 expect_windows "$menu" "Introduction"
-expect_geometry "Introduction" 560 420
+expect_size "Introduction" 560 420
 copy_text "Introduction" 200 100
 [ -n "$copied" ] || fail "the introduction is empty"
 screenshot menu-introduction
@@ -268,7 +344,7 @@ expect_viewer_card() {
 
 choose "Les Cartes"
 expect_windows "$viewer"
-expect_geometry "$viewer" 771 429
+expect_size "$viewer" 771 429
 expect_viewer_card 01
 screenshot viewer-card01
 click_button "$viewer" 10260 5715 1095 330 # Suivante
@@ -289,12 +365,25 @@ cross_captions=("La Dominante de votre question." "Désirs, Espoirs et craintes.
   "Les efforts à fournir, le travail à faire." "La voies de la providence."
   "La Synthèse récapitulative.")
 rank_box="Lames complémentaires"
-reading_x=$(px $((504 * 15 - 50))) # the reading window overlaps the Cross by 50 twips
 
 choose "La Croix"
 expect_windows "$cross"
-expect_geometry "$cross" 504 574 0 0
+expect_size "$cross" 504 574
+expect_outer_frame "$cross" "$WORK_X" "$WORK_Y" - -
+cross_right=$((OUTER_X + OUTER_WIDTH))
+# The rightmost of the Cross's cards and buttons: Image7 and Image10, 5670 + 1740 twips.
+cross_id=$(window_id "$cross")
+client_area "$cross_id"
+cards_right=$((X + $(px $((5670 + 1740)))))
 screenshot cross-opened
+
+# The reading window $1 lies beside the Cross: its outer frame's left edge 50 twips inside the
+# Cross's right edge, clear of the cards and buttons, its top at the top of the work area.
+expect_beside_cross() {
+  expect_size "$1" 320 574
+  expect_outer_frame "$1" $((cross_right - $(px 50))) "$WORK_Y" - -
+  [ "$OUTER_X" -gt "$cards_right" ] || fail "[$1] lies over the Cross's cards"
+}
 
 drawn=()
 # add_drawn_card WINDOW WHAT: the reading in WINDOW must name one card, which joins the cards
@@ -310,7 +399,7 @@ for n in 1 2 3 4 5; do
   click_button "$cross" 5040 1530 825 330 # Tirage
   caption=${cross_captions[n - 1]}
   expect_windows "$cross" "$caption"
-  expect_geometry "$caption" 320 574 "$reading_x" 0
+  expect_beside_cross "$caption"
   add_drawn_card "$caption" "cross card $n"
   expect_no_reading_files
   screenshot "cross-tirage$n"
@@ -365,7 +454,7 @@ expect_line_count "$copied" "Complément à la cinquième lame. " 1
 # The centre card, enlarged, and put away.
 click_button "$cross" 1980 2880 1740 2805
 expect_windows "$cross" "$reading" "$carte"
-expect_geometry "$carte" 221 372
+expect_size "$carte" 221 372
 expect_enlarged_card "${card_number[${drawn[1]}]}"
 screenshot cross-enlarged-card2
 click_at "$carte" 100 180
@@ -388,6 +477,38 @@ declare -A sexes=([Masculin]=1260 [Féminin]=2295)
 declare -A marital=([Célibataire]=1080 [Marié]=2340)
 subjects=("Le Travail" "L'Amour" "La Santé" "Un Voyage" "Un procès" "La Maison" "Les enfants")
 
+# The reading window titled $1 covers the upper right quarter of the work area, frame included.
+expect_upper_right_quarter() {
+  local half_width half_height
+  half_width=$(px $((WORK_WIDTH * 15 / 2)))
+  half_height=$(px $((WORK_HEIGHT * 15 / 2)))
+  expect_outer_frame "$1" $((WORK_X + half_width)) "$WORK_Y" "$half_width" "$half_height"
+}
+
+# Chooses "Les Questions" and answers the setup: sex, subject, marital status; a name for the
+# screenshot. Ends on the Question screen.
+start_question() {
+  choose "Les Questions"
+  expect_windows "$setup"
+  expect_size "$setup" 223 337
+  expect_centred "$setup"
+  click_option "$setup" "${sexes[$1]}" 585 240
+  local index
+  for index in "${!subjects[@]}"; do [ "${subjects[index]}" != "$2" ] || break; done
+  click_option "$setup" $((405 + 270)) $((900 + 450 + 270 * index)) 240
+  click_option "$setup" "${marital[$3]}" 3645 240
+  # Validation shows up when the three answers are in.
+  validation_shown() {
+    local colour
+    colour=$(screen_colour_in "$setup" "$(px 1762)" "$(px 4125)") && [ "$colour" != "#8080FF" ]
+  }
+  within 100 validation_shown || fail "Validation did not appear after the three answers"
+  screenshot "question-$4-setup"
+  click_button "$setup" 1080 4005 1365 240 # Validation
+  expect_windows "$quest"
+  expect_outer_frame "$quest" "$WORK_X" "$WORK_Y" "$WORK_WIDTH" "$WORK_HEIGHT"
+}
+
 # One game: sex, subject, marital status, the three upper cards (numbers) it fixes, a name.
 question_game() {
   local sex=$1 subject=$2 status=$3 name=$5
@@ -395,24 +516,7 @@ question_game() {
   local number
   for number in $4; do upper+=("${card_name[$number]}"); done
 
-  choose "Les Questions"
-  expect_windows "$setup"
-  expect_geometry "$setup" 223 337 $(((screen_width - 223) / 2)) $(((screen_height - 337) / 2))
-  click_option "$setup" "${sexes[$sex]}" 585 240
-  local index
-  for index in "${!subjects[@]}"; do [ "${subjects[index]}" != "$subject" ] || break; done
-  click_option "$setup" $((405 + 270)) $((900 + 450 + 270 * index)) 240
-  click_option "$setup" "${marital[$status]}" 3645 240
-  # Validation shows up when the three answers are in.
-  validation_shown() {
-    local colour
-    colour=$(screen_colour_in "$setup" "$(px 1762)" "$(px 4125)") && [ "$colour" != "#8080FF" ]
-  }
-  within 100 validation_shown || fail "Validation did not appear after the three answers"
-  screenshot "question-$name-setup"
-  click_button "$setup" 1080 4005 1365 240 # Validation
-  expect_windows "$quest"
-  expect_geometry "$quest" "$screen_width" "$screen_height" 0 0
+  start_question "$sex" "$subject" "$status" "$name"
 
   # Image3, the marital card, shows only for a married player.
   local image3_colour
@@ -428,8 +532,7 @@ question_game() {
   click_at "$quest" "$(px 3075)" "$(px 1745)" # left of the middle: Image9 lies over the right
   expect_windows "$quest" "$reading_caption_default" "$carte"
   expect_enlarged_card "$(cut -d' ' -f1 <<<"$4")"
-  expect_geometry "$reading_caption_default" $((screen_width / 2)) $((screen_height / 2)) \
-    $((screen_width / 2)) 0
+  expect_upper_right_quarter "$reading_caption_default"
   click_at "$carte" 100 180
   expect_windows "$quest" "$reading_caption_default"
   copy_text "$reading_caption_default" 200 200
@@ -437,6 +540,7 @@ question_game() {
 
   click_button "$quest" 585 1800 1230 285 # Tirage
   expect_windows "$quest" "$explanation"
+  expect_upper_right_quarter "$explanation"
   copy_text "$explanation" 200 200
   local draw_text=$copied heading
   for heading in "${draw_headings[@]}"; do expect_line_count "$draw_text" "$heading" 1; done
@@ -473,11 +577,56 @@ question_game() {
 question_game Masculin "Le Travail" Marié "01 08 02" married
 question_game Féminin "Un procès" Célibataire "02 25" single
 
+# ============================================================ Closes through the window manager
+# Each does the screen's own way out: "Retour", "Annulation", "Fin", a click on the enlarged card;
+# the reading window, which has a close box, just closes.
+if [ -n "$window_manager" ]; then
+  choose "Les Cartes"
+  expect_windows "$viewer"
+  close_by_window_manager "$viewer"
+  expect_windows "$menu"
+
+  choose "La Croix"
+  expect_windows "$cross"
+  click_button "$cross" 5040 1530 825 330 # Tirage
+  caption=${cross_captions[0]}
+  expect_windows "$cross" "$caption"
+  expect_beside_cross "$caption"
+  click_button "$cross" 1980 0 1740 2805 # the first card, enlarged
+  expect_windows "$cross" "$caption" "$carte"
+  screenshot closes-cross-enlarged-card
+  close_by_window_manager "$carte"
+  expect_windows "$cross" "$caption"
+  close_by_window_manager "$caption"
+  expect_windows "$cross"
+  click_button "$cross" 5040 1530 825 330 # Tirage: the reading window comes back
+  expect_windows "$cross" "${cross_captions[1]}"
+  screenshot closes-cross-reading-reopened
+  close_by_window_manager "$cross"
+  expect_windows "$menu"
+
+  choose "Les Questions"
+  expect_windows "$setup"
+  close_by_window_manager "$setup"
+  expect_windows "$menu"
+
+  start_question Féminin "La Maison" Marié closes
+  click_button "$quest" 585 1800 1230 285 # Tirage
+  expect_windows "$quest" "$explanation"
+  close_by_window_manager "$quest"
+  expect_windows "$menu"
+  expect_no_reading_files
+fi
+
 # ============================================================ The end
 screenshot menu-before-end
-choose "Fin de Tirage"
+if [ -n "$window_manager" ]; then
+  close_by_window_manager "$menu"
+else
+  choose "Fin de Tirage"
+fi
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-within 100 ended || fail "the program did not end after \"Fin de Tirage\""
+within 100 ended || fail "the program did not end after leaving the menu"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
@@ -487,4 +636,4 @@ problems=$(grep '^valpernoise:' "$scratch/stderr" || true)
 left=$(find "$scratch/tmp" "$scratch/runtime" -mindepth 1)
 [ -z "$left" ] || fail "the program left in its folders: $left"
 [ "$(ls -A)" = "$working_files_before" ] || fail "the program changed the working folder"
-echo "played the menu, the viewer, the Cross and two Question games; $step screenshots in $screens"
+echo "played the menu, the viewer, the Cross and two Question games${window_manager:+, then closed every screen through the window manager}; $step screenshots in $screens"
