@@ -49,7 +49,8 @@ std::vector<Paragraph> generatedBase() {
   return paragraphs;
 }
 
-// A working directory with the generated base, and a run's shared state using it.
+// A working directory with the generated base, and a run's shared state using it, with the
+// same five cards drawn each time.
 struct Bench {
   Bench() {
     testsupport::writeKnowledgeBase("kvr.dir", generatedBase());
@@ -57,16 +58,12 @@ struct Bench {
     for (int k = 1; k <= 5; ++k) lancement.DrawPosition(k);
   }
   testsupport::ScratchDirectory dir;
-  engine::Lancement lancement;
+  engine::Lancement lancement{engine::makeSeededRandom(27)};
 };
 
 // Open, the fifth position's two sections, the meetings of positions 1 to 5, collect and delete.
 void readFifthCard(engine::Lancement& lancement) {
-  lancement.OpenReadingFile(lancement.ReadingFileName);
-  lancement.WriteCardSections(5);
-  lancement.LookupMeetings(1);
-  lancement.CollectReadingFile(lancement.ReadingFileName);
-  benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
+  benchmark::DoNotOptimize(lancement.ReadPosition(5, 1).data());
 }
 
 void lookUp(benchmark::State& state, const std::vector<std::string>& keys) {
@@ -168,12 +165,7 @@ BENCHMARK(BM_ShippedLookupKeyAbsent);
 void BM_ShippedCardReading(benchmark::State& state) {
   ShippedBench bench;
   auto& lancement = bench.lancement;
-  for (auto _ : state) {
-    lancement.OpenReadingFile(lancement.ReadingFileName);
-    lancement.WriteCardSections(1);
-    lancement.CollectReadingFile(lancement.ReadingFileName);
-    benchmark::DoNotOptimize(lancement.ReadingBuffer.data());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(lancement.ReadPosition(1, 0).data());
   // Both sections of every card have text.
   if (lancement.ReadingBuffer.size() < 100) state.SkipWithError("the card has no text");
 }

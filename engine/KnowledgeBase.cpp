@@ -1,57 +1,40 @@
 #include "engine/KnowledgeBase.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <limits>
 #include <optional>
 
 #include "engine/Keys.h"
 #include "engine/Record.h"
+#include "engine/RecordSource.h"
 
 namespace engine {
 
 namespace {
 
-// The knowledge base opened for reading only, so that a missing file is never created. Records
-// are numbered from 1; a trailing part of a record is not counted.
-class RecordFile {
+// The records of a base, numbered from 1; a trailing part of a record is not counted.
+class Records {
  public:
-  explicit RecordFile(const std::filesystem::path& file)
-      : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-    struct stat info {};
-    if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-      count_ = static_cast<std::size_t>(info.st_size) / kRecordSize;
-      cut_ = static_cast<std::size_t>(info.st_size) % kRecordSize != 0;
-      usable_ = true;
-    }
-  }
-  ~RecordFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  RecordFile(const RecordFile&) = delete;
-  RecordFile& operator=(const RecordFile&) = delete;
+  explicit Records(const RecordSource& source)
+      : source_(source),
+        count_(static_cast<std::size_t>(source.size() / kRecordSize)),
+        cut_(source.size() % kRecordSize != 0) {}
 
-  bool usable() const { return usable_; }
   std::size_t count() const { return count_; }
-  // The file ends inside a record.
+  // The base ends inside a record.
   bool cut() const { return cut_; }
 
   std::optional<Record> read(std::size_t number) const {
     char bytes[kRecordSize];
-    const auto offset = static_cast<off_t>((number - 1) * kRecordSize);
-    if (::pread(fd_, bytes, kRecordSize, offset) != static_cast<ssize_t>(kRecordSize)) {
+    if (!source_.read(static_cast<std::uint64_t>(number - 1) * kRecordSize, bytes)) {
       return std::nullopt;
     }
     return decodeRecord(bytes);
   }
 
  private:
-  int fd_;
-  bool usable_ = false;
-  bool cut_ = false;
-  std::size_t count_ = 0;
+  const RecordSource& source_;
+  std::size_t count_;
+  bool cut_;
 };
 
 // The paragraph's first record: `line` - 1 records before `middle`, never before record 1. A line
@@ -81,14 +64,10 @@ void appendRecordText(std::string_view text, Layout layout, std::string& out) {
 
 }  // namespace
 
-LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key, Layout layout,
+LookupResult lookupParagraph(const RecordSource& source, std::string_view key, Layout layout,
                              std::string& out) {
   LookupResult result;
-  const RecordFile base(file);
-  if (!base.usable()) {
-    result.status = KnowledgeBaseStatus::Missing;
-    return result;
-  }
+  const Records base(source);
   if (base.count() == 0) {
     result.status = KnowledgeBaseStatus::TooShort;
     return result;
@@ -153,6 +132,15 @@ LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view
     appendRecordText(record->text, layout, out);
   }
   return result;
+}
+
+LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key, Layout layout,
+                             std::string& out) {
+  const auto base = openKnowledgeBaseFile(file);
+  if (base) return lookupParagraph(*base, key, layout, out);
+  LookupResult missing;
+  missing.status = KnowledgeBaseStatus::Missing;
+  return missing;
 }
 
 }  // namespace engine

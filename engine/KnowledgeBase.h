@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RecordSource;
+
 // How a found paragraph is laid out in the reading file.
 enum class Layout {
   Joined,         // records run on one line, each followed by one space
@@ -28,9 +30,13 @@ struct LookupResult {
   bool damaged = false;
 };
 
-// Appends to `out` the paragraph stored under `key` in `file`, as Windows-1252 bytes with CR LF
-// line breaks, laid out by `layout`. Appends nothing when the key is absent or the file is not
-// usable. Never creates the file, never reads outside it, and ends on any content.
+// Appends to `out` the paragraph stored under `key` in `base`, as Windows-1252 bytes with CR LF
+// line breaks, laid out by `layout`. Appends nothing when the key is absent or the base is not
+// usable. Never reads outside the base, and ends on any content.
+LookupResult lookupParagraph(const RecordSource& base, std::string_view key, Layout layout,
+                             std::string& out);
+
+// The same in the file `file`, opened for this lookup only; never creates it.
 LookupResult lookupParagraph(const std::filesystem::path& file, std::string_view key, Layout layout,
                              std::string& out);
 

@@ -54,11 +54,16 @@ std::string damagedKnowledgeBase(const std::string& name) {
 
 }  // namespace
 
-Lancement::Lancement(std::unique_ptr<RandomSource> random)
+Lancement::Lancement(std::unique_ptr<RandomSource> random, OpenKnowledgeBase openKnowledgeBase,
+                     std::unique_ptr<ReadingStore> readings)
     : KnowledgeBaseName("kvr"),
       ReadingFileName("texte.txt"),
       random_(random ? std::move(random) : makeEntropyRandom()),
-      readingFile_(std::make_unique<ReadingFile>([this](const std::string& m) { report(m); })) {}
+      openKnowledgeBase_(openKnowledgeBase ? std::move(openKnowledgeBase)
+                                           : OpenKnowledgeBase(openKnowledgeBaseFile)),
+      readings_(readings
+                    ? std::move(readings)
+                    : std::make_unique<ReadingFile>([this](const std::string& m) { report(m); })) {}
 
 Lancement::~Lancement() = default;
 
@@ -70,22 +75,27 @@ void Lancement::LookupKey(const std::string& baseName, const std::string& key, i
                             ? Layout::LinePerRecord
                             : Layout::Joined;
   std::string text;
-  const LookupResult result = lookupParagraph(DataFile(name), key, layout, text);
-  readingFile_->write(text);
+  LookupResult result;
+  if (const auto base = openKnowledgeBase_(DataFile(name))) {
+    result = lookupParagraph(*base, key, layout, text);
+  } else {
+    result.status = KnowledgeBaseStatus::Missing;
+  }
+  readings_->write(text);
   if (result.found) found = 1;
   if (result.status != KnowledgeBaseStatus::Ok) report(knowledgeBaseProblem(result.status, name));
   if (result.damaged) report(damagedKnowledgeBase(name));
 }
 
 void Lancement::OpenReadingFile(const std::string& name) {
-  readingFile_->open(name);
+  readings_->open(name);
   // The engine keeps no other file open between its operations: the first free number is 1.
   ReadingFileNumber = 1;
 }
 
 void Lancement::CollectReadingFile(const std::string& name) {
   ReadingBuffer.clear();
-  forEachLine(cp1252ToUtf8(readingFile_->collect(name)), [this](std::string_view line) {
+  forEachLine(cp1252ToUtf8(collect(name)), [this](std::string_view line) {
     ReadingBuffer += "\r\n";
     ReadingBuffer += line;
   });
@@ -93,7 +103,7 @@ void Lancement::CollectReadingFile(const std::string& name) {
 
 void Lancement::CollectReadingFile(const std::string& name, std::string& textBox) {
   ReadingBuffer.clear();
-  forEachLine(cp1252ToUtf8(readingFile_->collect(name)), [&textBox](std::string_view line) {
+  forEachLine(cp1252ToUtf8(collect(name)), [&textBox](std::string_view line) {
     textBox += line;
     textBox += "\r\n";
   });
@@ -118,6 +128,14 @@ void Lancement::LookupMeetings(int first) {
         return FoundFlag != 0;
       },
       [this](std::string_view text) { writeText(text); });
+}
+
+const std::string& Lancement::ReadPosition(int k, int meetingsFirst) {
+  OpenReadingFile(ReadingFileName);
+  WriteCardSections(k);
+  if (meetingsFirst != 0) LookupMeetings(meetingsFirst);
+  CollectReadingFile(ReadingFileName);
+  return ReadingBuffer;
 }
 
 void Lancement::ShowCardMeaning(int slot, std::string& textBox) {
@@ -147,11 +165,15 @@ std::filesystem::path Lancement::DataFile(std::string_view name) const {
 }
 
 std::filesystem::path Lancement::ReadingDirectory() const {
-  return readingFile_->directory();
+  return readings_->directory();
+}
+
+bool Lancement::FirstReport(const std::string& message) {
+  return reported_.insert(message).second;
 }
 
 void Lancement::report(const std::string& message) {
-  if (!reported_.insert(message).second) return;
+  if (!FirstReport(message)) return;
   if (ReportProblem) {
     ReportProblem(message);
   } else {
@@ -159,8 +181,13 @@ void Lancement::report(const std::string& message) {
   }
 }
 
+std::string Lancement::collect(const std::string& name) {
+  ReadingFileNumber = 0;
+  return readings_->collect(name);
+}
+
 void Lancement::writeText(std::string_view utf8) {
-  readingFile_->write(utf8ToCp1252(utf8).value_or(std::string()));
+  readings_->write(utf8ToCp1252(utf8).value_or(std::string()));
 }
 
 }  // namespace engine

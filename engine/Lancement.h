@@ -13,17 +13,22 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/ReadingStore.h"
+#include "engine/RecordSource.h"
 
 namespace engine {
 
 inline constexpr int kCardCount = 27;
 inline constexpr int kPositionCount = 16;
 
-class ReadingFile;
-
 class Lancement {
  public:
-  explicit Lancement(std::unique_ptr<RandomSource> random = makeEntropyRandom());
+  // The run's random numbers, how it opens its knowledge base for each lookup, and where it
+  // composes its readings; `readings` null: reading files in a private directory made for the
+  // run (ReadingFile.h).
+  explicit Lancement(std::unique_ptr<RandomSource> random = makeEntropyRandom(),
+                     OpenKnowledgeBase openKnowledgeBase = openKnowledgeBaseFile,
+                     std::unique_ptr<ReadingStore> readings = nullptr);
   ~Lancement();  // removes the run's private reading directory
   Lancement(const Lancement&) = delete;
   Lancement& operator=(const Lancement&) = delete;
@@ -55,7 +60,7 @@ class Lancement {
 
   // --- Reading file cycle. Texts handed to the screens are UTF-8 with CR LF line breaks.
   std::string ReadingFileName;  // "texte.txt"
-  int ReadingFileNumber = 0;
+  int ReadingFileNumber = 0;    // 1 from OpenReadingFile to CollectReadingFile, else 0
   std::string ReadingBuffer;
 
   // Opens `name` for writing in the run's private reading directory, emptying it. A reading file
@@ -71,6 +76,11 @@ class Lancement {
   void WriteCardSections(int k);
   // The meetings of positions first to first + 4.
   void LookupMeetings(int first);
+  // The reading of position k that every game shows: opens ReadingFileName, writes the card's
+  // sections, then the meetings of positions meetingsFirst to meetingsFirst + 4 when
+  // meetingsFirst is not 0 (k closes that run), collects; returns ReadingBuffer. A reading left
+  // open before is released first.
+  const std::string& ReadPosition(int k, int meetingsFirst);
   // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`.
   void ShowCardMeaning(int slot, std::string& textBox);
 
@@ -86,15 +96,22 @@ class Lancement {
   // reading directory), once per kind of problem and run, as a French sentence. Writes to
   // standard error until set.
   std::function<void(const std::string&)> ReportProblem;
+  // Keeps the run's one list of problems told: true the first time `message` comes up in the run,
+  // false ever after, so that the caller tells it once (the engine's problems and, outside the
+  // engine, the card pictures that cannot be read).
+  bool FirstReport(const std::string& message);
 
  private:
   // Hands `message` to ReportProblem (or standard error) the first time it comes up in the run.
   void report(const std::string& message);
+  // Ends the open reading and gives back its bytes.
+  std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.
   void writeText(std::string_view utf8);
 
   std::unique_ptr<RandomSource> random_;
-  std::unique_ptr<ReadingFile> readingFile_;
+  OpenKnowledgeBase openKnowledgeBase_;
+  std::unique_ptr<ReadingStore> readings_;
   std::set<std::string> reported_;
 };
 

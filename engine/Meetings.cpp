@@ -6,6 +6,7 @@
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
+#include "engine/RecordSource.h"
 
 namespace engine {
 
@@ -46,13 +47,18 @@ void writeMeetings(const FiveCards& cards, const std::function<bool(const std::s
   }
 }
 
-std::string meetingsText(const std::filesystem::path& file, const FiveCards& cards) {
+std::string meetingsText(const RecordSource& base, const FiveCards& cards) {
   std::string out;
   writeMeetings(
       cards,
-      [&](const std::string& key) { return lookupParagraph(file, key, Layout::Joined, out).found; },
+      [&](const std::string& key) { return lookupParagraph(base, key, Layout::Joined, out).found; },
       [&](std::string_view text) { out += utf8ToCp1252(text).value_or(std::string()); });
   return out;
+}
+
+std::string meetingsText(const std::filesystem::path& file, const FiveCards& cards) {
+  if (const auto base = openKnowledgeBaseFile(file)) return meetingsText(*base, cards);
+  return meetingsText(MemoryRecords({}), cards);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RecordSource;
+
 inline constexpr std::string_view kMeetingsHeading = "Signification de rencontres de lames :";
 inline constexpr std::string_view kNoMeetings = "Il n'y a pas de rencontres particulières.";
 
@@ -22,7 +24,9 @@ using FiveCards = std::array<std::string, 5>;
 void writeMeetings(const FiveCards& cards, const std::function<bool(const std::string&)>& lookup,
                    const std::function<void(std::string_view)>& write);
 
-// The same over a knowledge base file, giving the Windows-1252 bytes that a reading file receives.
+// The same over a knowledge base, giving the Windows-1252 bytes that a reading file receives.
+std::string meetingsText(const RecordSource& base, const FiveCards& cards);
+// The same over a knowledge base file; a file that cannot be opened has no meetings.
 std::string meetingsText(const std::filesystem::path& file, const FiveCards& cards);
 
 }  // namespace engine

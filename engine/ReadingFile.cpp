@@ -38,7 +38,7 @@ ReadingFile::~ReadingFile() {
   }
 }
 
-const std::filesystem::path& ReadingFile::directory() {
+std::filesystem::path ReadingFile::directory() {
   if (!directoryTried_) {
     directoryTried_ = true;
     const std::filesystem::path base =
@@ -56,38 +56,31 @@ const std::filesystem::path& ReadingFile::directory() {
 
 void ReadingFile::open(const std::string& name) {
   release();
-  name_ = name;
-  memory_.clear();
-  state_ = State::InMemory;
-  const auto& dir = directory();
-  if (dir.empty()) return;  // already reported
-
-  // Only the file name is kept, so that a reading never leaves the private directory.
-  path_ = dir / std::filesystem::path(name).filename();
-  stream_.open(path_, std::ios::binary | std::ios::trunc);
-  if (stream_.is_open()) {
-    state_ = State::OnDisk;
-  } else {
+  const auto dir = directory();
+  if (!dir.empty()) {
+    // Only the file name is kept, so that a reading never leaves the private directory.
+    name_ = name;
+    path_ = dir / std::filesystem::path(name).filename();
+    stream_.open(path_, std::ios::binary | std::ios::trunc);
+    onDisk_ = stream_.is_open();
+    if (onDisk_) return;
     report_("Le fichier de lecture " + inQuotes(name) + " n'a pas pu être créé dans " +
             inQuotes(dir) + " : la lecture est composée en mémoire.");
   }
+  memory_.open(name);
 }
 
 void ReadingFile::write(std::string_view bytes) {
-  if (state_ == State::OnDisk) {
+  if (onDisk_) {
     stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  } else if (state_ == State::InMemory) {
-    memory_ += bytes;
+  } else {
+    memory_.write(bytes);
   }
 }
 
 std::string ReadingFile::collect(const std::string& name) {
-  std::string bytes;
-  if (state_ == State::InMemory && name == name_) {
-    bytes.swap(memory_);
-  } else if (state_ == State::OnDisk && name == name_) {
-    bytes = readBack();
-  }
+  std::string bytes =
+      onDisk_ ? (name == name_ ? readBack() : std::string()) : memory_.collect(name);
   release();
   return bytes;
 }
@@ -106,7 +99,7 @@ std::string ReadingFile::readBack() {
 }
 
 void ReadingFile::release() {
-  if (state_ == State::OnDisk) {
+  if (onDisk_) {
     if (stream_.is_open()) stream_.close();
     std::error_code error;
     std::filesystem::remove(path_, error);
@@ -114,8 +107,8 @@ void ReadingFile::release() {
       report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être supprimé.");
     }
   }
-  state_ = State::Closed;
-  memory_.clear();
+  onDisk_ = false;
+  memory_ = MemoryReadings();
 }
 
 }  // namespace engine

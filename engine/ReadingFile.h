@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ReadingStore.h"
+
 namespace engine {
 
 // Where the private directory is made, given the values of XDG_RUNTIME_DIR and TMPDIR (nullptr
@@ -21,41 +23,34 @@ namespace engine {
 // they can write in; else TMPDIR when it is set and not empty; else /tmp.
 std::filesystem::path readingDirectoryParent(const char* runtimeDir, const char* tmpDir);
 
-class ReadingFile {
+class ReadingFile : public ReadingStore {
  public:
   using Report = std::function<void(const std::string&)>;
 
   explicit ReadingFile(Report report);
-  ~ReadingFile();  // releases the open reading and removes the directory
+  ~ReadingFile() override;  // releases the open reading and removes the directory
   ReadingFile(const ReadingFile&) = delete;
   ReadingFile& operator=(const ReadingFile&) = delete;
 
   // The private directory, made on the first call; empty when it cannot be made.
-  const std::filesystem::path& directory();
+  std::filesystem::path directory() override;
 
-  // Starts a new, empty reading under `name`; a reading still open is released first.
-  void open(const std::string& name);
-  // Appends bytes to the open reading; with none open they have nowhere to go and are dropped.
-  void write(std::string_view bytes);
-  // Closes the reading opened under `name`, reads back its bytes and deletes it. With no reading
-  // open under that name there is nothing to read: the result is empty and any other open
-  // reading is released.
-  std::string collect(const std::string& name);
+  void open(const std::string& name) override;
+  void write(std::string_view bytes) override;
+  std::string collect(const std::string& name) override;
 
  private:
-  enum class State { Closed, OnDisk, InMemory };
-
   void release();
   std::string readBack();
 
   Report report_;
   bool directoryTried_ = false;
   std::filesystem::path directory_;
-  State state_ = State::Closed;
-  std::string name_;            // name of the open reading
-  std::filesystem::path path_;  // its file, when on disk
+  bool onDisk_ = false;         // the open reading is a file
+  std::string name_;            // its name
+  std::filesystem::path path_;  // and its path
   std::ofstream stream_;
-  std::string memory_;  // its bytes, when composed in memory
+  MemoryReadings memory_;  // the open reading when no file could be made for it
 };
 
 }  // namespace engine

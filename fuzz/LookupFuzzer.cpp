@@ -1,21 +1,22 @@
-// The knowledge-base lookup and the meetings on arbitrary file contents and keys.
+// The knowledge-base lookup, the meetings and the reading of a position on arbitrary knowledge
+// base contents and keys, all in memory.
 //
 // An input is: the key, up to the first "\n"; then five two-byte card numbers ("00" for a
-// position without card); then the bytes of the knowledge base file. Missing parts are empty.
-
-#include <stdlib.h>
-#include <unistd.h>
+// position without card); then the bytes of the knowledge base. Missing parts are empty.
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/KnowledgeBase.h"
+#include "engine/Lancement.h"
 #include "engine/Meetings.h"
+#include "engine/ReadingStore.h"
 #include "engine/Record.h"
+#include "engine/RecordSource.h"
 #include "fuzz/Require.h"
 
 namespace {
@@ -23,48 +24,32 @@ namespace {
 // The most one record adds to a reading: two line breaks, its text, and a line break.
 constexpr std::size_t kMostPerRecord = 4 + engine::kTextSize + 2;
 
-// One file for the whole run, rewritten for each input and removed at exit.
-class ScratchFile {
- public:
-  ScratchFile() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vp-fuzz-kvr-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-      std::perror("mkstemp");
-      std::abort();
-    }
-    ::close(fd);
-    path_ = pattern;
-  }
-  ~ScratchFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-
-  const std::filesystem::path& write(std::string_view bytes) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) std::abort();
-    return path_;
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
 std::string_view take(std::string_view& input, std::size_t count) {
   const std::string_view part = input.substr(0, count);
   input.remove_prefix(part.size());
   return part;
 }
 
+// The knowledge base of the input being run.
+std::string_view currentBase;
+
+// A run whose knowledge base is the current input's, with its readings in memory and a deck in
+// card order.
+std::unique_ptr<engine::Lancement> makeRun() {
+  auto lancement = std::make_unique<engine::Lancement>(
+      engine::makeSeededRandom(0),
+      [](const std::filesystem::path&) {
+        return std::make_unique<engine::MemoryRecords>(currentBase);
+      },
+      std::make_unique<engine::MemoryReadings>());
+  lancement->ReportProblem = [](const std::string&) {};
+  lancement->BuildDeck(1);
+  return lancement;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static ScratchFile scratch;
   std::string_view input(reinterpret_cast<const char*>(data), size);
 
   const std::size_t newline = input.find('\n');
@@ -75,21 +60,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     card = take(input, 2);
     if (card == "00") card.clear();
   }
-  const auto& file = scratch.write(input);
+  const engine::MemoryRecords base(input);
   const std::size_t records = input.size() / engine::kRecordSize;
 
   for (const auto layout : {engine::Layout::Joined, engine::Layout::LinePerRecord}) {
     std::string out;
-    const auto result = engine::lookupParagraph(file, key, layout, out);
+    const auto result = engine::lookupParagraph(base, key, layout, out);
     require(result.status == (records == 0 ? engine::KnowledgeBaseStatus::TooShort
                                            : engine::KnowledgeBaseStatus::Ok),
-            "status matches the file's length");
+            "status matches the base's length");
     require(result.found || out.empty(), "an absent key writes nothing");
     require(out.size() <= records * kMostPerRecord, "each record is written at most once");
   }
 
-  const std::string meetings = engine::meetingsText(file, cards);
+  const std::string meetings = engine::meetingsText(base, cards);
   // The line break, the heading and closing lines, and at most ten paragraphs.
   require(meetings.size() <= 100 + 10 * records * kMostPerRecord, "meetings stay bounded");
+
+  // The fifth card of a run read as a game reads it: the cards that are numbers of the deck lie
+  // in positions 1 to 5, the others leave their position empty.
+  static const std::unique_ptr<engine::Lancement> run = makeRun();
+  engine::Lancement& lancement = *run;
+  currentBase = input;
+  for (int k = 1; k <= 5; ++k) {
+    lancement.Positions[k] = static_cast<float>(lancement.FindDeckSlot(cards[k - 1]));
+  }
+  const std::string& reading = lancement.ReadPosition(5, 1);
+  require(reading.starts_with("\r\n"), "a reading begins with a line break");
+  // Two sections and the meetings, each Windows-1252 byte at most three bytes of UTF-8.
+  require(reading.size() <= 3 * (200 + 12 * records * kMostPerRecord), "the reading stays bounded");
+  require(lancement.ReadingFileNumber == 0, "no reading is left open");
   return 0;
 }

@@ -1,45 +1,40 @@
-// Knowledge base files that are missing, short or damaged: a lookup never creates the file,
-// never reads outside it, always ends, writes at most each record once, and says when it came
-// upon damage.
+// Knowledge bases that are missing, short, damaged or fail to read: a lookup never creates the
+// file, never reads outside it, always ends, writes at most each record once, and says when it
+// came upon damage. Files on disk where the file itself matters, bytes in memory elsewhere.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Record.h"
+#include "engine/RecordSource.h"
 
 namespace {
 
 using engine::KnowledgeBaseStatus;
 using engine::Layout;
 using engine::lookupParagraph;
-
-std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using engine::LookupResult;
+using testsupport::writeFile;
 
 // The most one record can add to the output: two line breaks, its text and a line break.
 constexpr std::size_t kMostPerRecord = 4 + engine::kTextSize + 2;
 
 // A good base of ten records under five keys, as bytes.
 std::string goodBase() {
-  const testsupport::ScratchDirectory dir;
-  testsupport::writeKnowledgeBase("kvr.dir", {{"100", {"a1"}},
-                                              {"200", {"b1", "b2", "b3"}},
-                                              {"300", {"c1"}},
-                                              {"400", {"d1", "d2", "d3", "d4"}},
-                                              {"500", {"e1"}}});
-  return readBytes("kvr.dir");
+  return testsupport::knowledgeBaseBytes({{"100", {"a1"}},
+                                          {"200", {"b1", "b2", "b3"}},
+                                          {"300", {"c1"}},
+                                          {"400", {"d1", "d2", "d3", "d4"}},
+                                          {"500", {"e1"}}});
+}
+
+LookupResult lookUp(std::string_view bytes, std::string_view key, Layout layout, std::string& out) {
+  return lookupParagraph(engine::MemoryRecords(bytes), key, layout, out);
 }
 
 const std::vector<std::string> kKeys = {"100", "200", "300", "400", "500", "150", "600"};
@@ -55,7 +50,7 @@ class ShortBase : public testing::TestWithParam<ShortCase> {};
 TEST_P(ShortBase, FindsNothingAndCreatesNothing) {
   const testsupport::ScratchDirectory dir;
   if (GetParam().length != std::string::npos) {
-    writeBytes("kvr.dir", goodBase().substr(0, GetParam().length));
+    writeFile("kvr.dir", goodBase().substr(0, GetParam().length));
   }
   std::string out;
   const auto result = lookupParagraph("kvr.dir", "100", Layout::Joined, out);
@@ -85,7 +80,7 @@ TEST(DamagedBase, CutFileUsesItsWholeRecords) {
   const std::string good = goodBase();
   const testsupport::ScratchDirectory dir;
   // Cut inside the last record (key 500): every earlier paragraph is still whole.
-  writeBytes("kvr.dir", good.substr(0, good.size() - 40));
+  writeFile("kvr.dir", good.substr(0, good.size() - 40));
   std::string out;
   const auto whole = lookupParagraph("kvr.dir", "400", Layout::Joined, out);
   EXPECT_TRUE(whole.found);
@@ -101,13 +96,12 @@ TEST(DamagedBase, CutFileUsesItsWholeRecords) {
 
 TEST(DamagedBase, EveryCutLengthEndsWithinTheWholeRecords) {
   const std::string good = goodBase();
-  const testsupport::ScratchDirectory dir;
   for (std::size_t length = 0; length <= good.size(); ++length) {
-    writeBytes("kvr.dir", good.substr(0, length));
+    const std::string_view cut = std::string_view(good).substr(0, length);
     const std::size_t records = length / engine::kRecordSize;
     for (const auto& key : kKeys) {
       std::string out;
-      const auto result = lookupParagraph("kvr.dir", key, Layout::Joined, out);
+      const auto result = lookUp(cut, key, Layout::Joined, out);
       ASSERT_EQ(result.status,
                 records == 0 ? KnowledgeBaseStatus::TooShort : KnowledgeBaseStatus::Ok);
       ASSERT_LE(out.size(), records * kMostPerRecord) << "length " << length << " key " << key;
@@ -127,18 +121,15 @@ struct LineFieldCase {
 class BadLineField : public testing::TestWithParam<LineFieldCase> {};
 
 TEST_P(BadLineField, BackUpStaysWithinTheFileAndTheKey) {
-  const testsupport::ScratchDirectory dir;
-  testsupport::writeKnowledgeBase("kvr.dir", {{"100", {"a1"}},
-                                              {"200", {"b1", "b2", "b3"}},
-                                              {"300", {"c1"}},
-                                              {"400", {"d1"}},
-                                              {"500", {"e1"}}});
-  std::string bytes = readBytes("kvr.dir");
+  std::string bytes = testsupport::knowledgeBaseBytes({{"100", {"a1"}},
+                                                       {"200", {"b1", "b2", "b3"}},
+                                                       {"300", {"c1"}},
+                                                       {"400", {"d1"}},
+                                                       {"500", {"e1"}}});
   const std::string third = engine::encodeRecord(200.0f, GetParam().line, "b3");
   bytes.replace(3 * engine::kRecordSize, engine::kRecordSize, third);
-  writeBytes("kvr.dir", bytes);
   std::string out;
-  const auto result = lookupParagraph("kvr.dir", "200", Layout::Joined, out);
+  const auto result = lookUp(bytes, "200", Layout::Joined, out);
   EXPECT_TRUE(result.found);
   EXPECT_EQ(out, GetParam().text);
   EXPECT_EQ(result.damaged, GetParam().damaged);
@@ -159,15 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(DamagedBase, NaNKeysEndTheSearch) {
-  const testsupport::ScratchDirectory dir;
   std::string bytes;
   for (int i = 1; i <= 9; ++i) {
     bytes += engine::encodeRecord(std::numeric_limits<float>::quiet_NaN(), 1.0f, "nan");
   }
-  writeBytes("kvr.dir", bytes);
   for (const auto& key : kKeys) {
     std::string out;
-    const auto result = lookupParagraph("kvr.dir", key, Layout::Joined, out);
+    const auto result = lookUp(bytes, key, Layout::Joined, out);
     EXPECT_FALSE(result.found);
     EXPECT_TRUE(result.damaged) << key;
     EXPECT_EQ(out, "");
@@ -176,16 +165,14 @@ TEST(DamagedBase, NaNKeysEndTheSearch) {
 
 TEST(DamagedBase, UnsortedRecordsEndTheSearchWithoutRepeats) {
   const std::string good = goodBase();
-  const testsupport::ScratchDirectory dir;
   // The records in reverse order.
   std::string reversed;
   for (std::size_t offset = good.size(); offset > 0; offset -= engine::kRecordSize) {
     reversed += good.substr(offset - engine::kRecordSize, engine::kRecordSize);
   }
-  writeBytes("kvr.dir", reversed);
   for (const auto& key : kKeys) {
     std::string out;
-    const auto result = lookupParagraph("kvr.dir", key, Layout::Joined, out);
+    const auto result = lookUp(reversed, key, Layout::Joined, out);
     EXPECT_LE(out.size(), 4 * kMostPerRecord) << key;  // no key has more than four records
     EXPECT_TRUE(result.damaged) << key;
   }
@@ -194,17 +181,15 @@ TEST(DamagedBase, UnsortedRecordsEndTheSearchWithoutRepeats) {
 TEST(DamagedBase, FlippedBytesInKeysAndLinesNeverLeadOutside) {
   const std::string good = goodBase();
   const std::size_t records = good.size() / engine::kRecordSize;
-  const testsupport::ScratchDirectory dir;
   for (std::size_t record = 0; record < records; ++record) {
     for (std::size_t field = 0; field < engine::kKeySize + engine::kLineSize; ++field) {
       for (const char flip : {'\xFF', '\x7F', '\x80', '\x00'}) {
         std::string bytes = good;
         bytes[record * engine::kRecordSize + field] = flip;
-        writeBytes("kvr.dir", bytes);
         for (const auto& key : kKeys) {
           for (const Layout layout : {Layout::Joined, Layout::LinePerRecord}) {
             std::string out;
-            const auto result = lookupParagraph("kvr.dir", key, layout, out);
+            const auto result = lookUp(bytes, key, layout, out);
             ASSERT_EQ(result.status, KnowledgeBaseStatus::Ok);
             ASSERT_LE(out.size(), records * kMostPerRecord)
                 << "record " << record << " byte " << field << " key " << key;
@@ -213,6 +198,38 @@ TEST(DamagedBase, FlippedBytesInKeysAndLinesNeverLeadOutside) {
       }
     }
   }
+}
+
+// A base whose reads fail from the `failFrom`-th read on, as a disk error would.
+class FailingRecords : public engine::RecordSource {
+ public:
+  FailingRecords(std::string_view bytes, int failFrom) : bytes_(bytes), readsLeft_(failFrom - 1) {}
+  std::uint64_t size() const override { return bytes_.size(); }
+  bool read(std::uint64_t offset, std::span<char> bytes) const override {
+    return readsLeft_-- > 0 && bytes_.read(offset, bytes);
+  }
+
+ private:
+  engine::MemoryRecords bytes_;
+  mutable int readsLeft_;
+};
+
+TEST(DamagedBase, AFailedReadIsUnreadableAndKeepsWhatWasWritten) {
+  // The lookup of 400 reads records 5 and 8 in its search, 5 again to see whether the paragraph
+  // starts earlier (a failure there only leaves that question open), then 6 to 10.
+  const std::string good = goodBase();
+  const std::vector<std::string> written = {"",    "",       "",          "",
+                                            "d1 ", "d1 d2 ", "d1 d2 d3 ", "d1 d2 d3 d4 "};
+  for (int failFrom = 1; failFrom <= 8; ++failFrom) {
+    std::string out;
+    const auto result = lookupParagraph(FailingRecords(good, failFrom), "400", Layout::Joined, out);
+    EXPECT_EQ(result.status, KnowledgeBaseStatus::Unreadable) << failFrom;
+    EXPECT_EQ(out, written[failFrom - 1]) << failFrom;
+  }
+  std::string out;
+  EXPECT_EQ(lookupParagraph(FailingRecords(good, 9), "400", Layout::Joined, out).status,
+            KnowledgeBaseStatus::Ok);
+  EXPECT_EQ(out, "d1 d2 d3 d4 ");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(BuildDeck, AnyNonZeroModeIsCardOrder) {
 }
 
 TEST(BuildDeck, ShuffleGivesEachCardOnceAndEveryCardCanReachEverySlot) {
-  Lancement lancement;
+  Lancement lancement(testsupport::seededRandom());
   std::array<std::array<bool, kCardCount + 1>, kCardCount + 1> seen{};  // [slot][card]
   for (int build = 0; build < 3000; ++build) {
     lancement.BuildDeck(0);
@@ -96,6 +96,22 @@ TEST(BuildDeck, SourceOutsideItsRangeStillGivesAPermutation) {
     EXPECT_EQ(numbers.front(), "01");
     EXPECT_EQ(numbers.back(), "27");
   }
+}
+
+// What a run deals from a generator seeded with `seed`: its deck, then positions 1 to 16.
+std::vector<std::string> dealOf(std::uint64_t seed) {
+  Lancement lancement(engine::makeSeededRandom(seed));
+  lancement.BuildDeck(0);
+  for (int k = 1; k <= kPositionCount; ++k) lancement.DrawPosition(k);
+  std::vector<std::string> deal(lancement.DeckNumbers.begin() + 1, lancement.DeckNumbers.end());
+  for (int k = 1; k <= kPositionCount; ++k) deal.push_back(lancement.CardNumberAt(k));
+  return deal;
+}
+
+TEST(BuildDeck, ASeedDealsTheSameCardsEachTime) {
+  EXPECT_EQ(dealOf(20240527), dealOf(20240527));
+  EXPECT_NE(dealOf(20240527), dealOf(20240528));
+  EXPECT_NE(dealOf(1), dealOf(std::uint64_t{1} << 32));  // the seed's upper half counts too
 }
 
 struct DrawCase {
@@ -143,7 +159,7 @@ TEST(DrawPosition, ZeroAndHigherPositionsDoNotForceARedraw) {
 }
 
 TEST(DrawPosition, AllSixteenPositionsHoldDistinctSlots) {
-  Lancement lancement;
+  Lancement lancement(testsupport::seededRandom());
   for (int round = 0; round < 300; ++round) {
     for (int k = 1; k <= kPositionCount; ++k) lancement.DrawPosition(k);
     std::vector<float> slots(lancement.Positions.begin() + 1, lancement.Positions.end());
@@ -185,7 +201,7 @@ struct SlotCase {
 class SlotAt : public testing::TestWithParam<SlotCase> {};
 
 TEST_P(SlotAt, RoundsThePositionToADeckSlot) {
-  Lancement lancement;
+  Lancement lancement(testsupport::seededRandom());
   lancement.BuildDeck(0);
   lancement.Positions[7] = GetParam().position;
   EXPECT_EQ(lancement.SlotAt(7), GetParam().slot);

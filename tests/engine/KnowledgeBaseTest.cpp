@@ -5,6 +5,7 @@
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/Cp1252.h"
+#include "engine/RecordSource.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ struct Lookup {
 
 Lookup lookUp(const std::vector<Paragraph>& paragraphs, const std::string& key,
               Layout layout = Layout::Joined) {
-  const testsupport::ScratchDirectory dir;
-  testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+  const std::string bytes = testsupport::knowledgeBaseBytes(paragraphs);
   std::string out;
-  const auto result = engine::lookupParagraph("kvr.dir", key, layout, out);
+  const auto result = engine::lookupParagraph(engine::MemoryRecords(bytes), key, layout, out);
   EXPECT_EQ(result.status, engine::KnowledgeBaseStatus::Ok);
   return {result.found, engine::cp1252ToUtf8(out)};
 }
@@ -144,11 +144,11 @@ TEST(Lookup, ReadsEveryParagraphOfALargeBase) {
     const std::string key = std::to_string(100 + 2 * i);
     paragraphs.push_back({key, std::vector<std::string>(1 + i % 4, "k" + key)});
   }
-  const testsupport::ScratchDirectory dir;
-  testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+  const std::string bytes = testsupport::knowledgeBaseBytes(paragraphs);
+  const engine::MemoryRecords base(bytes);
   for (const auto& paragraph : paragraphs) {
     std::string out;
-    const auto result = engine::lookupParagraph("kvr.dir", paragraph.key, Layout::Joined, out);
+    const auto result = engine::lookupParagraph(base, paragraph.key, Layout::Joined, out);
     ASSERT_TRUE(result.found);
     EXPECT_FALSE(result.damaged) << paragraph.key;
     std::string expected;
@@ -156,7 +156,7 @@ TEST(Lookup, ReadsEveryParagraphOfALargeBase) {
     ASSERT_EQ(out, expected) << paragraph.key;
     std::string absent;
     const std::string between = std::to_string(std::stoi(paragraph.key) + 1);
-    const auto none = engine::lookupParagraph("kvr.dir", between, Layout::Joined, absent);
+    const auto none = engine::lookupParagraph(base, between, Layout::Joined, absent);
     EXPECT_FALSE(none.found);
     EXPECT_FALSE(none.damaged) << between;
     EXPECT_EQ(absent, "");

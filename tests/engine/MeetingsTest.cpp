@@ -7,6 +7,7 @@
 #include "engine/Cp1252.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Lancement.h"
+#include "engine/RecordSource.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ class Meetings : public testing::TestWithParam<MeetingCase> {};
 
 TEST_P(Meetings, LooksUpTheRunsInOrderAndStopsOnALongRun) {
   const MeetingCase& c = GetParam();
-  const testsupport::ScratchDirectory dir;
   std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
   paragraphs.insert(paragraphs.end(), c.texts.begin(), c.texts.end());
-  testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
+  const std::string base = testsupport::knowledgeBaseBytes(paragraphs);
+  const engine::MemoryRecords records(base);
 
   std::vector<std::string> lookups;
   std::string bytes;
@@ -38,12 +39,12 @@ TEST_P(Meetings, LooksUpTheRunsInOrderAndStopsOnALongRun) {
       c.cards,
       [&](const std::string& key) {
         lookups.push_back(key);
-        return engine::lookupParagraph("kvr.dir", key, engine::Layout::Joined, bytes).found;
+        return engine::lookupParagraph(records, key, engine::Layout::Joined, bytes).found;
       },
       [&](std::string_view text) { bytes += *engine::utf8ToCp1252(text); });
   EXPECT_EQ(engine::cp1252ToUtf8(bytes), c.expected);
   EXPECT_EQ(lookups, c.lookups);
-  EXPECT_EQ(engine::meetingsText("kvr.dir", c.cards), bytes);
+  EXPECT_EQ(engine::meetingsText(records, c.cards), bytes);
 }
 
 const engine::FiveCards kCards = {"01", "02", "03", "04", "05"};
@@ -104,19 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(Meetings, FileTextIsWindows1252) {
-  const testsupport::ScratchDirectory dir;
-  testsupport::writeKnowledgeBase("kvr.dir", {});
-  EXPECT_EQ(engine::meetingsText("kvr.dir", kCards),
+  EXPECT_EQ(engine::meetingsText(engine::MemoryRecords(""), kCards),
             "\r\nSignification de rencontres de lames :\r\n"
             "Il n'y a pas de rencontres particuli\xE8res.\r\n");
 }
 
-TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
+TEST(Meetings, AFileThatCannotBeOpenedHasNone) {
   const testsupport::ScratchDirectory dir;
+  EXPECT_EQ(engine::meetingsText("absent.dir", kCards),
+            engine::meetingsText(engine::MemoryRecords(""), kCards));
+  testsupport::writeKnowledgeBase("kvr.dir", {{"90102030405", {"Cinq"}}});
+  EXPECT_EQ(engine::meetingsText("kvr.dir", kCards),
+            "\r\nSignification de rencontres de lames :\r\nCinq ");
+}
+
+TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
   std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
   paragraphs.push_back({"90304000000", {"Paire34 é"}});
-  testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
-  engine::Lancement lancement;
+  engine::Lancement lancement = testsupport::memoryRun(paragraphs);
   lancement.BuildDeck(1);
   // Positions 6 to 10 hold cards 01 to 05, the Cross's complements; 11 holds a stranger.
   for (int k = 6; k <= 10; ++k) lancement.Positions[k] = static_cast<float>(k - 5);
@@ -132,11 +138,9 @@ TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
 }
 
 TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
-  const testsupport::ScratchDirectory dir;
   // "91500000000" is what a run of card 15 and a missing card would give.
-  testsupport::writeKnowledgeBase("kvr.dir",
-                                  {{"91415000000", {"Paire"}}, {"91500000000", {"Seule"}}});
-  engine::Lancement lancement;
+  engine::Lancement lancement =
+      testsupport::memoryRun({{"91415000000", {"Paire"}}, {"91500000000", {"Seule"}}});
   lancement.BuildDeck(1);
   lancement.Positions.fill(14.0f);
   lancement.Positions[16] = 15.0f;

@@ -1,21 +1,18 @@
-// The reading file cycle of the shared module: open, lookups, collect; the two sections of a
-// card, the viewer's general meaning, and the problems reported on the way.
+// The reading cycle of the shared module, composed in memory: open, lookups, collect; the two
+// sections of a card, the reading of one position, the viewer's general meaning, and the
+// problems told once. ReadingFilesTest holds what only files on disk can show.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <optional>
+#include <functional>
 
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/Lancement.h"
-#include "engine/ReadingFile.h"
+#include "engine/ReadingStore.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Lancement;
 using testsupport::Paragraph;
 
@@ -25,43 +22,10 @@ const std::vector<Paragraph> kTexts = {
     {"300", {"Lame œuvre à l’été € µ"}},
 };
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Collects every problem reported by `lancement` into `problems`.
+void listen(Lancement& lancement, std::vector<std::string>& problems) {
+  lancement.ReportProblem = [&problems](const std::string& m) { problems.push_back(m); };
 }
-
-// A working directory holding a knowledge base, with TMPDIR pointing inside it and no runtime
-// folder, so that the run's private reading directory is made where it can be watched.
-class ReadingCycle : public testing::Test {
- protected:
-  ReadingCycle() {
-    fs::create_directory(tmp());
-    testsupport::writeKnowledgeBase("kvr.dir", kTexts);
-  }
-
-  fs::path tmp() const { return dir_.path() / "tmp"; }
-  std::size_t filesIn(const fs::path& folder) const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
-  }
-  // One reading of the paragraph under `key` in "texte.txt": what ReadingBuffer receives.
-  static std::string readingOf(Lancement& lancement, const std::string& key,
-                               const std::string& baseName = "kvr") {
-    int found = 0;
-    lancement.OpenReadingFile("texte.txt");
-    lancement.LookupKey(baseName, key, found);
-    lancement.CollectReadingFile("texte.txt");
-    return lancement.ReadingBuffer;
-  }
-  // Collects every problem reported by `lancement`.
-  void listen(Lancement& lancement) {
-    lancement.ReportProblem = [this](const std::string& m) { problems_.push_back(m); };
-  }
-
-  testsupport::ScratchDirectory dir_;
-  testsupport::EnvironmentVariable tmpDir_{"TMPDIR", tmp().c_str()};
-  testsupport::EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
-  std::vector<std::string> problems_;
-};
 
 struct CollectCase {
   const char* name;
@@ -71,11 +35,11 @@ struct CollectCase {
   std::string textBox;  // what the viewer's collection appends
 };
 
-class Collect : public ReadingCycle, public testing::WithParamInterface<CollectCase> {};
+class Collect : public testing::TestWithParam<CollectCase> {};
 
-TEST_P(Collect, ReadsTheFileBackLineByLine) {
+TEST_P(Collect, ReadsTheReadingBackLineByLine) {
   const CollectCase& c = GetParam();
-  Lancement lancement;
+  Lancement lancement = testsupport::memoryRun(kTexts);
   lancement.ReadingFileName = c.fileName;
   int found = 0;
   lancement.ReadingBuffer = "ancien";
@@ -120,82 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Lame œuvre à l’été € µ \r\n"}),
     CaseName());
 
-TEST_F(ReadingCycle, FileLivesInThePrivateDirectoryUntilCollected) {
-  fs::path privateDir;
-  {
-    Lancement lancement;
-    lancement.OpenReadingFile("texte.txt");
-    privateDir = lancement.ReadingDirectory();
-    ASSERT_FALSE(privateDir.empty());
-    EXPECT_EQ(privateDir.parent_path(), tmp());
-    EXPECT_EQ(fs::status(privateDir).permissions(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::exists(privateDir / "texte.txt"));
-    EXPECT_FALSE(fs::exists("texte.txt"));
-
-    lancement.CollectReadingFile("texte.txt");
-    EXPECT_FALSE(fs::exists(privateDir / "texte.txt"));
-    EXPECT_EQ(filesIn(privateDir), 0u);
-    EXPECT_NE(lancement.ReadingFileNumber, 0);
-  }
-  EXPECT_FALSE(fs::exists(privateDir));
-  EXPECT_EQ(filesIn(tmp()), 0u);
-}
-
-TEST_F(ReadingCycle, EndOfRunRemovesAReadingLeftOpen) {
-  {
-    Lancement lancement;
-    lancement.OpenReadingFile("texte.txt");
-  }
-  EXPECT_EQ(filesIn(tmp()), 0u);
-}
-
-TEST_F(ReadingCycle, UserFilesOfTheSameNamesAreLeftAlone) {
-  std::ofstream("texte.txt") << "à moi";
-  std::ofstream("signif.txt") << "à moi aussi";
-  Lancement lancement;
-  lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.WriteCardSections(1);
-  lancement.CollectReadingFile("texte.txt");
-  std::string textBox;
-  lancement.ShowCardMeaning(1, textBox);
-  EXPECT_EQ(readFile("texte.txt"), "à moi");
-  EXPECT_EQ(readFile("signif.txt"), "à moi aussi");
-}
-
-TEST_F(ReadingCycle, OpeningAgainReleasesTheReadingLeftOpen) {
-  Lancement lancement;
-  int found = 0;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("kvr", "200", found);
-  lancement.OpenReadingFile("signif.txt");
-  EXPECT_FALSE(fs::exists(lancement.ReadingDirectory() / "texte.txt"));
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
-  EXPECT_EQ(filesIn(lancement.ReadingDirectory()), 0u);
-  EXPECT_TRUE(problems_.empty());
-}
-
-TEST_F(ReadingCycle, CollectingWithoutTheFileOpenGivesNothing) {
-  Lancement lancement;
-  int found = 0;
-  lancement.ReadingBuffer = "ancien";
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
-
-  // Another name: the open reading is released, not read.
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("autre.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
-  EXPECT_EQ(filesIn(lancement.ReadingDirectory()), 0u);
-}
-
-TEST_F(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
-  Lancement lancement;
+TEST(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
+  Lancement lancement = testsupport::memoryRun(kTexts);
   int found = 0;
   lancement.LookupKey("kvr", "100", found);
   EXPECT_EQ(found, 1);
@@ -204,166 +94,88 @@ TEST_F(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
   EXPECT_EQ(lancement.ReadingBuffer, "");
 }
 
-TEST_F(ReadingCycle, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
-  setenv("TMPDIR", (tmp() / "absent").c_str(), 1);
-  Lancement lancement;
-  listen(lancement);
-  for (int reading = 0; reading < 2; ++reading) {
-    EXPECT_EQ(readingOf(lancement, "200"), "\r\nUn \r\nDeux \r\n\r\nTrois ");
-  }
-  std::string textBox;
-  lancement.BuildDeck(1);
-  lancement.ShowCardMeaning(1, textBox);
-  EXPECT_EQ(textBox, "Sens général de la lame : \r\n");
-  EXPECT_TRUE(lancement.ReadingDirectory().empty());
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find((tmp() / "absent").string()), std::string::npos) << problems_[0];
-  EXPECT_FALSE(fs::exists("texte.txt"));
-}
-
-TEST_F(ReadingCycle, AFileThatCannotBeMadeIsComposedInMemory) {
-  Lancement lancement;
-  listen(lancement);
-  fs::create_directory(lancement.ReadingDirectory() / "texte.txt");  // in the file's way
-  for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find("« texte.txt »"), std::string::npos) << problems_[0];
-  EXPECT_TRUE(fs::is_directory(lancement.ReadingDirectory() / "texte.txt"));
-}
-
-TEST_F(ReadingCycle, NamesWithFoldersStayInThePrivateDirectory) {
-  Lancement lancement;
+TEST(ReadingCycle, CollectingUnderAnotherNameGivesNothingAndEndsTheReading) {
+  Lancement lancement = testsupport::memoryRun(kTexts);
   int found = 0;
-  lancement.OpenReadingFile("../texte.txt");
-  EXPECT_TRUE(fs::exists(lancement.ReadingDirectory() / "texte.txt"));
+  lancement.OpenReadingFile("texte.txt");
   lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("../texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
-  EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
+  lancement.CollectReadingFile("autre.txt");
+  EXPECT_EQ(lancement.ReadingBuffer, "");
+  lancement.CollectReadingFile("texte.txt");
+  EXPECT_EQ(lancement.ReadingBuffer, "");
 }
 
-TEST_F(ReadingCycle, PrivateDirectoryGoesInTheRuntimeFolder) {
-  const fs::path runtime = dir_.path() / "runtime";
-  fs::create_directory(runtime);
-  testsupport::EnvironmentVariable runtimeDir("XDG_RUNTIME_DIR", runtime.c_str());
-  fs::path privateDir;
-  {
-    Lancement lancement;
-    EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-    privateDir = lancement.ReadingDirectory();
-    EXPECT_EQ(privateDir.parent_path(), runtime);
-    EXPECT_EQ(filesIn(tmp()), 0u);
-  }
-  EXPECT_FALSE(fs::exists(privateDir));
-}
+// --- ReadingFileNumber: 1 while a reading is open, else 0.
 
-// --- Where the private directory is made, from the values of XDG_RUNTIME_DIR and TMPDIR.
-
-enum class Runtime { Unset, Empty, Usable, Relative, Missing, File, SomeoneElses };
-enum class Tmp { Unset, Empty, Set, Missing };
-enum class Parent { Runtime, Tmp, SlashTmp };
-
-struct ParentCase {
+struct FileNumberCase {
   const char* name;
-  Runtime runtime;
-  Tmp tmp;
-  Parent parent;
+  std::function<void(Lancement&)> steps;
+  int number;
 };
 
-class ReadingDirectoryParent : public testing::TestWithParam<ParentCase> {
- protected:
-  // The folder's value of XDG_RUNTIME_DIR, made in the scratch directory as the row says.
-  std::optional<std::string> runtimeValue(Runtime runtime) const {
-    const fs::path folder = dir_.path() / "runtime";
-    switch (runtime) {
-      case Runtime::Unset:
-        return std::nullopt;
-      case Runtime::Empty:
-        return "";
-      case Runtime::Usable:
-        fs::create_directory(folder);
-        return folder.string();
-      case Runtime::Relative:
-        fs::create_directory("runtime");
-        return "runtime";
-      case Runtime::Missing:
-        return folder.string();
-      case Runtime::File:
-        std::ofstream(folder) << "";
-        return folder.string();
-      case Runtime::SomeoneElses:
-        // Root owns every folder it makes, so it gives this one away; anyone else meets a
-        // folder of root's.
-        if (geteuid() != 0) return "/";
-        fs::create_directory(folder);
-        EXPECT_EQ(chown(folder.c_str(), 65534, 65534), 0);
-        return folder.string();
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> tmpValue(Tmp tmp) const {
-    switch (tmp) {
-      case Tmp::Unset:
-        return std::nullopt;
-      case Tmp::Empty:
-        return "";
-      case Tmp::Set:
-        fs::create_directory(dir_.path() / "tmp");
-        return (dir_.path() / "tmp").string();
-      case Tmp::Missing:
-        return (dir_.path() / "absent").string();  // kept, so that the failure names it
-    }
-    return std::nullopt;
-  }
+class ReadingFileNumber : public testing::TestWithParam<FileNumberCase> {};
 
-  testsupport::ScratchDirectory dir_;
-};
-
-const char* orNull(const std::optional<std::string>& value) {
-  return value ? value->c_str() : nullptr;
-}
-
-TEST_P(ReadingDirectoryParent, IsTheRuntimeFolderWhenItIsUsable) {
-  const ParentCase& c = GetParam();
-  const auto runtime = runtimeValue(c.runtime);
-  const auto tmp = tmpValue(c.tmp);
-  const fs::path expected = c.parent == Parent::Runtime ? fs::path(*runtime)
-                            : c.parent == Parent::Tmp   ? fs::path(*tmp)
-                                                        : fs::path("/tmp");
-  EXPECT_EQ(engine::readingDirectoryParent(orNull(runtime), orNull(tmp)), expected);
+TEST_P(ReadingFileNumber, SaysWhetherAReadingIsOpen) {
+  Lancement lancement = testsupport::memoryRun(testsupport::namedCardTexts());
+  lancement.BuildDeck(1);
+  lancement.Positions[1] = 1.0f;
+  GetParam().steps(lancement);
+  EXPECT_EQ(lancement.ReadingFileNumber, GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Environment, ReadingDirectoryParent,
-    testing::Values(
-        ParentCase{"runtime_folder", Runtime::Usable, Tmp::Set, Parent::Runtime},
-        ParentCase{"runtime_folder_without_tmpdir", Runtime::Usable, Tmp::Unset, Parent::Runtime},
-        ParentCase{"no_runtime_folder", Runtime::Unset, Tmp::Set, Parent::Tmp},
-        ParentCase{"neither", Runtime::Unset, Tmp::Unset, Parent::SlashTmp},
-        ParentCase{"empty_runtime_folder", Runtime::Empty, Tmp::Set, Parent::Tmp},
-        ParentCase{"relative_runtime_folder", Runtime::Relative, Tmp::Set, Parent::Tmp},
-        ParentCase{"missing_runtime_folder", Runtime::Missing, Tmp::Set, Parent::Tmp},
-        ParentCase{"runtime_folder_is_a_file", Runtime::File, Tmp::Set, Parent::Tmp},
-        ParentCase{"someone_elses_runtime_folder", Runtime::SomeoneElses, Tmp::Set, Parent::Tmp},
-        ParentCase{"missing_runtime_folder_without_tmpdir", Runtime::Missing, Tmp::Unset,
-                   Parent::SlashTmp},
-        ParentCase{"empty_tmpdir", Runtime::Unset, Tmp::Empty, Parent::SlashTmp},
-        ParentCase{"missing_tmpdir", Runtime::Missing, Tmp::Missing, Parent::Tmp}),
+    Steps, ReadingFileNumber,
+    testing::Values(FileNumberCase{"at_start", [](Lancement&) {}, 0},
+                    FileNumberCase{"opened", [](Lancement& l) { l.OpenReadingFile("texte.txt"); },
+                                   1},
+                    FileNumberCase{"written",
+                                   [](Lancement& l) {
+                                     l.OpenReadingFile("texte.txt");
+                                     l.WriteCardSections(1);
+                                   },
+                                   1},
+                    FileNumberCase{"collected",
+                                   [](Lancement& l) {
+                                     l.OpenReadingFile("texte.txt");
+                                     l.CollectReadingFile("texte.txt");
+                                   },
+                                   0},
+                    FileNumberCase{"collected_under_another_name",
+                                   [](Lancement& l) {
+                                     l.OpenReadingFile("texte.txt");
+                                     l.CollectReadingFile("autre.txt");
+                                   },
+                                   0},
+                    FileNumberCase{"opened_again_after_collecting",
+                                   [](Lancement& l) {
+                                     l.OpenReadingFile("texte.txt");
+                                     l.CollectReadingFile("texte.txt");
+                                     l.OpenReadingFile("texte.txt");
+                                   },
+                                   1},
+                    FileNumberCase{"viewer_meaning",
+                                   [](Lancement& l) {
+                                     std::string textBox;
+                                     l.ShowCardMeaning(1, textBox);
+                                   },
+                                   0},
+                    FileNumberCase{"position_read", [](Lancement& l) { l.ReadPosition(1, 0); }, 0}),
     CaseName());
 
-// --- The two sections of a card and the viewer's general meaning.
+// --- The two sections of a card, the reading of a position and the viewer's general meaning.
 
-class CardText : public ReadingCycle {
- protected:
-  CardText() {
-    std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
-    // Three paragraphs a card, from card 01: card 09 has no text, card 07 no section 0.
-    paragraphs.erase(paragraphs.begin() + 3 * 8, paragraphs.begin() + 3 * 9);
-    paragraphs.erase(paragraphs.begin() + 3 * 6);
-    paragraphs.push_back({"0", {"Intro"}});
-    testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
-  }
-};
+// Texts for every card, from card 01, but card 09 has none and card 07 no section 0; the
+// introduction; and pair meetings 03 04 and 05 06.
+std::vector<Paragraph> cardTexts() {
+  std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
+  // Three paragraphs a card, from card 01.
+  paragraphs.erase(paragraphs.begin() + 3 * 8, paragraphs.begin() + 3 * 9);
+  paragraphs.erase(paragraphs.begin() + 3 * 6);
+  paragraphs.push_back({"0", {"Intro"}});
+  paragraphs.push_back({"90304000000", {"Paire 03 04"}});
+  paragraphs.push_back({"90506000000", {"Paire 05 06"}});
+  return paragraphs;
+}
 
 struct SectionsCase {
   const char* name;
@@ -371,10 +183,10 @@ struct SectionsCase {
   std::string buffer;
 };
 
-class WriteCardSections : public CardText, public testing::WithParamInterface<SectionsCase> {};
+class WriteCardSections : public testing::TestWithParam<SectionsCase> {};
 
 TEST_P(WriteCardSections, WritesSectionZeroALineBreakAndSectionOne) {
-  Lancement lancement;
+  Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
   lancement.Positions[4] = GetParam().position;
   lancement.FoundFlag = 7;
@@ -392,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SectionsCase{"no_text", 9.0f, "\r\n"}, SectionsCase{"no_card", 0.0f, "\r\n"}),
     CaseName());
 
-TEST_F(CardText, SectionsFollowTheCardOfTheSlotInAShuffledDeck) {
-  Lancement lancement;
+TEST(WriteCardSections, FollowsTheCardOfTheSlotInAShuffledDeck) {
+  Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(0);
   for (int slot = 1; slot <= engine::kCardCount; ++slot) {
     const std::string& number = lancement.DeckNumbers[slot];
@@ -406,16 +218,102 @@ TEST_F(CardText, SectionsFollowTheCardOfTheSlotInAShuffledDeck) {
   }
 }
 
+const std::string kMeetingsHeading = "\r\nSignification de rencontres de lames :\r\n";
+
+struct PositionCase {
+  const char* name;
+  std::vector<float> positions;  // positions 1 on, deck slots of a deck in card order
+  int k;
+  int meetingsFirst;
+  std::string reading;
+};
+
+class ReadPosition : public testing::TestWithParam<PositionCase> {
+ protected:
+  // Lays out the row's positions in a deck in card order.
+  static void deal(Lancement& lancement) {
+    lancement.BuildDeck(1);
+    for (std::size_t k = 0; k < GetParam().positions.size(); ++k) {
+      lancement.Positions[k + 1] = GetParam().positions[k];
+    }
+  }
+};
+
+TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
+  const PositionCase& c = GetParam();
+  Lancement lancement = testsupport::memoryRun(cardTexts());
+  deal(lancement);
+  std::vector<std::string> problems;
+  listen(lancement, problems);
+  const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
+  EXPECT_EQ(reading, c.reading);
+  EXPECT_EQ(&reading, &lancement.ReadingBuffer);
+  EXPECT_EQ(lancement.ReadingFileNumber, 0);
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST_P(ReadPosition, IsTheSequenceItStandsFor) {
+  const PositionCase& c = GetParam();
+  Lancement sequence = testsupport::memoryRun(cardTexts());
+  deal(sequence);
+  sequence.OpenReadingFile(sequence.ReadingFileName);
+  sequence.WriteCardSections(c.k);
+  if (c.meetingsFirst != 0) sequence.LookupMeetings(c.meetingsFirst);
+  sequence.CollectReadingFile(sequence.ReadingFileName);
+  Lancement operation = testsupport::memoryRun(cardTexts());
+  deal(operation);
+  EXPECT_EQ(operation.ReadPosition(c.k, c.meetingsFirst), sequence.ReadingBuffer);
+  EXPECT_EQ(operation.FoundFlag, sequence.FoundFlag);
+}
+
+TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
+  // The Cross opens its reading before it draws; what that reading may hold is not read.
+  const PositionCase& c = GetParam();
+  Lancement lancement = testsupport::memoryRun(cardTexts());
+  deal(lancement);
+  lancement.DrawMode = 1;  // the draw keeps the row's card
+  int found = 0;
+  lancement.OpenReadingFile(lancement.ReadingFileName);
+  lancement.LookupKey(lancement.KnowledgeBaseName, "0", found);
+  lancement.DrawPosition(c.k);
+  EXPECT_EQ(lancement.ReadPosition(c.k, c.meetingsFirst), c.reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ReadPosition,
+    testing::Values(
+        PositionCase{"card_alone", {3}, 1, 0, "\r\nLame 03 \r\nSens 03 "},
+        PositionCase{"card_without_text", {9}, 1, 0, "\r\n"},
+        PositionCase{"run_with_a_meeting",
+                     {1, 2, 3, 4, 5},
+                     5,
+                     1,
+                     "\r\nLame 05 \r\nSens 05 " + kMeetingsHeading + "Paire 03 04 "},
+        PositionCase{"run_without_meeting",
+                     {0, 0, 0, 0, 0, 1, 11, 21, 2, 12},
+                     10,
+                     6,
+                     "\r\nLame 12 \r\nSens 12 " + kMeetingsHeading +
+                         "Il n'y a pas de rencontres particulières."},
+        PositionCase{"run_of_the_question_complements",
+                     {1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 0, 14, 13, 3, 5, 6},
+                     16,
+                     12,
+                     "\r\nLame 06 \r\nSens 06 " + kMeetingsHeading + "Paire 05 06 "},
+        PositionCase{
+            "meetings_only_when_asked", {1, 2, 3, 4, 5}, 5, 0, "\r\nLame 05 \r\nSens 05 "}),
+    CaseName());
+
 struct MeaningCase {
   const char* name;
   int slot;
   std::string text;
 };
 
-class ShowCardMeaning : public CardText, public testing::WithParamInterface<MeaningCase> {};
+class ShowCardMeaning : public testing::TestWithParam<MeaningCase> {};
 
 TEST_P(ShowCardMeaning, ReplacesTheViewerTextWithTheThreeSections) {
-  Lancement lancement;
+  Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
   lancement.FoundFlag = 5;
   lancement.ReadingBuffer = "ancien";
@@ -424,8 +322,6 @@ TEST_P(ShowCardMeaning, ReplacesTheViewerTextWithTheThreeSections) {
   EXPECT_EQ(textBox, GetParam().text);
   EXPECT_EQ(lancement.FoundFlag, 5);
   EXPECT_EQ(lancement.ReadingBuffer, "");
-  EXPECT_EQ(filesIn(lancement.ReadingDirectory()), 0u);
-  EXPECT_FALSE(fs::exists("signif.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -440,69 +336,53 @@ INSTANTIATE_TEST_SUITE_P(
                     MeaningCase{"no_such_slot", 0, "Sens général de la lame : \r\n"}),
     CaseName());
 
-// --- Problems with the knowledge base.
+// --- Problems, told once a run.
 
-struct ProblemCase {
-  const char* name;
-  std::string content;  // empty with `missing`
-  bool missing;
-  const char* words;  // part of the sentence reported
-};
+const std::string kMissingBase =
+    "Le fichier « kvr.dir » est absent ou illisible : les textes des lames ne peuvent pas être "
+    "affichés.";
 
-class KnowledgeBaseProblem : public ReadingCycle,
-                             public testing::WithParamInterface<ProblemCase> {};
-
-TEST_P(KnowledgeBaseProblem, IsReportedOnceAndTheReadingGoesOn) {
-  fs::remove("kvr.dir");
-  if (!GetParam().missing) std::ofstream("kvr.dir", std::ios::binary) << GetParam().content;
-  Lancement lancement;
-  listen(lancement);
-  lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
-  for (int reading = 0; reading < 3; ++reading) {
-    lancement.OpenReadingFile("texte.txt");
-    lancement.WriteCardSections(1);
-    lancement.CollectReadingFile("texte.txt");
-    EXPECT_EQ(lancement.ReadingBuffer, "\r\n");
-  }
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find("« kvr.dir »"), std::string::npos) << problems_[0];
-  EXPECT_NE(problems_[0].find(GetParam().words), std::string::npos) << problems_[0];
-  EXPECT_EQ(fs::exists("kvr.dir"), !GetParam().missing);
+// A run whose knowledge base cannot be opened.
+Lancement runWithoutBase() {
+  return Lancement(
+      testsupport::seededRandom(),
+      [](const std::filesystem::path&) -> std::unique_ptr<engine::RecordSource> { return nullptr; },
+      std::make_unique<engine::MemoryReadings>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, KnowledgeBaseProblem,
-                         testing::Values(ProblemCase{"missing", "", true, "absent ou illisible"},
-                                         ProblemCase{"empty", "", false, "vide ou trop court"},
-                                         ProblemCase{"shorter_than_a_record", std::string(86, 'x'),
-                                                     false, "vide ou trop court"}),
-                         CaseName());
-
-TEST_F(ReadingCycle, ProblemsGoToStandardErrorUntilSomeoneListens) {
-  fs::remove("kvr.dir");
-  Lancement lancement;
+TEST(Problems, GoToStandardErrorUntilSomeoneListens) {
+  Lancement lancement = runWithoutBase();
   int found = 0;
   testing::internal::CaptureStderr();
   lancement.LookupKey("kvr", "100", found);
   lancement.LookupKey("kvr", "100", found);
-  const std::string printed = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(printed,
-            "Le fichier « kvr.dir » est absent ou illisible : les textes des lames ne peuvent pas "
-            "être affichés.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kMissingBase + "\n");
 }
 
-TEST_F(ReadingCycle, KnowledgeBaseIsLookedForInEachDataDirectory) {
-  fs::create_directory("vide");
-  fs::create_directory("donnees");
-  fs::rename("kvr.dir", "donnees/kvr.dir");
-  Lancement lancement;
-  listen(lancement);
-  lancement.DataDirectories = {"vide", "donnees"};
-  EXPECT_EQ(lancement.DataFile("kvr.dir"), fs::path("donnees") / "kvr.dir");
-  EXPECT_EQ(lancement.DataFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
-  // Trailing spaces of the name do not count.
-  EXPECT_EQ(readingOf(lancement, "100", "kvr   "), "\r\nabc ");
-  EXPECT_TRUE(problems_.empty());
+TEST(Problems, OneListIsKeptForTheEngineAndForTheWindows) {
+  Lancement lancement = runWithoutBase();
+  std::vector<std::string> problems;
+  listen(lancement, problems);
+  const std::string picture = "Image de carte introuvable ou illisible : kvr05.jpg";
+  EXPECT_TRUE(lancement.FirstReport(picture));
+  EXPECT_FALSE(lancement.FirstReport(picture));
+  EXPECT_TRUE(lancement.FirstReport(picture + " "));
+
+  // The engine's problems go through the same list: told once, whoever tells them first.
+  lancement.BuildDeck(1);
+  lancement.Positions[1] = 1.0f;
+  EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
+  EXPECT_EQ(problems, std::vector{kMissingBase});
+  EXPECT_FALSE(lancement.FirstReport(kMissingBase));
+
+  Lancement toldBefore = runWithoutBase();
+  std::vector<std::string> heard;
+  listen(toldBefore, heard);
+  EXPECT_TRUE(toldBefore.FirstReport(kMissingBase));
+  toldBefore.BuildDeck(1);
+  toldBefore.Positions[1] = 1.0f;
+  EXPECT_EQ(toldBefore.ReadPosition(1, 0), "\r\n");
+  EXPECT_TRUE(heard.empty()) << heard.front();
 }
 
 }  // namespace

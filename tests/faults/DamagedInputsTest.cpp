@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,15 +83,6 @@ std::vector<testsupport::Paragraph> knowledge() {
   return paragraphs;
 }
 
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 void putFloat(std::string& bytes, std::size_t offset, float value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
@@ -121,47 +112,47 @@ std::string reversedRecords(const std::string& bytes) {
   return reversed;
 }
 
-// Lays out the data folder (knowledge base and card pictures) with the row's fault in it.
-void writeData(const fs::path& data, Fault fault) {
-  fs::create_directories(data);
-  apptest::writeCardPictures(data, 1, engine::kCardCount);
-  testsupport::writeKnowledgeBase(data / "kvr.dir", knowledge());
-  const fs::path base = data / "kvr.dir";
-  std::string bytes = readBytes(base);
+// The knowledge base's bytes with the row's fault in them; nothing when the row has no base.
+std::optional<std::string> knowledgeBaseWith(Fault fault) {
+  std::string bytes = testsupport::knowledgeBaseBytes(knowledge());
   switch (fault) {
     case Fault::BaseMissing:
-      fs::remove(base);
-      break;
+      return std::nullopt;
     case Fault::BaseEmpty:
-      writeBytes(base, "");
-      break;
+      return "";
     case Fault::BaseShorterThanARecord:
-      writeBytes(base, bytes.substr(0, engine::kRecordSize - 7));
-      break;
+      return bytes.substr(0, engine::kRecordSize - 7);
     case Fault::BaseCutMidRecord:  // inside the last record, the advice of card 27
-      writeBytes(base, bytes.substr(0, bytes.size() - 40));
-      break;
+      return bytes.substr(0, bytes.size() - 40);
     case Fault::BaseUnsorted:
-      writeBytes(base, reversedRecords(bytes));
-      break;
+      return reversedRecords(bytes);
     case Fault::BaseNaNKeys:
     case Fault::BaseLinesZero:
     case Fault::BaseLinesHuge:
       damageRecords(bytes, fault);
-      writeBytes(base, bytes);
-      break;
+      return bytes;
+    default:
+      return bytes;
+  }
+}
+
+// Lays out the data folder (knowledge base and card pictures) with the row's fault in it.
+void writeData(const fs::path& data, Fault fault) {
+  fs::create_directories(data);
+  apptest::writeCardPictures(data, 1, engine::kCardCount);
+  if (const auto base = knowledgeBaseWith(fault)) testsupport::writeFile(data / "kvr.dir", *base);
+  const fs::path picture = data / ("kvr" + two(spoiledCard(fault)) + ".jpg");
+  switch (fault) {
     case Fault::PictureMissing:
-      fs::remove(data / ("kvr" + two(spoiledCard(fault)) + ".jpg"));
+      fs::remove(picture);
       break;
     case Fault::PictureEmpty:
-      writeBytes(data / ("kvr" + two(spoiledCard(fault)) + ".jpg"), "");
+      testsupport::writeFile(picture, "");
       break;
     case Fault::PictureNotJpeg:
-      writeBytes(data / ("kvr" + two(spoiledCard(fault)) + ".jpg"), "Ceci n'est pas une image.\n");
+      testsupport::writeFile(picture, "Ceci n'est pas une image.\n");
       break;
-    case Fault::None:
-    case Fault::TemporaryIsAFile:
-    case Fault::TemporaryHasNoParent:
+    default:
       break;
   }
 }
@@ -315,7 +306,7 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
   fs::create_directory(temporary);
   if (fault == Fault::TemporaryIsAFile) {
     temporary = temporaries.path() / "file";
-    writeBytes(temporary, "");
+    testsupport::writeFile(temporary, "");
   } else if (fault == Fault::TemporaryHasNoParent) {
     temporary = temporaries.path() / "none" / "tmp";
   }

@@ -2,16 +2,15 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/Cp1252.h"
 #include "engine/Keys.h"
-#include "engine/Lancement.h"
-#include "engine/Record.h"
+#include "engine/ReadingStore.h"
+#include "tools/kvr/Compiler.h"
 
 namespace testsupport {
 
@@ -29,28 +28,45 @@ std::unique_ptr<engine::RandomSource> sequence(std::vector<float> values) {
   return std::make_unique<SequenceRandom>(std::move(values));
 }
 
-void writeKnowledgeBase(const std::filesystem::path& file,
-                        const std::vector<Paragraph>& paragraphs) {
-  std::vector<const Paragraph*> sorted;
-  for (const auto& paragraph : paragraphs) sorted.push_back(&paragraph);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Paragraph* a, const Paragraph* b) {
-    return engine::keyValue(a->key) < engine::keyValue(b->key);
-  });
-
-  std::string bytes;
-  for (const Paragraph* paragraph : sorted) {
-    float line = 1;
-    for (const auto& text : paragraph->records) {
-      const auto encoded = engine::utf8ToCp1252(text);
-      if (!encoded || encoded->size() > engine::kTextSize) {
-        throw std::invalid_argument("record text not encodable in one record: " + text);
+std::string knowledgeBaseBytes(const std::vector<Paragraph>& paragraphs) {
+  // Each record as a "=" line of kvr's source: one record exactly as written.
+  std::string source;
+  for (const auto& paragraph : paragraphs) {
+    source += "[" + paragraph.key + "]\n";
+    for (const auto& text : paragraph.records) {
+      if (text.find_first_of("\r\n") != std::string::npos) {
+        throw std::invalid_argument("a record holds one line: " + text);
       }
-      bytes += engine::encodeRecord(engine::keyValue(paragraph->key), line++, *encoded);
+      source += "=" + text + "\n";
     }
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+  const kvr::Compiled compiled = kvr::compileSources({{"fixture.kvr", source}});
+  if (!compiled.errors.empty()) {
+    std::string errors;
+    for (const auto& error : compiled.errors) errors += kvr::toString(error) + "\n";
+    throw std::invalid_argument("kvr refuses the fixture:\n" + errors + source);
+  }
+  return compiled.bytes;
+}
+
+void writeKnowledgeBase(const std::filesystem::path& file,
+                        const std::vector<Paragraph>& paragraphs) {
+  writeFile(file, knowledgeBaseBytes(paragraphs));
+}
+
+engine::OpenKnowledgeBase knowledgeBaseInMemory(std::string bytes, std::string fileName) {
+  const auto held = std::make_shared<const std::string>(std::move(bytes));
+  return [held, fileName = std::move(fileName)](
+             const std::filesystem::path& file) -> std::unique_ptr<engine::RecordSource> {
+    if (file.filename() != fileName) return nullptr;
+    return std::make_unique<engine::MemoryRecords>(*held);
+  };
+}
+
+engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
+                            std::unique_ptr<engine::RandomSource> random) {
+  return engine::Lancement(std::move(random), knowledgeBaseInMemory(knowledgeBaseBytes(paragraphs)),
+                           std::make_unique<engine::MemoryReadings>());
 }
 
 std::vector<Paragraph> namedCardTexts() {
@@ -99,6 +115,17 @@ EnvironmentVariable::EnvironmentVariable(std::string name, const char* value)
 
 EnvironmentVariable::~EnvironmentVariable() {
   setVariable(name_, previous_ ? previous_->c_str() : nullptr);
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace testsupport

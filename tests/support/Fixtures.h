@@ -1,6 +1,7 @@
 #pragma once
-// Helpers shared by the tests: a fixed random sequence, knowledge base files made on the spot,
-// a scratch working directory and environment variables set for the length of a test.
+// Helpers shared by the tests: a fixed random sequence, knowledge bases made on the spot (in a
+// file or in memory), runs of the engine that touch no disk, a scratch working directory,
+// environment variables set for the length of a test, and whole files read and written.
 
 #include <filesystem>
 #include <memory>
@@ -8,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "SeededRandom.h"
+#include "engine/Lancement.h"
 #include "engine/Random.h"
+#include "engine/RecordSource.h"
 
 namespace testsupport {
 
@@ -32,9 +36,24 @@ struct Paragraph {
   std::vector<std::string> records;
 };
 
-// Writes a well-formed knowledge base: paragraphs sorted by float key, lines numbered from 1.
+// The bytes of a knowledge base holding `paragraphs`, compiled by kvr: sorted by float key, lines
+// numbered from 1. Throws std::invalid_argument with kvr's errors when it refuses them (a key
+// that is not digits, two keys of one float, a text that does not fit a record).
+std::string knowledgeBaseBytes(const std::vector<Paragraph>& paragraphs);
+
+// Writes knowledgeBaseBytes(paragraphs) to `file`.
 void writeKnowledgeBase(const std::filesystem::path& file,
                         const std::vector<Paragraph>& paragraphs);
+
+// Opens `bytes` as the knowledge base file named `fileName` in any folder; any other file is
+// missing.
+engine::OpenKnowledgeBase knowledgeBaseInMemory(std::string bytes,
+                                                std::string fileName = "kvr.dir");
+
+// A run whose knowledge base "kvr.dir" holds `paragraphs` and whose readings are composed in
+// memory: it reads and writes no file.
+engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
+                            std::unique_ptr<engine::RandomSource> random = seededRandom());
 
 // Texts that name their card, for every card NN from 01 to 27: section 0 "Lame NN", section 1
 // "Sens NN", section 2 "Conseil NN", each one record.
@@ -67,5 +86,10 @@ class EnvironmentVariable {
   std::string name_;
   std::optional<std::string> previous_;
 };
+
+// The bytes of `file`; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+// Replaces the content of `file` with `bytes`; throws when it cannot.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace testsupport

@@ -1,0 +1,366 @@
+// What only reading files and knowledge base files on disk can show: the run's private reading
+// directory and where it is made, files that cannot be made, user files left alone, and
+// knowledge base files that are missing, short or in another data directory. Both reading
+// stores keep one contract.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "CaseName.h"
+#include "Fixtures.h"
+#include "engine/Lancement.h"
+#include "engine/ReadingFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Lancement;
+using testsupport::Paragraph;
+using testsupport::readFile;
+
+const std::vector<Paragraph> kTexts = {
+    {"100", {"abc"}},
+    {"200", {"Un", " Deux", "µTrois"}},
+};
+
+std::size_t filesIn(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+// A working directory holding a knowledge base, with TMPDIR pointing inside it and no runtime
+// folder, so that the run's private reading directory is made where it can be watched.
+class ReadingFiles : public testing::Test {
+ protected:
+  ReadingFiles() {
+    fs::create_directory(tmp());
+    testsupport::writeKnowledgeBase("kvr.dir", kTexts);
+  }
+
+  fs::path tmp() const { return dir_.path() / "tmp"; }
+  // One reading of the paragraph under `key` in "texte.txt": what ReadingBuffer receives.
+  static std::string readingOf(Lancement& lancement, const std::string& key,
+                               const std::string& baseName = "kvr") {
+    int found = 0;
+    lancement.OpenReadingFile("texte.txt");
+    lancement.LookupKey(baseName, key, found);
+    lancement.CollectReadingFile("texte.txt");
+    return lancement.ReadingBuffer;
+  }
+  // Collects every problem reported by `lancement`.
+  void listen(Lancement& lancement) {
+    lancement.ReportProblem = [this](const std::string& m) { problems_.push_back(m); };
+  }
+
+  testsupport::ScratchDirectory dir_;
+  testsupport::EnvironmentVariable tmpDir_{"TMPDIR", tmp().c_str()};
+  testsupport::EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
+  std::vector<std::string> problems_;
+};
+
+TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
+  fs::path privateDir;
+  {
+    Lancement lancement;
+    lancement.OpenReadingFile("texte.txt");
+    privateDir = lancement.ReadingDirectory();
+    ASSERT_FALSE(privateDir.empty());
+    EXPECT_EQ(privateDir.parent_path(), tmp());
+    EXPECT_EQ(fs::status(privateDir).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(privateDir / "texte.txt"));
+    EXPECT_FALSE(fs::exists("texte.txt"));
+
+    lancement.CollectReadingFile("texte.txt");
+    EXPECT_FALSE(fs::exists(privateDir / "texte.txt"));
+    EXPECT_EQ(filesIn(privateDir), 0u);
+  }
+  EXPECT_FALSE(fs::exists(privateDir));
+  EXPECT_EQ(filesIn(tmp()), 0u);
+}
+
+TEST_F(ReadingFiles, EndOfRunRemovesAReadingLeftOpen) {
+  {
+    Lancement lancement;
+    lancement.OpenReadingFile("texte.txt");
+  }
+  EXPECT_EQ(filesIn(tmp()), 0u);
+}
+
+TEST_F(ReadingFiles, AReadingFileGivesBackEveryByteWritten) {
+  engine::ReadingFile file([this](const std::string& m) { problems_.push_back(m); });
+  std::string bytes;
+  for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
+  bytes += "\r\n\r\nfin sans saut de ligne";
+  file.open("texte.txt");
+  file.write(std::string_view(bytes).substr(0, 100));
+  file.write(std::string_view(bytes).substr(100));
+  EXPECT_TRUE(fs::exists(file.directory() / "texte.txt"));
+  EXPECT_EQ(file.collect("texte.txt"), bytes);
+  EXPECT_EQ(filesIn(file.directory()), 0u);
+  EXPECT_TRUE(problems_.empty());
+}
+
+// --- The two reading stores: the private directory's files and memory.
+
+struct StoreCase {
+  const char* name;
+  std::function<std::unique_ptr<engine::ReadingStore>()> make;
+};
+
+class ReadingStores : public ReadingFiles, public testing::WithParamInterface<StoreCase> {};
+
+TEST_P(ReadingStores, KeepOneReadingAtATime) {
+  const auto store = GetParam().make();
+  store->write("nulle part");
+  EXPECT_EQ(store->collect("texte.txt"), "");
+
+  store->open("texte.txt");
+  store->write("un ");
+  store->write("deux");
+  EXPECT_EQ(store->collect("texte.txt"), "un deux");
+
+  // Opening again releases the reading left open.
+  store->open("texte.txt");
+  store->write("oublié");
+  store->open("signif.txt");
+  store->write("gardé");
+  EXPECT_EQ(store->collect("signif.txt"), "gardé");
+  EXPECT_EQ(store->collect("texte.txt"), "");
+
+  // Collecting under another name gives nothing and ends the reading.
+  store->open("texte.txt");
+  store->write("abc");
+  EXPECT_EQ(store->collect("autre.txt"), "");
+  EXPECT_EQ(store->collect("texte.txt"), "");
+  store->write("après");
+  store->open("texte.txt");
+  EXPECT_EQ(store->collect("texte.txt"), "");
+
+  if (!store->directory().empty()) {
+    EXPECT_EQ(filesIn(store->directory()), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, ReadingStores,
+    testing::Values(StoreCase{"memory", [] { return std::make_unique<engine::MemoryReadings>(); }},
+                    StoreCase{"private_directory",
+                              [] {
+                                return std::make_unique<engine::ReadingFile>(
+                                    [](const std::string& m) { ADD_FAILURE() << m; });
+                              }}),
+    CaseName());
+
+TEST_F(ReadingFiles, UserFilesOfTheSameNamesAreLeftAlone) {
+  std::ofstream("texte.txt") << "à moi";
+  std::ofstream("signif.txt") << "à moi aussi";
+  Lancement lancement;
+  lancement.BuildDeck(1);
+  lancement.Positions[1] = 1.0f;
+  lancement.ReadPosition(1, 0);
+  std::string textBox;
+  lancement.ShowCardMeaning(1, textBox);
+  EXPECT_EQ(readFile("texte.txt"), "à moi");
+  EXPECT_EQ(readFile("signif.txt"), "à moi aussi");
+  EXPECT_EQ(filesIn(lancement.ReadingDirectory()), 0u);
+}
+
+TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
+  setenv("TMPDIR", (tmp() / "absent").c_str(), 1);
+  Lancement lancement;
+  listen(lancement);
+  for (int reading = 0; reading < 2; ++reading) {
+    EXPECT_EQ(readingOf(lancement, "200"), "\r\nUn \r\nDeux \r\n\r\nTrois ");
+  }
+  std::string textBox;
+  lancement.BuildDeck(1);
+  lancement.ShowCardMeaning(1, textBox);
+  EXPECT_EQ(textBox, "Sens général de la lame : \r\n");
+  EXPECT_TRUE(lancement.ReadingDirectory().empty());
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find((tmp() / "absent").string()), std::string::npos) << problems_[0];
+  EXPECT_FALSE(fs::exists("texte.txt"));
+}
+
+TEST_F(ReadingFiles, AFileThatCannotBeMadeIsComposedInMemory) {
+  Lancement lancement;
+  listen(lancement);
+  fs::create_directory(lancement.ReadingDirectory() / "texte.txt");  // in the file's way
+  for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find("« texte.txt »"), std::string::npos) << problems_[0];
+  EXPECT_TRUE(fs::is_directory(lancement.ReadingDirectory() / "texte.txt"));
+}
+
+TEST_F(ReadingFiles, NamesWithFoldersStayInThePrivateDirectory) {
+  Lancement lancement;
+  int found = 0;
+  lancement.OpenReadingFile("../texte.txt");
+  EXPECT_TRUE(fs::exists(lancement.ReadingDirectory() / "texte.txt"));
+  lancement.LookupKey("kvr", "100", found);
+  lancement.CollectReadingFile("../texte.txt");
+  EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
+  EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
+}
+
+TEST_F(ReadingFiles, PrivateDirectoryGoesInTheRuntimeFolder) {
+  const fs::path runtime = dir_.path() / "runtime";
+  fs::create_directory(runtime);
+  testsupport::EnvironmentVariable runtimeDir("XDG_RUNTIME_DIR", runtime.c_str());
+  fs::path privateDir;
+  {
+    Lancement lancement;
+    EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
+    privateDir = lancement.ReadingDirectory();
+    EXPECT_EQ(privateDir.parent_path(), runtime);
+    EXPECT_EQ(filesIn(tmp()), 0u);
+  }
+  EXPECT_FALSE(fs::exists(privateDir));
+}
+
+// --- Where the private directory is made, from the values of XDG_RUNTIME_DIR and TMPDIR.
+
+enum class Runtime { Unset, Empty, Usable, Relative, Missing, File, SomeoneElses };
+enum class Tmp { Unset, Empty, Set, Missing };
+enum class Parent { Runtime, Tmp, SlashTmp };
+
+struct ParentCase {
+  const char* name;
+  Runtime runtime;
+  Tmp tmp;
+  Parent parent;
+};
+
+class ReadingDirectoryParent : public testing::TestWithParam<ParentCase> {
+ protected:
+  // The folder's value of XDG_RUNTIME_DIR, made in the scratch directory as the row says.
+  std::optional<std::string> runtimeValue(Runtime runtime) const {
+    const fs::path folder = dir_.path() / "runtime";
+    switch (runtime) {
+      case Runtime::Unset:
+        return std::nullopt;
+      case Runtime::Empty:
+        return "";
+      case Runtime::Usable:
+        fs::create_directory(folder);
+        return folder.string();
+      case Runtime::Relative:
+        fs::create_directory("runtime");
+        return "runtime";
+      case Runtime::Missing:
+        return folder.string();
+      case Runtime::File:
+        std::ofstream(folder) << "";
+        return folder.string();
+      case Runtime::SomeoneElses:
+        // Root owns every folder it makes, so it gives this one away; anyone else meets a
+        // folder of root's.
+        if (geteuid() != 0) return "/";
+        fs::create_directory(folder);
+        EXPECT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        return folder.string();
+    }
+    return std::nullopt;
+  }
+  std::optional<std::string> tmpValue(Tmp tmp) const {
+    switch (tmp) {
+      case Tmp::Unset:
+        return std::nullopt;
+      case Tmp::Empty:
+        return "";
+      case Tmp::Set:
+        fs::create_directory(dir_.path() / "tmp");
+        return (dir_.path() / "tmp").string();
+      case Tmp::Missing:
+        return (dir_.path() / "absent").string();  // kept, so that the failure names it
+    }
+    return std::nullopt;
+  }
+
+  testsupport::ScratchDirectory dir_;
+};
+
+const char* orNull(const std::optional<std::string>& value) {
+  return value ? value->c_str() : nullptr;
+}
+
+TEST_P(ReadingDirectoryParent, IsTheRuntimeFolderWhenItIsUsable) {
+  const ParentCase& c = GetParam();
+  const auto runtime = runtimeValue(c.runtime);
+  const auto tmp = tmpValue(c.tmp);
+  const fs::path expected = c.parent == Parent::Runtime ? fs::path(*runtime)
+                            : c.parent == Parent::Tmp   ? fs::path(*tmp)
+                                                        : fs::path("/tmp");
+  EXPECT_EQ(engine::readingDirectoryParent(orNull(runtime), orNull(tmp)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, ReadingDirectoryParent,
+    testing::Values(
+        ParentCase{"runtime_folder", Runtime::Usable, Tmp::Set, Parent::Runtime},
+        ParentCase{"runtime_folder_without_tmpdir", Runtime::Usable, Tmp::Unset, Parent::Runtime},
+        ParentCase{"no_runtime_folder", Runtime::Unset, Tmp::Set, Parent::Tmp},
+        ParentCase{"neither", Runtime::Unset, Tmp::Unset, Parent::SlashTmp},
+        ParentCase{"empty_runtime_folder", Runtime::Empty, Tmp::Set, Parent::Tmp},
+        ParentCase{"relative_runtime_folder", Runtime::Relative, Tmp::Set, Parent::Tmp},
+        ParentCase{"missing_runtime_folder", Runtime::Missing, Tmp::Set, Parent::Tmp},
+        ParentCase{"runtime_folder_is_a_file", Runtime::File, Tmp::Set, Parent::Tmp},
+        ParentCase{"someone_elses_runtime_folder", Runtime::SomeoneElses, Tmp::Set, Parent::Tmp},
+        ParentCase{"missing_runtime_folder_without_tmpdir", Runtime::Missing, Tmp::Unset,
+                   Parent::SlashTmp},
+        ParentCase{"empty_tmpdir", Runtime::Unset, Tmp::Empty, Parent::SlashTmp},
+        ParentCase{"missing_tmpdir", Runtime::Missing, Tmp::Missing, Parent::Tmp}),
+    CaseName());
+
+// --- Knowledge base files.
+
+struct ProblemCase {
+  const char* name;
+  std::string content;  // empty with `missing`
+  bool missing;
+  const char* words;  // part of the sentence reported
+};
+
+class KnowledgeBaseProblem : public ReadingFiles,
+                             public testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(KnowledgeBaseProblem, IsReportedOnceAndTheReadingGoesOn) {
+  fs::remove("kvr.dir");
+  if (!GetParam().missing) std::ofstream("kvr.dir", std::ios::binary) << GetParam().content;
+  Lancement lancement;
+  listen(lancement);
+  lancement.BuildDeck(1);
+  lancement.Positions[1] = 1.0f;
+  for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find("« kvr.dir »"), std::string::npos) << problems_[0];
+  EXPECT_NE(problems_[0].find(GetParam().words), std::string::npos) << problems_[0];
+  EXPECT_EQ(fs::exists("kvr.dir"), !GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KnowledgeBaseProblem,
+                         testing::Values(ProblemCase{"missing", "", true, "absent ou illisible"},
+                                         ProblemCase{"empty", "", false, "vide ou trop court"},
+                                         ProblemCase{"shorter_than_a_record", std::string(86, 'x'),
+                                                     false, "vide ou trop court"}),
+                         CaseName());
+
+TEST_F(ReadingFiles, KnowledgeBaseIsLookedForInEachDataDirectory) {
+  fs::create_directory("vide");
+  fs::create_directory("donnees");
+  fs::rename("kvr.dir", "donnees/kvr.dir");
+  Lancement lancement;
+  listen(lancement);
+  lancement.DataDirectories = {"vide", "donnees"};
+  EXPECT_EQ(lancement.DataFile("kvr.dir"), fs::path("donnees") / "kvr.dir");
+  EXPECT_EQ(lancement.DataFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
+  // Trailing spaces of the name do not count.
+  EXPECT_EQ(readingOf(lancement, "100", "kvr   "), "\r\nabc ");
+  EXPECT_TRUE(problems_.empty());
+}
+
+}  // namespace
