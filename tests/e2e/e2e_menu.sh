@@ -10,16 +10,7 @@ QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# Waits up to `tries` tenths of a second for `condition` to hold.
-within() {
-  local tries=$1
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
 
 menu_window() { window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 within 100 menu_window || { echo "the menu did not appear"; exit 1; }

@@ -54,17 +54,7 @@ fail() {
   exit 1
 }
 
-# Runs `condition` every tenth of a second until it holds, at most `tries` times.
-within() {
-  local tries=$1
-  shift
-  local _
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
 
 # The program's visible window titled $1, in $window.
 shown() {
