@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "windows/Fonts.h"
+#include "windows/TextSize.h"
 #include "windows/WindowDesign.h"
 
 namespace app {
@@ -21,6 +22,7 @@ TextWindow::TextWindow(const QString& title, const QString& text)
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  windows::followTextSize(text1_);
   command1_->setObjectName(QStringLiteral("Command1"));
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 

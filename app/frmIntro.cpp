@@ -2,8 +2,10 @@
 
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "windows/ChoiceButton.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/KeyboardFocus.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -107,7 +109,7 @@ void frmIntro::buildChoices() {
   choices_ = new QButtonGroup(this);
   for (int index = 0; index < kChoiceCount; ++index) {
     const Choice& choice = kChoices[static_cast<std::size_t>(index)];
-    auto* option = new QRadioButton(QString::fromUtf8(choice.caption), frame1_);
+    auto* option = new windows::ChoiceButton(QString::fromUtf8(choice.caption), frame1_);
     option->setObjectName(QStringLiteral("Option1(%1)").arg(index));
     windows::placeTwips(option, 180, choice.top, 1365, 195);
     option->setFont(windows::defaultFont());
@@ -117,6 +119,8 @@ void frmIntro::buildChoices() {
     option1_[static_cast<std::size_t>(index)] = option;
   }
   connect(choices_, &QButtonGroup::idClicked, this, &frmIntro::choose);
+  // Moving through the choices never chooses one: a game opens only on a click or the space bar.
+  windows::arrowsMoveFocusOnly(choices_->buttons());
 }
 
 void frmIntro::buildFooter() {

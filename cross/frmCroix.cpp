@@ -2,11 +2,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "windows/AccessibleNames.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/KeyboardFocus.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
@@ -85,6 +88,7 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
     const Place& place = kImagePlaces[k - 1];
     windows::placeTwips(image, place.left, place.top, 1740, 2805);
     if (crossCard) windows::showCardBack(*image);
+    image->setAccessibleDescription(windows::spreadPlace(windows::Spread::Cross, k));
     connect(image, &windows::PictureBox::clicked, this,
             [this, k] { windows_.ShowEnlargedCard(k); });
     images_[k] = image;
@@ -103,9 +107,12 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
   synthesis_ = makeButton(this, "Command4", "Synthèse", 5040, 1530, 1140, 330, false);
   back_ = makeButton(this, "Command2", "Retour", 5040, 1890, 1140, 285, false);
   complements_ = makeButton(this, "Command3", "Compléments", 5040, 2205, 1140, 330, false);
-  setTabOrder(draw_, back_);
-  setTabOrder(back_, complements_);
-  setTabOrder(complements_, synthesis_);
+  // The buttons, then the cards: top, centre, bottom, left, right, then the complements.
+  std::array<QWidget*, 4 + 10> focusOrder{draw_, back_, complements_, synthesis_};
+  std::copy(images_.begin() + 1, images_.end(), focusOrder.begin() + 4);
+  windows::chainFocus(focusOrder);
+  draw_->setFocus();  // the focus when the screen opens
+  windows_.offerReadingKey(this);
 
   connect(draw_, &QPushButton::clicked, this, &frmCroix::tirageClick);
   connect(synthesis_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
@@ -137,10 +144,13 @@ void frmCroix::tirageClick() {
   ++state_.DrawCount;
   DrawCrossCard(state_.DrawCount);
   if (state_.DrawCount == kCrossCards) {
+    // "Synthèse" takes the place of "Tirage", and its keyboard focus.
+    const bool focused = draw_->hasFocus();
     draw_->hide();
     back_->show();
     complements_->show();
     synthesis_->show();
+    if (focused) synthesis_->setFocus();
     state_.DrawCount = 0;
   }
   windows_.showReadingWindow();

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/CardName.h"
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
@@ -154,6 +155,14 @@ void Lancement::ShowCardMeaning(int slot, std::string& textBox) {
   writeText("\r\n");
   if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionAdvice), found);
   CollectReadingFile(viewerFile, textBox);
+}
+
+// Problems of the base are told by the readings, which meet them first.
+std::string Lancement::CardName(std::string_view cardNumber) const {
+  std::string section;
+  const auto base = openKnowledgeBase_(DataFile(withoutTrailingSpaces(KnowledgeBaseName) + ".dir"));
+  if (base) lookupParagraph(*base, CardKey(cardNumber, kSectionName), Layout::Joined, section);
+  return cardNameIn(cp1252ToUtf8(section));
 }
 
 std::filesystem::path Lancement::DataFile(std::string_view name) const {

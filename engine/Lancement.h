@@ -83,6 +83,9 @@ class Lancement {
   const std::string& ReadPosition(int k, int meetingsFirst);
   // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`.
   void ShowCardMeaning(int slot, std::string& textBox);
+  // The name of card `cardNumber` ("05") that its section 0 gives ("La Santé"), read straight
+  // from the knowledge base without a reading file; empty when the base names it not.
+  std::string CardName(std::string_view cardNumber) const;
 
   // --- Files and problems.
   // Folders searched for data files, in order; the working directory alone by default.

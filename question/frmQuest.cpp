@@ -1,12 +1,15 @@
 #include "question/frmQuest.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "engine/Lancement.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
+#include "windows/AccessibleNames.h"
 #include "windows/Fonts.h"
+#include "windows/KeyboardFocus.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
@@ -97,10 +100,18 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
     const Place& place = kImagePlaces[k - 1];
     windows::placeTwips(image, place.left, place.top, 2010, 3525);
     if (k <= 3) windows::showCardBack(*image);
+    image->setAccessibleDescription(windows::spreadPlace(windows::Spread::Question, k));
     connect(image, &windows::PictureBox::clicked, this,
             [this, k] { windows_.ShowEnlargedCard(k); });
     images_[k] = image;
   }
+  // The buttons, then the upper row, the drawn row and the complements.
+  std::array<QWidget*, 4 + kImageCount> focusOrder{};
+  std::copy(commands_.begin() + 1, commands_.end(), focusOrder.begin());
+  std::copy(images_.begin() + 1, images_.end(), focusOrder.begin() + 4);
+  windows::chainFocus(focusOrder);
+  commands_[1]->setFocus();  // the focus when the screen opens
+  windows_.offerReadingKey(this);
 }
 
 frmQuest::~frmQuest() {

@@ -10,6 +10,8 @@
 #include "engine/Lancement.h"
 #include "question/QuestionTexts.h"
 #include "question/frmQuest.h"
+#include "windows/Accessibility.h"
+#include "windows/ChoiceButton.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/PictureBox.h"
@@ -40,7 +42,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, std::string_view caption, i
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, std::string_view caption, int left,
                          int top, int width) {
-  auto* option = new QRadioButton(qt(caption), parent);
+  auto* option = new windows::ChoiceButton(qt(caption), parent);
   option->setObjectName(name);
   windows::setBackground(option, kBackground);
   windows::placeTwips(option, left, top, width, 240);
@@ -75,10 +77,12 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
       lancement_(lancement),
       quest_(quest),
       questionGroup_(new QButtonGroup(this)),
-      sexAndStatusGroup_(new QButtonGroup(this)) {
+      sexGroup_(new QButtonGroup(this)),
+      statusGroup_(new QButtonGroup(this)) {
   setObjectName(QStringLiteral("frmTypQ"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Choix du type de question posée."));
+  windows::exposeAsDialog(this);
   setFont(windows::defaultFont());
   windows::setBackground(this, kBackground);
   setFixedSize(windows::px(3345), windows::px(5055));
@@ -119,18 +123,22 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
   windows::setTextColour(footer_, QColor(0xFF, 0xFF, 0x00));
   windows::placeTwips(footer_, 45, 4680, 2985, 240);
 
-  // Option1 is a group of its own inside Frame1; Option2 and Option3 share one on the dialog.
+  // Option1 is a group of its own inside Frame1; Option2 and Option3 act as one on the dialog.
   for (int i = 0; i < 8; ++i) {
     questionGroup_->addButton(questionTypes_[i]);
     connect(questionTypes_[i], &QRadioButton::clicked, this, [this, i] { questionClick(i); });
   }
   for (int i = 0; i < 2; ++i) {
-    sexAndStatusGroup_->addButton(sexes_[i]);
-    sexAndStatusGroup_->addButton(statuses_[i]);
+    sexGroup_->addButton(sexes_[i]);
+    statusGroup_->addButton(statuses_[i]);
     connect(sexes_[i], &QRadioButton::clicked, this, [this, i] { sexClick(i); });
     connect(statuses_[i], &QRadioButton::clicked, this, [this, i] { maritalClick(i); });
   }
   connect(validation_, &QPushButton::clicked, this, &frmTypQ::validationClick);
+  // Enter in the footer, where the focus waits once the answers are in, validates.
+  connect(footer_, &QLineEdit::returnPressed, this, [this] {
+    if (validation_->isVisible()) validation_->click();
+  });
   connect(cancellation_, &QPushButton::clicked, this, &frmTypQ::annulationClick);
 
   // The design's tab order.
@@ -147,7 +155,7 @@ void frmTypQ::Load() {
   enable(questionTypes_, false);
   enable(statuses_, false);
   enable(sexes_, true);
-  clear(sexAndStatusGroup_, sexes_);
+  clear(sexGroup_, sexes_);
   windows::keepPlaced(this, windows::centredInWorkArea(this));
   show();
   raise();
@@ -168,7 +176,7 @@ void frmTypQ::sexClick(int i) {
 void frmTypQ::questionClick(int i) {
   placeCard(questionCard(i, SexChoice), 2);
   enable(questionTypes_, false);
-  clear(sexAndStatusGroup_, statuses_);
+  clear(statusGroup_, statuses_);
   if (i == kRelationOption) {
     // No marital question: there is no marital card.
     lancement_.Positions[3] = 0;
@@ -183,6 +191,7 @@ void frmTypQ::questionClick(int i) {
 }
 
 void frmTypQ::maritalClick(int i) {
+  clear(sexGroup_, sexes_);  // the status and the sex are one exclusive group
   const std::string_view card = maritalCard(i, SexChoice);
   if (card.empty()) {
     lancement_.Positions[3] = 0;

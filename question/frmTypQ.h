@@ -54,7 +54,11 @@ class frmTypQ : public QWidget {
   std::array<QRadioButton*, 2> sexes_{};          // Option2
   std::array<QRadioButton*, 2> statuses_{};       // Option3, exclusive with Option2
   QButtonGroup* questionGroup_;
-  QButtonGroup* sexAndStatusGroup_;
+  // Option2 and Option3 are one exclusive group in the design. Two groups here, the status
+  // clearing the sex by hand: Tab stops in a group only at its checked button, and the checked
+  // sex, disabled, would keep the statuses out of the keyboard's reach.
+  QButtonGroup* sexGroup_;
+  QButtonGroup* statusGroup_;
   QPushButton* validation_;    // Command1, "Validation"
   QPushButton* cancellation_;  // Command2, "Annulation"
   QLineEdit* footer_;          // Text1

@@ -1,11 +1,13 @@
 #include "viewer/frmdefil.h"
 
+#include <QShortcut>
 #include <string>
 
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/Pictures.h"
+#include "windows/TextSize.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
@@ -77,6 +79,14 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
 
   connect(next_, &QPushButton::clicked, this, &frmdefil::nextCard);
   connect(previous_, &QPushButton::clicked, this, &frmdefil::previousCard);
+  // The keys page as the buttons do; in the text, the arrows keep moving its cursor.
+  auto* forward = new QShortcut(this);
+  forward->setKeys({QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
+  connect(forward, &QShortcut::activated, this, &frmdefil::nextCard);
+  auto* backward = new QShortcut(this);
+  backward->setKeys({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
+  connect(backward, &QShortcut::activated, this, &frmdefil::previousCard);
+  windows::followTextSize(meaning_);
   connect(back_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
   windows::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
 }

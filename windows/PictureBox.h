@@ -2,6 +2,9 @@
 // A picture control that reports clicks: either stretches its picture to the control, or takes
 // the size of the picture it holds. It holds the picture made for the density of the screen it is
 // on, and takes the copy for another density when it is shown on, or moved to, another screen.
+// A picture whose clicks someone listens to also takes the keyboard focus, shows it by a frame
+// that no design colour hides, and takes Enter and Space as a click; screen readers know it as a
+// picture named by what it shows (Accessibility.h).
 
 #include <QLabel>
 #include <QPixmap>
@@ -27,13 +30,21 @@ class PictureBox : public QLabel {
   // The copy of the picture held, at its own size (null when none).
   QPixmap picture() const;
 
+  // Whether someone listens to the picture's clicks.
+  bool reportsClicks() const;
+  // What a click does: emits clicked().
+  void press();
+
  signals:
   void clicked();
 
  protected:
   bool event(QEvent* event) override;
+  void connectNotify(const QMetaMethod& signal) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Takes the copy for the screen the control is on now, unless it holds that one already.

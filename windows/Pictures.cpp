@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Lancement.h"
+#include "windows/AccessibleNames.h"
 #include "windows/PictureBox.h"
 
 namespace windows {
@@ -117,15 +118,14 @@ void showCard(PictureBox& box, const engine::Lancement& lancement, int slot) {
   box.setPicture([path = dataPath(lancement, fileName), fileName](qreal ratio) {
     return cardPictureAt(path, fileName, ratio);
   });
-  box.setAccessibleName(
-      QStringLiteral("Lame %1 — %2")
-          .arg(QString::fromStdString(lancement.DeckNumbers[static_cast<std::size_t>(slot)]),
-               QString::fromStdString(fileName)));
+  const std::string& number = lancement.DeckNumbers[static_cast<std::size_t>(slot)];
+  box.setAccessibleName(cardPictureName(CardSide::Face, std::stoi(number),
+                                        QString::fromStdString(lancement.CardName(number))));
 }
 
 void showCardBack(PictureBox& box) {
   box.setPicture(cardBack);
-  box.setAccessibleName(QStringLiteral("Dos de carte"));
+  box.setAccessibleName(cardPictureName(CardSide::Back));
 }
 
 }  // namespace windows

@@ -38,10 +38,10 @@ QPixmap medallion(qreal ratio);
 // naming the file (once per file and run).
 QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName, qreal ratio);
 
-// Puts the card of deck slot `slot` (1 to 27) into `box`, named for assistive tools after the
-// card and its file ("Lame 05 — kvr05.jpg").
+// Puts the card of deck slot `slot` (1 to 27) into `box`, named for screen readers after the
+// card's number and the name its knowledge-base section gives ("Lame 5 : La Santé").
 void showCard(PictureBox& box, const engine::Lancement& lancement, int slot);
-// Puts the card back into `box`, named "Dos de carte".
+// Puts the card back into `box`, named "Lame face cachée".
 void showCardBack(PictureBox& box);
 
 }  // namespace windows

@@ -1,10 +1,25 @@
 #include "windows/SharedWindows.h"
 
+#include <QApplication>
+#include <QShortcut>
+
 #include "engine/Lancement.h"
 #include "windows/Pictures.h"
 #include "windows/WindowManagerClose.h"
 
 namespace windows {
+
+namespace {
+
+const QKeySequence kReadingKey(Qt::Key_F6);
+
+// Makes `control`'s window the active one and gives `control` the keyboard focus.
+void focusControl(QWidget* control) {
+  control->window()->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
 
 SharedWindows::SharedWindows(engine::Lancement& lancement) : lancement_(lancement) {}
 
@@ -19,6 +34,8 @@ frmAide& SharedWindows::readingWindow() {
     // Closed by its close box: the next use loads it afresh with its design values.
     QObject::connect(readingWindow_, &frmAide::closed, readingWindow_,
                      [this] { readingWindow_.clear(); });
+    auto* back = new QShortcut(kReadingKey, readingWindow_);
+    QObject::connect(back, &QShortcut::activated, readingWindow_, [this] { leaveReadingText(); });
   }
   return *readingWindow_;
 }
@@ -31,7 +48,22 @@ void SharedWindows::showReadingWindow() {
   frmAide& window = readingWindow();
   window.show();
   window.raise();
-  window.activateWindow();
+}
+
+void SharedWindows::offerReadingKey(QWidget* screen) {
+  auto* key = new QShortcut(kReadingKey, screen);
+  QObject::connect(key, &QShortcut::activated, screen,
+                   [this, screen] { focusReadingText(screen); });
+}
+
+void SharedWindows::focusReadingText(QWidget* screen) {
+  readingFrom_ = screen->focusWidget() ? screen->focusWidget() : screen;
+  showReadingWindow();
+  focusControl(readingWindow().Text1());
+}
+
+void SharedWindows::leaveReadingText() {
+  if (readingFrom_) focusControl(readingFrom_);
 }
 
 void SharedWindows::unloadReadingWindow() {
@@ -45,13 +77,17 @@ void SharedWindows::ShowEnlargedCard(int k) {
     enlargedCard_ = new frmCarte;
     QObject::connect(enlargedCard_, &frmCarte::pictureClicked, enlargedCard_,
                      [this] { putEnlargedCardAway(); });
+    QObject::connect(enlargedCard_, &frmCarte::putAwayByKey, enlargedCard_,
+                     [this] { putEnlargedCardAwayByKey(); });
     leaveOnWindowManagerClose(enlargedCard_, [this] { putEnlargedCardAway(); });
   }
+  enlargedFrom_ = QApplication::focusWidget();
   showCard(*enlargedCard_->Image1(), lancement_, slot);
   showReadingWindow();
   enlargedCard_->show();
   enlargedCard_->raise();
   enlargedCard_->activateWindow();
+  enlargedCard_->setFocus();  // the window takes Escape and Enter itself
 }
 
 frmCarte* SharedWindows::enlargedCardWindow() const {
@@ -65,6 +101,13 @@ void SharedWindows::hideEnlargedCard() {
 void SharedWindows::putEnlargedCardAway() {
   enlargedCard_->hide();
   showReadingWindow();
+  readingWindow().activateWindow();
+}
+
+void SharedWindows::putEnlargedCardAwayByKey() {
+  enlargedCard_->hide();
+  showReadingWindow();
+  if (enlargedFrom_) focusControl(enlargedFrom_);
 }
 
 }  // namespace windows

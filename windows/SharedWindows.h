@@ -23,13 +23,19 @@ class SharedWindows {
   // The reading window, loaded hidden with its design values when it is not loaded.
   frmAide& readingWindow();
   bool isReadingWindowLoaded() const;
-  // Loads the reading window if needed, makes it visible and brings it to the front.
+  // Loads the reading window if needed, makes it visible and brings it to the front; the keyboard
+  // stays with the control the player pressed.
   void showReadingWindow();
+  // Gives the game screen `screen` the key F6, which moves the keyboard focus into the reading
+  // text; F6 there gives it back to the control that had it in the game.
+  void offerReadingKey(QWidget* screen);
   // Closes the reading window; its caption, text, size and place are gone.
   void unloadReadingWindow();
 
-  // Shows the card of position k enlarged, in front of the reading window. Does nothing for a
-  // position that holds no card.
+  // Shows the card of position k enlarged, in front of the reading window, with the keyboard
+  // focus. Does nothing for a position that holds no card. A click on it puts it away and makes
+  // the reading window the active one; Escape or Enter puts it away and gives the focus back to
+  // the control that had it, the card's picture.
   void ShowEnlargedCard(int k);
   // The enlarged-card window, or nullptr before the first ShowEnlargedCard.
   frmCarte* enlargedCardWindow() const;
@@ -38,10 +44,15 @@ class SharedWindows {
 
  private:
   void putEnlargedCardAway();
+  void putEnlargedCardAwayByKey();
+  void focusReadingText(QWidget* screen);
+  void leaveReadingText();
 
   engine::Lancement& lancement_;
   QPointer<frmAide> readingWindow_;
   QPointer<frmCarte> enlargedCard_;
+  QPointer<QWidget> enlargedFrom_;  // the control that had the focus when the card was enlarged
+  QPointer<QWidget> readingFrom_;   // the control that had the focus before F6
 };
 
 }  // namespace windows

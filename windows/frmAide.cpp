@@ -4,6 +4,7 @@
 
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/TextSize.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 
@@ -12,6 +13,8 @@ namespace windows {
 frmAide::frmAide() : QWidget(nullptr, kCloseBoxOnly), text1_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("frmAide"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Shown beside the game without taking the keyboard from the control the player pressed.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Aide"));
   setFont(defaultFont());
   resize(px(4800), px(8610));
@@ -25,6 +28,7 @@ frmAide::frmAide() : QWidget(nullptr, kCloseBoxOnly), text1_(new QPlainTextEdit(
   text1_->setTabChangesFocus(true);
   text1_->setPlainText(QStringLiteral("Aides pour le Jeu Valpernoise."));
   text1_->setFocus();
+  followTextSize(text1_);
 }
 
 void frmAide::setReading(const std::string& reading) {

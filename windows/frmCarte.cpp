@@ -1,5 +1,7 @@
 #include "windows/frmCarte.h"
 
+#include <QKeyEvent>
+
 #include "windows/Fonts.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -20,6 +22,20 @@ frmCarte::frmCarte()
   placeTwips(image1_, 135, 135, 3045, 5280);
   showCardBack(*image1_);
   connect(image1_, &PictureBox::clicked, this, &frmCarte::pictureClicked);
+  // The window takes the keys itself: the picture is only there to be seen or clicked.
+  image1_->setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void frmCarte::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit putAwayByKey();
+      return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace windows

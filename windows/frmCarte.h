@@ -1,5 +1,6 @@
 #pragma once
-// The enlarged-card window: one card at the full size of its picture; a click puts it away.
+// The enlarged-card window: one card at the full size of its picture; a click, Escape or Enter
+// puts it away.
 
 #include <QWidget>
 
@@ -16,6 +17,11 @@ class frmCarte : public QWidget {
 
  signals:
   void pictureClicked();
+  // Escape or Enter was pressed.
+  void putAwayByKey();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   PictureBox* image1_;

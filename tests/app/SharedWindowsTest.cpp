@@ -143,8 +143,7 @@ class SharedWindowsTest : public QObject {
     windows::PictureBox* image1 = enlarged->Image1();
     QCOMPARE(apptest::cardOfPicture(image1->picture()), card);
     QCOMPARE(image1->size(), image1->picture().size());
-    QCOMPARE(image1->accessibleName(),
-             QStringLiteral("Lame %1 — kvr%1.jpg").arg(card, 2, 10, QLatin1Char('0')));
+    QCOMPARE(image1->accessibleName(), QStringLiteral("Lame %1").arg(card));
     QVERIFY(windows.isReadingWindowLoaded());
     QVERIFY(windows.readingWindow().isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), enlarged);
@@ -227,7 +226,7 @@ class SharedWindowsTest : public QObject {
     QVERIFY(windows_->enlargedCardWindow()->isVisible());
     QCOMPARE(image1->picture().size(), QSize(203, 352));
     QCOMPARE(image1->size(), QSize(203, 352));
-    QCOMPARE(image1->accessibleName(), QStringLiteral("Lame 25 — kvr25.jpg"));
+    QCOMPARE(image1->accessibleName(), QStringLiteral("Lame 25"));
   }
 };
 

@@ -238,9 +238,9 @@ class WindowPartsTest : public QObject {
     windows::showCard(box, lancement, 9);
     QCOMPARE(apptest::cardOfPicture(box.picture()), 9);
     QCOMPARE(box.picture().devicePixelRatio(), 1.0);
-    QCOMPARE(box.accessibleName(), QStringLiteral("Lame 09 — kvr09.jpg"));
+    QCOMPARE(box.accessibleName(), QStringLiteral("Lame 9"));
     windows::showCardBack(box);
-    QCOMPARE(box.accessibleName(), QStringLiteral("Dos de carte"));
+    QCOMPARE(box.accessibleName(), QStringLiteral("Lame face cachée"));
   }
 
   void designFontsStandIns_data() {

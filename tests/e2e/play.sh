@@ -44,11 +44,11 @@ picture_dir=$PWD
 mkdir -p "$screens"
 rm -f "$screens"/*.png
 scratch=$(mktemp -d)
-mkdir "$scratch/tmp" "$scratch/runtime"
+mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/config"
 chmod 700 "$scratch/runtime"
 working_files_before=$(ls -A)
 
-TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb \
+TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=xcb \
   "$program" 2>"$scratch/stderr" &
 pid=$!
 cleanup() {

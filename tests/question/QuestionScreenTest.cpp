@@ -58,8 +58,8 @@ void checkDistinct(const QuestionGame& game, int first, int last) {
 void checkShown(const QuestionGame& game, int first, int last) {
   for (int k = first; k <= last; ++k) {
     QVERIFY2(game.image(k)->isVisible(), qPrintable(QStringLiteral("Image%1").arg(k)));
-    QVERIFY(game.image(k)->accessibleName().startsWith(QStringLiteral("Lame ") +
-                                                       QString::fromStdString(game.card(k))));
+    QCOMPARE(game.image(k)->accessibleName(),
+             QStringLiteral("Lame %1").arg(std::stoi(game.card(k))));
   }
 }
 
@@ -189,9 +189,8 @@ void QuestionScreenTest::cardClicksShowTheCardEnlarged() {
     QuestionGame::click(game.image(k));
     windows::frmCarte* enlarged = game.windows.enlargedCardWindow();
     QVERIFY(enlarged && enlarged->isVisible());
-    QVERIFY2(enlarged->Image1()->accessibleName().startsWith(QStringLiteral("Lame ") +
-                                                             QString::fromStdString(game.card(k))),
-             qPrintable(QStringLiteral("Image%1").arg(k)));
+    QCOMPARE(enlarged->Image1()->accessibleName(),
+             QStringLiteral("Lame %1").arg(std::stoi(game.card(k))));
   }
 }
 

@@ -56,8 +56,7 @@ void checkAskingSex(const QuestionGame& game) {
 
 // The picture of upper position p shows `card`.
 void checkPicture(const QuestionGame& game, int p, const QString& card) {
-  QVERIFY2(game.image(p)->accessibleName().startsWith(QStringLiteral("Lame ") + card),
-           qPrintable(game.image(p)->accessibleName()));
+  QCOMPARE(game.image(p)->accessibleName(), QStringLiteral("Lame %1").arg(card.toInt()));
 }
 
 }  // namespace

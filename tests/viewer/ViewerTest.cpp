@@ -59,8 +59,7 @@ class ViewerTest : public QObject {
   void checkShows(int card) {
     QCOMPARE(screen_->CurrentCard(), card);
     QCOMPARE(apptest::cardOfPicture(image1()->picture()), card);
-    QCOMPARE(image1()->accessibleName(),
-             QStringLiteral("Lame %1 — kvr%1.jpg").arg(twoDigits(card)));
+    QCOMPARE(image1()->accessibleName(), QStringLiteral("Lame %1").arg(card));
     QCOMPARE(text1()->toPlainText(), meaningOf(card));
     QVERIFY(!std::filesystem::exists(lancement_->ReadingDirectory() / "signif.txt"));
     QVERIFY(!std::filesystem::exists(scratch_->path() / "signif.txt"));
@@ -94,7 +93,7 @@ class ViewerTest : public QObject {
     QCOMPARE(control<QLabel>("Label1")->text(),
              QStringLiteral("TorvenKale - Pellicorne - Tous droits réservés."));
     QCOMPARE(control<windows::PictureBox>("Image2")->accessibleName(),
-             QStringLiteral("Dos de carte"));
+             QStringLiteral("Lame face cachée"));
     QCOMPARE(screen_->focusWidget(), text1());
     QVERIFY(!(screen_->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(screen_->windowType(), Qt::Tool);
@@ -207,7 +206,7 @@ class ViewerTest : public QObject {
     click("Command3");
     click("Command3");
     QCOMPARE(image2->picture().cacheKey(), back);
-    QCOMPARE(image2->accessibleName(), QStringLiteral("Dos de carte"));
+    QCOMPARE(image2->accessibleName(), QStringLiteral("Lame face cachée"));
   }
 
   void missingPictureShowsThePlaceholder() {

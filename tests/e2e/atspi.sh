@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays the Cross as a screen reader sees the program: through AT-SPI, on a session bus and an
+# accessibility bus of its own, with Qt's accessibility on. atspi_cross.py (system Python,
+# pyatspi) chooses "La Croix" by its accessible action, draws the five cards the same way, reads
+# every reading through the accessible text and checks the card pictures' names against it; it
+# ends the program through "Fin de Tirage", which must end it with status 0.
+#
+# Usage: atspi.sh PROGRAM CARDS_LIST
+# Run it under on_display.sh, in the folder to start the program in.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [ "${1:-}" != --in-session ]; then
+  for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
+  done
+  exec dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$@"
+fi
+shift
+program=$1
+cards_list=$2
+source "$here/within.sh"
+
+scratch=$(mktemp -d)
+mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/config"
+chmod 700 "$scratch/runtime"
+launcher_pid="" pid=""
+cleanup() {
+  local p
+  for p in "$pid" "$launcher_pid"; do
+    [ -z "$p" ] || kill "$p" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The accessibility bus, up once the session bus can tell its address.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/launcher.log" 2>&1 &
+launcher_pid=$!
+bus_up() {
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+within 300 bus_up || { echo "FAIL: no accessibility bus"; cat "$scratch/launcher.log"; exit 1; }
+
+TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/stderr" &
+pid=$!
+
+status=0
+/usr/bin/python3 "$here/atspi_cross.py" "$cards_list" || status=$?
+if [ "$status" -eq 0 ]; then
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  within 100 ended || { echo "FAIL: the program did not end on Fin de Tirage"; status=1; }
+fi
+if [ "$status" -eq 0 ]; then
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || echo "FAIL: the program ended with status $status"
+  pid=""
+fi
+[ "$status" -eq 0 ] || sed 's/^/  stderr: /' "$scratch/stderr"
+exit "$status"

@@ -1,0 +1,194 @@
+"""The Cross as a screen reader sees it, through AT-SPI (pyatspi, the system Python).
+
+Finds the running game's menu, a window (frame) with its caption, and its six choices by name
+and role; chooses "La Croix" through its accessible action; presses "Tirage" five times the same
+way. After each press: the reading window, named by the card's caption, exposes its text, which
+names the card just drawn and whose change was notified; the picture of that card is named
+"Lame N : Name" after the same card (the number from the card list), and every picture not yet
+drawn is named "Lame face cachée" or "Place vide", which names no card. Then "Retour" and "Fin de
+Tirage", through their actions.
+
+Usage: atspi_cross.py CARDS_LIST
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MENU = "TorvenKale - Pellicorne - Le jeu Valpernoise."
+CHOICES = ["Introduction", "Aide", "Les Cartes", "La Croix", "Les Questions", "Fin de Tirage"]
+CROSS = "La Croix."
+CAPTIONS = [
+    "La Dominante de votre question.",
+    "Désirs, Espoirs et craintes.",
+    "Les efforts à fournir, le travail à faire.",
+    "La voies de la providence.",
+    "La Synthèse récapitulative.",
+]
+TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PARAGRAPH)
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def within(seconds, condition, what):
+    """The first true value of condition(), tried every tenth of a second for at most seconds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        try:
+            value = condition()
+        except Exception:  # an object gone while it was read: try again
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail(what)
+        time.sleep(0.1)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        application = desktop.getChildAtIndex(i)
+        if application is not None and application.name == "valpernoise":
+            return application
+    return None
+
+
+def window(title, role=pyatspi.ROLE_FRAME):
+    """The shown top-level window of the game titled `title`, which must have the role `role`."""
+    application = game()
+    if application is None:
+        return None
+    for i in range(application.childCount):
+        child = application.getChildAtIndex(i)
+        if child is not None and child.name == title and showing(child):
+            if child.getRole() != role:
+                fail(f"[{title}] is a {child.getRoleName()}, not a {pyatspi.Role(role)}")
+            return child
+    return None
+
+
+def descendants(root, role):
+    return pyatspi.findAllDescendants(root, lambda a: a is not None and a.getRole() == role)
+
+
+def press(accessible):
+    """Runs the accessible action that presses, clicks or chooses `accessible`."""
+    action = accessible.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    for i, name in enumerate(names):
+        if name in ("press", "click", "activate"):
+            action.doAction(i)
+            return
+    fail(f"[{accessible.name}] offers no press action, only {names}")
+
+
+def button(root, name):
+    for candidate in descendants(root, pyatspi.ROLE_PUSH_BUTTON):
+        if candidate.name == name and showing(candidate):
+            return candidate
+    return None
+
+
+def reading_text(reading):
+    boxes = pyatspi.findAllDescendants(reading, lambda a: a is not None and a.getRole() in TEXT_ROLES)
+    if len(boxes) != 1:
+        return None
+    text = boxes[0].queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    cards = {}
+    with open(sys.argv[1], encoding="utf-8") as listing:
+        for line in listing:
+            if line[:2].isdigit() and "\t" in line:
+                number, name = line.rstrip("\n").split("\t", 1)
+                cards[name] = int(number)
+    if len(cards) != 27:
+        fail("the card list does not hold 27 cards")
+
+    def named_cards(text):
+        """The cards whose reading begins a line of `text` ("Name — ...")."""
+        return [name for line in text.splitlines() for name in cards if line.startswith(name + " — ")]
+
+    changes = []
+
+    def text_changed(event):
+        if event.source is not None and event.source.getRole() in TEXT_ROLES:
+            changes.append(event.source)
+
+    pyatspi.Registry.registerEventListener(text_changed, "object:text-changed")
+
+    # The menu and its six choices.
+    menu = within(30, lambda: window(MENU), "no menu window (frame) exposed through AT-SPI")
+    choices = within(10, lambda: descendants(menu, pyatspi.ROLE_RADIO_BUTTON), "no choice in the menu")
+    if [choice.name for choice in choices] != CHOICES:
+        fail(f"the menu's choices are {[choice.name for choice in choices]}")
+    press(choices[CHOICES.index("La Croix")])
+    cross = within(20, lambda: window(CROSS), "the Cross did not open")
+    if window(MENU) is not None:
+        fail("the menu is still shown beside the Cross")
+
+    def pictures():
+        return {picture.description: picture for picture in descendants(cross, pyatspi.ROLE_IMAGE)}
+
+    places = [f"Croix, position {k}" for k in range(1, 6)]
+    places += [f"Croix, complément, position {k}" for k in range(1, 6)]
+    if sorted(pictures()) != sorted(places):
+        fail(f"the Cross's pictures are described {sorted(pictures())}")
+
+    drawn = []
+    for n in range(1, 6):
+        tirage = within(10, lambda: button(cross, "Tirage"), f"no Tirage button before card {n}")
+        changes.clear()
+        press(tirage)
+        caption = CAPTIONS[n - 1]
+        reading = within(20, lambda: window(caption), f"no reading window [{caption}] after card {n}")
+        text = within(10, lambda: reading_text(reading), f"the reading of card {n} cannot be read")
+        named = named_cards(text)
+        if not named:
+            fail(f"the reading of card {n} names no card: {text[:80]!r}")
+        card = named[0]
+        if card in drawn:
+            fail(f"card {card} drawn twice")
+        drawn.append(card)
+        within(10, lambda: changes, f"no text change was notified for the reading of card {n}")
+
+        expected = f"Lame {cards[card]} : {card}"
+        within(10, lambda: pictures()[places[n - 1]].name == expected,
+               f"picture {n} is named [{pictures()[places[n - 1]].name}], expected [{expected}]")
+        for k, place in enumerate(places, start=1):
+            name = pictures()[place].name
+            if k <= n:
+                continue
+            if name != ("Lame face cachée" if k <= 5 else "Place vide"):
+                fail(f"the picture at [{place}] is named [{name}] before its draw")
+            if any(other in name for other in cards):
+                fail(f"the face-down picture at [{place}] gives its card away: [{name}]")
+        print(f"card {n}: {card}, pictured as [{expected}]")
+
+    press(within(10, lambda: button(cross, "Retour"), "no Retour button after the fifth card"))
+    menu = within(20, lambda: window(MENU), "the menu did not come back after Retour")
+    choices = within(10, lambda: descendants(menu, pyatspi.ROLE_RADIO_BUTTON), "no choice in the menu")
+    press(choices[CHOICES.index("Fin de Tirage")])
+    print("PASS: the Cross read through AT-SPI: " + ", ".join(drawn))
+
+
+main()

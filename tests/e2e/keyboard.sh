@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Plays the real program with the keyboard alone (xdotool key events; the pointer is never used):
+# the menu, a whole Cross with its readings read from the reading window (F6 there and back), a
+# complement asked for in the rank box, an enlarged card put away with Escape, the viewer paged
+# both ways, and "Fin de Tirage". A key only ever goes to the window that has the keyboard focus;
+# a window that opens is given the focus as a window manager gives it, and then only keys act.
+#
+# Usage: keyboard.sh PROGRAM CARDS_LIST
+# Run it under on_display.sh, in the folder to start the program in (its data folder).
+set -euo pipefail
+program=$1
+cards_list=$2
+
+for tool in xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
+done
+source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
+
+declare -A card_name
+while IFS=$'\t' read -r number name; do
+  [[ $number =~ ^[0-9][0-9]$ ]] && card_name[$number]=$name
+done <"$cards_list"
+
+scratch=$(mktemp -d)
+mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/config"
+chmod 700 "$scratch/runtime"
+TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
+  QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr" &
+pid=$!
+cleanup() {
+  kill "$pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+shown_titles() {
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    timeout 5 xdotool getwindowname "$id" 2>/dev/null || true
+  done | sort
+}
+fail() {
+  echo "FAIL: $*"
+  echo "windows on screen:"
+  shown_titles | sed 's/^/  /'
+  sed 's/^/  stderr: /' "$scratch/stderr"
+  exit 1
+}
+window_id() {
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" != "$1" ] || { echo "$id"; return 0; }
+  done
+  return 1
+}
+shows_exactly() { [ "$(shown_titles)" = "$(printf '%s\n' "$@" | sort)" ]; }
+expect_windows() {
+  within 200 shows_exactly "$@" || fail "expected exactly these windows: $(printf '[%s] ' "$@")"
+}
+# Gives the window titled $1 the keyboard focus, as a window manager does for a new window.
+focus_window() {
+  local id
+  id=$(window_id "$1") || fail "no window [$1]"
+  timeout 10 xdotool windowfocus --sync "$id" || fail "[$1] did not take the keyboard focus"
+}
+# Keys to whatever has the keyboard focus.
+keys() { xdotool key --clearmodifiers "$@"; }
+
+# The whole text of the text box that has the focus, selected and copied with Ctrl+A, Ctrl+C.
+clipboard_changed() {
+  copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ "$copied" != "$placeholder" ]
+}
+copy_focused_text() {
+  placeholder="e2e-placeholder-$RANDOM$RANDOM"
+  printf '%s' "$placeholder" | xclip -selection clipboard -i >/dev/null 2>&1
+  keys ctrl+a ctrl+c
+  within 100 clipboard_changed || fail "no text could be copied ($1)"
+  keys ctrl+Home
+}
+# The card names that begin a line of $1 ("Name — ...").
+cards_named() {
+  local line name
+  while IFS= read -r line; do
+    line=${line#Sens général de la lame : }
+    for name in "${card_name[@]}"; do
+      [[ $line != "$name — "* ]] || echo "$name"
+    done
+  done <<<"$1"
+}
+
+menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
+cross="La Croix."
+viewer="Les Lames une par une.."
+carte="Cliquez sur le Dessin pour revenir au tirage"
+rank_box="Lames complémentaires"
+captions=("La Dominante de votre question." "Désirs, Espoirs et craintes."
+  "Les efforts à fournir, le travail à faire." "La voies de la providence."
+  "La Synthèse récapitulative.")
+
+# From the menu's footer, where the focus is when it opens: Tab to the first choice, the arrows to
+# choice $1 (0 to 5) without choosing, the space bar to choose it.
+choose() {
+  expect_windows "$menu"
+  focus_window "$menu"
+  keys Tab
+  local i
+  for ((i = 0; i < $1; i++)); do keys Down; done
+  # Moving chose nothing: the menu is still alone.
+  expect_windows "$menu"
+  keys space
+}
+
+# ============================================================ The Cross
+choose 3
+expect_windows "$cross"
+focus_window "$cross" # its first control, "Tirage", takes the focus
+drawn=()
+for n in 1 2 3 4 5; do
+  keys space # Tirage, still focused: the reading window shows without taking the focus
+  expect_windows "$cross" "${captions[n - 1]}"
+  keys F6 # into the reading text
+  copy_focused_text "reading of card $n"
+  mapfile -t named < <(cards_named "$copied")
+  [ "${#named[@]}" -ge 1 ] || fail "the reading of card $n names no card: ${copied:0:80}"
+  drawn+=("${named[0]}")
+  keys F6 # back to "Tirage" (after the fifth card, "Synthèse" in its place)
+done
+reading=${captions[4]}
+[ "$(printf '%s\n' "${drawn[@]}" | sort -u | wc -l)" -eq 5 ] || fail "cards repeated: ${drawn[*]}"
+
+# Compléments, just before Synthèse; the rank box takes the keyboard, Enter validates rank 3.
+keys shift+Tab space
+expect_windows "$cross" "$reading" "$rank_box"
+focus_window "$rank_box"
+keys ctrl+a 3 Return
+reading="Complément de la troisième Lame"
+expect_windows "$cross" "$reading"
+# As a window manager does when a dialog closes, the Cross gets the keyboard again; the focus is
+# where it was in it, on "Compléments".
+focus_window "$cross"
+keys F6
+copy_focused_text "the complement of rank 3"
+[ -n "$(cards_named "$copied")" ] || fail "the complement's reading names no card"
+keys F6
+
+# The second card enlarged with Enter: Compléments, Synthèse, Image1, Image2.
+keys Tab Tab Tab Return
+expect_windows "$cross" "$reading" "$carte"
+keys Escape
+expect_windows "$cross" "$reading"
+# The focus is back on the second card: Enter shows it again.
+keys Return
+expect_windows "$cross" "$reading" "$carte"
+keys Escape
+expect_windows "$cross" "$reading"
+# Retour: back over Image1, Synthèse, Compléments.
+keys shift+Tab shift+Tab shift+Tab shift+Tab space
+expect_windows "$menu"
+
+# ============================================================ The viewer
+# The card shown in the viewer's text, which has the focus: $1, its number.
+expect_viewer_card() {
+  copy_focused_text "the viewer's text"
+  [ "$(cards_named "$copied")" = "${card_name[$1]}" ] ||
+    fail "the viewer does not show card $1: ${copied:0:80}"
+}
+choose 2
+expect_windows "$viewer"
+focus_window "$viewer"
+expect_viewer_card 01
+keys Next
+expect_viewer_card 02
+keys Prior Prior
+expect_viewer_card 27
+# On "Suivante", the arrows page too.
+keys Tab Right Right Left Right shift+Tab
+expect_viewer_card 02
+keys Tab Tab space # Retour
+expect_windows "$menu"
+
+# ============================================================ Fin de Tirage, the last choice
+choose 5
+status=0
+wait_ended() { ! kill -0 "$pid" 2>/dev/null; }
+within 100 wait_ended || fail "the program did not end on Fin de Tirage"
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: the menu, a Cross with a complement and an enlarged card, the viewer, Fin de Tirage"

@@ -1,0 +1,40 @@
+#include "windows/AccessibleNames.h"
+
+namespace windows {
+
+namespace {
+
+constexpr int kCrossCards = 5;
+constexpr int kUpperCards = 3;
+constexpr int kQuestionCards = 8;  // the three upper and the five drawn cards
+
+}  // namespace
+
+QString cardPictureName(CardSide side, int number, const QString& name) {
+  switch (side) {
+    case CardSide::Empty:
+      return QStringLiteral("Place vide");
+    case CardSide::Back:
+      return QStringLiteral("Lame face cachée");
+    case CardSide::Face:
+      break;
+  }
+  const QString card = QStringLiteral("Lame %1").arg(number);
+  return name.isEmpty() ? card : card + QStringLiteral(" : ") + name;
+}
+
+QString spreadPlace(Spread spread, int position) {
+  const int cards = spread == Spread::Cross ? kCrossCards : kQuestionCards;
+  const bool complement = position > cards;
+  const int card = complement ? position - cards : position;
+  QString place =
+      spread == Spread::Cross ? QStringLiteral("Croix, ") : QStringLiteral("Questions, ");
+  if (complement) place += QStringLiteral("complément, ");
+  if (spread == Spread::Question) {
+    place += card <= kUpperCards ? QStringLiteral("rangée du haut, ") : QStringLiteral("tirage, ");
+  }
+  const int rank = spread == Spread::Question && card > kUpperCards ? card - kUpperCards : card;
+  return place + QStringLiteral("position %1").arg(rank);
+}
+
+}  // namespace windows

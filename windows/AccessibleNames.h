@@ -1,0 +1,25 @@
+#pragma once
+// What a screen reader says of a card picture: its name tells the card only once its face is
+// shown, and its description where it lies in the spread.
+
+#include <QString>
+
+namespace windows {
+
+// What a card picture holds.
+enum class CardSide { Empty, Back, Face };
+
+// "Lame 5 : La Santé" for the face of card 5 named "La Santé" ("Lame 5" when `name` is empty),
+// "Lame face cachée" for a face-down card and "Place vide" for a place without a card: neither
+// of the last two tells the card.
+QString cardPictureName(CardSide side, int number = 0, const QString& name = {});
+
+enum class Spread { Cross, Question };
+
+// Where position `position` lies in the spread: "Croix, position 2", and for position 8, the
+// complement of the third card, "Croix, complément, position 3"; "Questions, rangée du haut,
+// position 1", "Questions, tirage, position 2" (position 5), "Questions, complément, tirage,
+// position 2" (position 13).
+QString spreadPlace(Spread spread, int position);
+
+}  // namespace windows
