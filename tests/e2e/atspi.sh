@@ -23,10 +23,10 @@ source "$here/within.sh"
 scratch=$(mktemp -d)
 mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/config"
 chmod 700 "$scratch/runtime"
-launcher_pid="" pid=""
+launcher_pid="" pid="" reader_pid=""
 cleanup() {
   local p
-  for p in "$pid" "$launcher_pid"; do
+  for p in "$reader_pid" "$pid" "$launcher_pid"; do
     [ -z "$p" ] || kill "$p" 2>/dev/null || true
   done
   rm -rf "$scratch"
@@ -42,12 +42,19 @@ bus_up() {
 }
 within 300 bus_up || { echo "FAIL: no accessibility bus"; cat "$scratch/launcher.log"; exit 1; }
 
+# The reader first: Qt sends only the events that some reader listens to, as it learns when it
+# starts.
+/usr/bin/python3 "$here/atspi_cross.py" "$cards_list" "$scratch/ready" &
+reader_pid=$!
+listening() { [ -e "$scratch/ready" ] || ! kill -0 "$reader_pid" 2>/dev/null; }
+within 300 listening || { echo "FAIL: the reader did not start listening"; exit 1; }
 TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$scratch/stderr" &
 pid=$!
 
 status=0
-/usr/bin/python3 "$here/atspi_cross.py" "$cards_list" || status=$?
+wait "$reader_pid" || status=$?
+reader_pid=""
 if [ "$status" -eq 0 ]; then
   ended() { ! kill -0 "$pid" 2>/dev/null; }
   within 100 ended || { echo "FAIL: the program did not end on Fin de Tirage"; status=1; }

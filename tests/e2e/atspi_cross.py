@@ -8,7 +8,8 @@ names the card just drawn and whose change was notified; the picture of that car
 drawn is named "Lame face cachée" or "Place vide", which names no card. Then "Retour" and "Fin de
 Tirage", through their actions.
 
-Usage: atspi_cross.py CARDS_LIST
+Usage: atspi_cross.py CARDS_LIST READY_FILE
+It creates READY_FILE once it listens to text changes: a program started after that sends them.
 """
 
 import sys
@@ -131,10 +132,12 @@ def main():
     changes = []
 
     def text_changed(event):
-        if event.source is not None and event.source.getRole() in TEXT_ROLES:
-            changes.append(event.source)
+        changes.append(event.type)
 
     pyatspi.Registry.registerEventListener(text_changed, "object:text-changed")
+    pump()
+    with open(sys.argv[2], "w", encoding="utf-8"):
+        pass
 
     # The menu and its six choices.
     menu = within(30, lambda: window(MENU), "no menu window (frame) exposed through AT-SPI")

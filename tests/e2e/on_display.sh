@@ -84,6 +84,10 @@ within 30 display_known || give_up "Xvfb opened no display within 30 seconds" "$
 export DISPLAY=:$number
 # Everything COMMAND starts shows on this display, not on a desktop's Wayland compositor.
 unset WAYLAND_DISPLAY
+# Nor does it find or start a session bus: Qt asks one for the accessibility bus, and without
+# one D-Bus would start a daemon on this display, which writes into the runtime folder. A run that
+# needs a bus starts its own (dbus-run-session).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 if [ -n "$wm" ]; then
   # The window manager is up once it names its check window on the root window (EWMH).
