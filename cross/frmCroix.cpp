@@ -57,6 +57,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, cons
   return label;
 }
 
+// The texts of a cross card or of a complement, by rank.
+struct Texts {
+  std::string_view (*caption)(int rank);
+  std::string (*guidance)(int rank);
+  std::string (*synthesis)(int rank, const std::string& S, const std::string& R);
+  std::string_view readingTop;  // what the reading window shows above the reading
+};
+
+constexpr Texts kCrossCardTexts{crossCaption, crossGuidance, extendSynthesis, ""};
+// A complement's reading stands one line lower than a cross card's.
+constexpr Texts kComplementTexts{complementCaption, complementGuidance, complementSynthesis, kCrLf};
+
 }  // namespace
 
 frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows,
@@ -161,7 +173,7 @@ void frmCroix::retourClick() {
 void frmCroix::complementsClick() {
   const int rank = askFreeRank(*asker_, state_);
   state_.ComplementTaken[rank] = 1;
-  DrawCrossComplement(rank + kCrossCards);
+  DrawCrossCard(rank + kCrossCards);
   if (state_.allComplementsTaken()) {
     complements_->hide();
     guidance_->setText(windows::displayText(std::string(kAllComplementsGuidance)));
@@ -169,53 +181,30 @@ void frmCroix::complementsClick() {
   ++state_.ComplementCount;
 }
 
-// The reading file is opened before the draw, whether a card is shown or not; when none is,
-// the next opening of the reading file releases it. Position 1 would also stay face down once
-// its complement is taken, but a visit starts afresh and complements come only after the fifth
-// card, so that cannot happen here.
-void frmCroix::DrawCrossCard(int n) {
+// Draws position k and shows its card with its reading: cross card k (1 to 5), or the
+// complement of rank k - 5 (6 to 10, DrawCrossComplement in the design). A position left without
+// a card changes nothing. Position 1 would also stay face down once its complement is taken, but
+// a visit starts afresh and complements come only after the fifth card, so that cannot happen
+// here.
+void frmCroix::DrawCrossCard(int k) {
   lancement_.ReadingFileName = "texte.txt";
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.DrawPosition(n);
-  const int slot = lancement_.SlotAt(n);
+  lancement_.DrawPosition(k);
+  const int slot = lancement_.SlotAt(k);
   if (slot <= 0) return;
 
-  showCardPicture(n, slot);
-  windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(QString::fromUtf8(crossCaption(n)));
-  const std::string& R = collectReading(n, n == kCrossCards ? 1 : 0);
-  reading.setReading(R);
-  guidance_->setText(windows::displayText(crossGuidance(n)));
-  state_.SynthesisText = extendSynthesis(n, state_.SynthesisText, R);
-}
-
-void frmCroix::DrawCrossComplement(int p) {
-  lancement_.ReadingFileName = "texte.txt";
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.DrawPosition(p);
-  const int slot = lancement_.SlotAt(p);
-  if (slot <= 0) return;
-
-  const int rank = p - kCrossCards;
-  showCardPicture(p, slot);
-  windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(QString::fromUtf8(complementCaption(rank)));
-  const std::string& R = collectReading(p, p == 2 * kCrossCards ? kCrossCards + 1 : 0);
-  reading.setReading(std::string(kCrLf) + R);
-  guidance_->setText(windows::displayText(complementGuidance(rank)));
-  state_.SynthesisText = complementSynthesis(rank, state_.SynthesisText, R);
-}
-
-void frmCroix::showCardPicture(int k, int slot) {
+  const bool complement = k > kCrossCards;
+  const Texts& texts = complement ? kComplementTexts : kCrossCardTexts;
+  const int rank = complement ? k - kCrossCards : k;
   windows::showCard(*images_[k], lancement_, slot);
   images_[k]->show();
-}
-
-const std::string& frmCroix::collectReading(int k, int meetingsFrom) {
-  lancement_.WriteCardSections(k);
-  if (meetingsFrom != 0) lancement_.LookupMeetings(meetingsFrom);
-  lancement_.CollectReadingFile(lancement_.ReadingFileName);
-  return lancement_.ReadingBuffer;
+  windows::frmAide& reading = windows_.readingWindow();
+  reading.setWindowTitle(QString::fromUtf8(texts.caption(rank)));
+  // The fifth card of the cross, and of the complements, closes its row with the meetings of
+  // the five.
+  const std::string& R = lancement_.ReadPosition(k, rank == kCrossCards ? k - 4 : 0);
+  reading.setReading(std::string(texts.readingTop).append(R));
+  guidance_->setText(windows::displayText(texts.guidance(rank)));
+  state_.SynthesisText = texts.synthesis(rank, state_.SynthesisText, R);
 }
 
 }  // namespace cross
