@@ -128,7 +128,8 @@ void frmQuest::DrawQuestionCards() {
   for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) {
     if (lancement_.SlotAt(k) == 0) continue;
     showPosition(k);
-    addCardReading(QuestionText, k, readPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
+    addCardReading(QuestionText, k,
+                   lancement_.ReadPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
   }
   windows_.readingWindow().setWindowTitle(
       QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
@@ -150,15 +151,16 @@ void frmQuest::DrawQuestionComplements() {
     if (lancement_.SlotAt(n) == 0) lancement_.Positions[p] = 0;
     if (lancement_.SlotAt(p) == 0) continue;
     showPosition(p);
-    addComplementReading(ComplementText, p, readPosition(p, 0));
+    addComplementReading(ComplementText, p, lancement_.ReadPosition(p, 0));
   }
   // The complements of the drawn cards, positions 12 to 16.
   for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) lancement_.DrawPosition(p);
   for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) {
     if (lancement_.SlotAt(p) == 0) continue;
     showPosition(p);
-    addComplementReading(ComplementText, p,
-                         readPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
+    addComplementReading(
+        ComplementText, p,
+        lancement_.ReadPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
   }
   windows_.readingWindow().setWindowTitle(
       QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
@@ -184,14 +186,6 @@ void frmQuest::placeReadingWindow() {
 void frmQuest::showPosition(int k) {
   windows::showCard(*images_[k], lancement_, lancement_.SlotAt(k));
   images_[k]->show();
-}
-
-const std::string& frmQuest::readPosition(int k, int meetingsFrom) {
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.WriteCardSections(k);
-  if (meetingsFrom != 0) lancement_.LookupMeetings(meetingsFrom);
-  lancement_.CollectReadingFile(lancement_.ReadingFileName);
-  return lancement_.ReadingBuffer;
 }
 
 void frmQuest::showReading(const std::string& text) {

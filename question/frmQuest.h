@@ -54,9 +54,6 @@ class frmQuest : public QWidget {
   void placeReadingWindow();
   // Shows the card of position k in Image k.
   void showPosition(int k);
-  // The reading of position k, with the meetings of the five positions from `meetingsFrom` when
-  // it is not 0.
-  const std::string& readPosition(int k, int meetingsFrom);
   void showReading(const std::string& text);
 
   engine::Lancement& lancement_;
