@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
 #include "windows/Fonts.h"
@@ -112,7 +113,10 @@ void frmQuest::Load() {
   placeReadingWindow();
   lancement_.BuildDeck(lancement_.DrawMode);
   QuestionText.clear();
-  setup_ = new frmTypQ(lancement_, *this);
+  setup_ = new frmTypQ;
+  connect(setup_, &frmTypQ::answered, this, &frmQuest::placeUpperCards);
+  connect(setup_, &frmTypQ::validated, this, &frmQuest::showSpread);
+  connect(setup_, &frmTypQ::cancelled, this, &frmQuest::leaveGame);
   setup_->Load();
 }
 
@@ -165,6 +169,22 @@ void frmQuest::DrawQuestionComplements() {
   windows_.readingWindow().setWindowTitle(
       QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
   showReading(ComplementText);
+}
+
+void frmQuest::placeUpperCards(int sex, int type, int status) {
+  for (const UpperCard& upper : upperCards(sex, type, status)) {
+    // A position without card keeps its picture.
+    const int slot = upper.card.empty() ? 0 : lancement_.FindDeckSlot(upper.card);
+    if (slot > 0) windows::showCard(*images_[upper.position], lancement_, slot);
+    lancement_.Positions[upper.position] = static_cast<float>(slot);
+  }
+}
+
+void frmQuest::showSpread() {
+  for (int p = 1; p <= 3; ++p) images_[p]->setVisible(lancement_.SlotAt(p) > 0);
+  show();
+  raise();
+  activateWindow();
 }
 
 // The reading window covers the upper right quarter of the work area, frame included: its outer

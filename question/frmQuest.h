@@ -43,13 +43,18 @@ class frmQuest : public QWidget {
   windows::PictureBox* image(int k) const { return images_[k]; }
   // The setup dialog while it is open, else nullptr.
   frmTypQ* setupDialog() const { return setup_; }
-  // Closes the screen and the reading window and goes back to the menu.
-  void leaveGame();
 
  private:
+  // Closes the screen and the reading window and goes back to the menu.
+  void leaveGame();
   void DrawQuestionCards();
   void showSynthesis();
   void DrawQuestionComplements();
+
+  // Puts the upper cards that the setup's answers fix at their positions, with their pictures.
+  void placeUpperCards(int sex, int type, int status);
+  // After "Validation": the upper pictures of the positions that hold a card, and the screen.
+  void showSpread();
 
   void placeReadingWindow();
   // Shows the card of position k in Image k.

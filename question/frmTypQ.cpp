@@ -7,13 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/Lancement.h"
+#include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
-#include "question/frmQuest.h"
-#include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/PictureBox.h"
-#include "windows/Pictures.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
@@ -70,10 +66,8 @@ void clear(QButtonGroup* group, const std::array<QRadioButton*, N>& options) {
 
 }  // namespace
 
-frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
+frmTypQ::frmTypQ()
     : QWidget(nullptr, windows::kNoControlBox),
-      lancement_(lancement),
-      quest_(quest),
       questionGroup_(new QButtonGroup(this)),
       sexAndStatusGroup_(new QButtonGroup(this)) {
   setObjectName(QStringLiteral("frmTypQ"));
@@ -156,8 +150,8 @@ void frmTypQ::Load() {
 }
 
 void frmTypQ::sexClick(int i) {
-  placeCard(sexCard(i), 1);
   SexChoice = i + 1;
+  emit answered(i, kNotAnswered, kNotAnswered);
   enable(questionTypes_, true);
   clear(questionGroup_, questionTypes_);
   setPrompt(kPromptQuestion);
@@ -166,12 +160,12 @@ void frmTypQ::sexClick(int i) {
 }
 
 void frmTypQ::questionClick(int i) {
-  placeCard(questionCard(i, SexChoice), 2);
+  questionType_ = i;
+  emit answered(SexChoice - 1, i, kNotAnswered);
   enable(questionTypes_, false);
   clear(sexAndStatusGroup_, statuses_);
   if (i == kRelationOption) {
-    // No marital question: there is no marital card.
-    lancement_.Positions[3] = 0;
+    // No marital question.
     validation_->show();
     cancellation_->show();
     setPrompt(kPromptComplete);
@@ -183,12 +177,7 @@ void frmTypQ::questionClick(int i) {
 }
 
 void frmTypQ::maritalClick(int i) {
-  const std::string_view card = maritalCard(i, SexChoice);
-  if (card.empty()) {
-    lancement_.Positions[3] = 0;
-  } else {
-    placeCard(card, 3);
-  }
+  emit answered(SexChoice - 1, questionType_, i);
   enable(statuses_, false);
   validation_->show();
   cancellation_->show();
@@ -198,21 +187,12 @@ void frmTypQ::maritalClick(int i) {
 
 void frmTypQ::validationClick() {
   close();
-  for (int p = 1; p <= 3; ++p) quest_.image(p)->setVisible(lancement_.SlotAt(p) > 0);
-  quest_.show();
-  quest_.raise();
-  quest_.activateWindow();
+  emit validated();
 }
 
 void frmTypQ::annulationClick() {
   close();
-  quest_.leaveGame();
-}
-
-void frmTypQ::placeCard(std::string_view number, int p) {
-  const int slot = lancement_.FindDeckSlot(number);
-  windows::showCard(*quest_.image(p), lancement_, slot);
-  lancement_.Positions[p] = static_cast<float>(slot);
+  emit cancelled();
 }
 
 // Disabling the option that has the focus passes it on as a tab would, which selects the footer's
