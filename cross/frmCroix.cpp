@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/PictureBox.h"
@@ -38,24 +39,6 @@ constexpr std::array<Place, 10> kImagePlaces{{
     {3825, 5760},  // complement of card 4
     {5670, 5760},  // complement of card 5
 }};
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height, bool visible) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  windows::placeTwips(button, left, top, width, height);
-  button->setVisible(visible);
-  return button;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, const QColor& colour,
-                  int left, int top, int width, int height) {
-  auto* label = new QLabel(windows::displayText(std::string(text)), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  windows::setTextColour(label, colour);
-  windows::placeTwips(label, left, top, width, height);
-  return label;
-}
 
 // The texts of a cross card or of a complement, by rank.
 struct Texts {
@@ -93,28 +76,32 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
         windows::PictureBox::Fit::Stretch,
         crossCard ? windows::PictureBox::Border::SingleLine : windows::PictureBox::Border::None,
         this);
-    image->setObjectName(QStringLiteral("Image%1").arg(k));
     const Place& place = kImagePlaces[k - 1];
-    windows::placeTwips(image, place.left, place.top, 1740, 2805);
+    windows::applyDesign(image, QStringLiteral("Image%1").arg(k),
+                         {place.left, place.top, 1740, 2805});
     if (crossCard) windows::showCardBack(*image);
     connect(image, &windows::PictureBox::clicked, this,
             [this, k] { windows_.ShowEnlargedCard(k); });
     images_[k] = image;
   }
 
-  footer_ = makeLabel(this, "Label1", "TorvenKale, Pellicorne.", QColor(0xFF, 0xFF, 0x00), 3870, 45,
-                      3255, 285);
+  footer_ =
+      windows::designControl<QLabel>(this, "Label1", "TorvenKale, Pellicorne.",
+                                     {3870, 45, 3255, 285}, {.text = QColor(0xFF, 0xFF, 0x00)});
   footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   footer_->setFont(windows::zurichCalligraphic(8.25, true));
-  guidance_ =
-      makeLabel(this, "Label2", kOpeningGuidance, QColor(0xFF, 0xFF, 0xFF), 3825, 450, 3660, 1005);
+  guidance_ = windows::designControl<QLabel>(this, "Label2", kOpeningGuidance,
+                                             {3825, 450, 3660, 1005}, {.text = Qt::white});
   guidance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guidance_->setWordWrap(true);
 
-  draw_ = makeButton(this, "Command1", "Tirage", 5040, 1530, 825, 330, true);
-  synthesis_ = makeButton(this, "Command4", "Synthèse", 5040, 1530, 1140, 330, false);
-  back_ = makeButton(this, "Command2", "Retour", 5040, 1890, 1140, 285, false);
-  complements_ = makeButton(this, "Command3", "Compléments", 5040, 2205, 1140, 330, false);
+  draw_ = windows::designControl<QPushButton>(this, "Command1", "Tirage", {5040, 1530, 825, 330});
+  synthesis_ =
+      windows::designControl<QPushButton>(this, "Command4", "Synthèse", {5040, 1530, 1140, 330});
+  back_ = windows::designControl<QPushButton>(this, "Command2", "Retour", {5040, 1890, 1140, 285});
+  complements_ =
+      windows::designControl<QPushButton>(this, "Command3", "Compléments", {5040, 2205, 1140, 330});
+  for (QPushButton* later : {synthesis_, back_, complements_}) later->hide();
   setTabOrder(draw_, back_);
   setTabOrder(back_, complements_);
   setTabOrder(complements_, synthesis_);
@@ -176,7 +163,7 @@ void frmCroix::complementsClick() {
   DrawCrossCard(rank + kCrossCards);
   if (state_.allComplementsTaken()) {
     complements_->hide();
-    guidance_->setText(windows::displayText(std::string(kAllComplementsGuidance)));
+    guidance_->setText(windows::displayText(kAllComplementsGuidance));
   }
   ++state_.ComplementCount;
 }
@@ -198,7 +185,7 @@ void frmCroix::DrawCrossCard(int k) {
   windows::showCard(*images_[k], lancement_, slot);
   images_[k]->show();
   windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(QString::fromUtf8(texts.caption(rank)));
+  reading.setWindowTitle(windows::toQString(texts.caption(rank)));
   // The fifth card of the cross, and of the complements, closes its row with the meetings of
   // the five.
   const std::string& R = lancement_.ReadPosition(k, rank == kCrossCards ? k - 4 : 0);

@@ -7,6 +7,7 @@
 #include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
+#include "windows/DesignControls.h"
 #include "windows/Fonts.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
@@ -80,10 +81,9 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
 
   for (int n = 1; n <= 4; ++n) {
     const Button& design = kButtons[n - 1];
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), this);
-    button->setObjectName(QStringLiteral("Command%1").arg(n));
-    windows::placeTwips(button, 585, design.top, 1230, design.height);
-    commands_[n] = button;
+    commands_[n] =
+        windows::designControl<QPushButton>(this, QStringLiteral("Command%1").arg(n),
+                                            design.caption, {585, design.top, 1230, design.height});
   }
   connect(commands_[1], &QPushButton::clicked, this, &frmQuest::DrawQuestionCards);
   connect(commands_[2], &QPushButton::clicked, this, &frmQuest::showSynthesis);
@@ -94,9 +94,9 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
   for (int k = 1; k <= kImageCount; ++k) {
     auto* image = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
                                           windows::PictureBox::Border::None, this);
-    image->setObjectName(QStringLiteral("Image%1").arg(k));
     const Place& place = kImagePlaces[k - 1];
-    windows::placeTwips(image, place.left, place.top, 2010, 3525);
+    windows::applyDesign(image, QStringLiteral("Image%1").arg(k),
+                         {place.left, place.top, 2010, 3525});
     if (k <= 3) windows::showCardBack(*image);
     connect(image, &windows::PictureBox::clicked, this,
             [this, k] { windows_.ShowEnlargedCard(k); });
@@ -135,8 +135,7 @@ void frmQuest::DrawQuestionCards() {
     addCardReading(QuestionText, k,
                    lancement_.ReadPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
   }
-  windows_.readingWindow().setWindowTitle(
-      QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
+  windows_.readingWindow().setWindowTitle(windows::toQString(kReadingCaption));
   showReading(QuestionText);
 }
 
@@ -166,8 +165,7 @@ void frmQuest::DrawQuestionComplements() {
         ComplementText, p,
         lancement_.ReadPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
   }
-  windows_.readingWindow().setWindowTitle(
-      QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
+  windows_.readingWindow().setWindowTitle(windows::toQString(kReadingCaption));
   showReading(ComplementText);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Lancement.h"
+#include "windows/DisplayText.h"
 #include "windows/PictureBox.h"
 
 namespace windows {
@@ -34,7 +35,7 @@ QImage readPicture(const QString& path, QString* error) {
 // The two digits of a card file name such as "kvr05.jpg".
 QString cardNumberOf(const std::string& fileName) {
   QString number;
-  for (const QChar c : QString::fromStdString(fileName)) {
+  for (const QChar c : toQString(fileName)) {
     if (c.isDigit()) number += c;
   }
   return number;
@@ -59,7 +60,7 @@ QPixmap placeholderFace(const std::string& fileName, qreal ratio) {
   font.setBold(false);
   painter.setFont(font);
   painter.drawText(card.adjusted(4, 0, -4, -16), Qt::AlignHCenter | Qt::AlignBottom,
-                   QString::fromStdString(fileName) + QStringLiteral("\nimage absente"));
+                   toQString(fileName) + QStringLiteral("\nimage absente"));
   return face;
 }
 
@@ -78,7 +79,7 @@ QPixmap cardPictureAt(const QString& path, const std::string& fileName, qreal ra
 }
 
 QString dataPath(const engine::Lancement& lancement, const std::string& fileName) {
-  return QString::fromStdString(lancement.DataFile(fileName).string());
+  return toQString(lancement.DataFile(fileName).string());
 }
 
 }  // namespace
@@ -117,10 +118,9 @@ void showCard(PictureBox& box, const engine::Lancement& lancement, int slot) {
   box.setPicture([path = dataPath(lancement, fileName), fileName](qreal ratio) {
     return cardPictureAt(path, fileName, ratio);
   });
-  box.setAccessibleName(
-      QStringLiteral("Lame %1 — %2")
-          .arg(QString::fromStdString(lancement.DeckNumbers[static_cast<std::size_t>(slot)]),
-               QString::fromStdString(fileName)));
+  box.setAccessibleName(QStringLiteral("Lame %1 — %2")
+                            .arg(toQString(lancement.DeckNumbers[static_cast<std::size_t>(slot)]),
+                                 toQString(fileName)));
 }
 
 void showCardBack(PictureBox& box) {

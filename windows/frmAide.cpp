@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/Twips.h"
@@ -9,7 +10,11 @@
 
 namespace windows {
 
-frmAide::frmAide() : QWidget(nullptr, kCloseBoxOnly), text1_(new QPlainTextEdit(this)) {
+frmAide::frmAide()
+    : QWidget(nullptr, kCloseBoxOnly),
+      text1_(designControl<QPlainTextEdit>(this, "Text1", "Aides pour le Jeu Valpernoise.",
+                                           {45, 45, 4695, 8520},
+                                           {.text = QColor(0x00, 0x00, 0xFF)})) {
   setObjectName(QStringLiteral("frmAide"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Aide"));
@@ -17,13 +22,9 @@ frmAide::frmAide() : QWidget(nullptr, kCloseBoxOnly), text1_(new QPlainTextEdit(
   resize(px(4800), px(8610));
   setBackground(this, QColor(0xFF, 0x00, 0x00));
 
-  text1_->setObjectName(QStringLiteral("Text1"));
-  placeTwips(text1_, 45, 45, 4695, 8520);
   setTextBoxBackground(text1_, QColor(0xFF, 0xFF, 0x00));
-  setTextColour(text1_, QColor(0x00, 0x00, 0xFF));
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setTabChangesFocus(true);
-  text1_->setPlainText(QStringLiteral("Aides pour le Jeu Valpernoise."));
   text1_->setFocus();
 }
 
