@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <QPainter>
-#include <set>
 
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
@@ -64,17 +63,17 @@ QPixmap placeholderFace(const std::string& fileName, qreal ratio) {
   return face;
 }
 
-// The card picture at `path`, or the placeholder face when it is missing or unreadable.
-QPixmap cardPictureAt(const QString& path, const std::string& fileName, qreal ratio) {
+// The card picture at `path`, or the placeholder face when it is missing or unreadable, which
+// is told once in the run.
+QPixmap cardPictureAt(engine::Lancement& lancement, const QString& path,
+                      const std::string& fileName, qreal ratio) {
   QString error;
   const QPixmap picture = pictureForRatio(path, ratio, &error);
   if (!picture.isNull()) return picture;
 
-  static std::set<std::string> reported;
-  if (reported.insert(fileName).second) {
-    qWarning().noquote()
-        << QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
-  }
+  const QString problem =
+      QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
+  if (lancement.FirstReport(problem.toStdString())) qWarning().noquote() << problem;
   return placeholderFace(fileName, copyRatio(ratio));
 }
 
@@ -108,15 +107,15 @@ QPixmap medallion(qreal ratio) {
   return pictureForRatio(QStringLiteral(":/assets/medallion.png"), ratio);
 }
 
-QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName, qreal ratio) {
-  return cardPictureAt(dataPath(lancement, fileName), fileName, ratio);
+QPixmap cardPicture(engine::Lancement& lancement, const std::string& fileName, qreal ratio) {
+  return cardPictureAt(lancement, dataPath(lancement, fileName), fileName, ratio);
 }
 
-void showCard(PictureBox& box, const engine::Lancement& lancement, int slot) {
+void showCard(PictureBox& box, engine::Lancement& lancement, int slot) {
   const std::string& fileName = lancement.DeckPictures[static_cast<std::size_t>(slot)];
   // The file is looked up once; its copy for the screen is read each time the screen changes.
-  box.setPicture([path = dataPath(lancement, fileName), fileName](qreal ratio) {
-    return cardPictureAt(path, fileName, ratio);
+  box.setPicture([&lancement, path = dataPath(lancement, fileName), fileName](qreal ratio) {
+    return cardPictureAt(lancement, path, fileName, ratio);
   });
   box.setAccessibleName(QStringLiteral("Lame %1 — %2")
                             .arg(toQString(lancement.DeckNumbers[static_cast<std::size_t>(slot)]),

@@ -110,7 +110,7 @@ class Table {
   QString readingCaption() { return windows.readingWindow().windowTitle(); }
   bool readingShown() { return windows.readingWindow().isVisible(); }
   QImage picture(int k) const { return image(k)->picture().toImage(); }
-  QImage cardFace(int card) const {
+  QImage cardFace(int card) {
     return windows::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
   }
   // The visible ones among Command1 to Command4.

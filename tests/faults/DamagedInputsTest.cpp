@@ -50,16 +50,14 @@ enum class Fault {
   TemporaryHasNoParent,
 };
 
-// The card whose picture the picture rows spoil; each row its own, since a picture that cannot
-// be read is reported once per file and run.
+// The card whose picture the picture rows spoil, 0 in the other rows. Every row is a run of its
+// own, in which the picture that cannot be read is told once.
 int spoiledCard(Fault fault) {
   switch (fault) {
     case Fault::PictureMissing:
-      return 2;
     case Fault::PictureEmpty:
-      return 3;
     case Fault::PictureNotJpeg:
-      return 4;
+      return 2;
     default:
       return 0;
   }
