@@ -198,7 +198,11 @@ void frmTypQ::maritalClick(int i) {
 
 void frmTypQ::validationClick() {
   close();
-  for (int p = 1; p <= 3; ++p) quest_.image(p)->setVisible(lancement_.SlotAt(p) > 0);
+  lancement_.NoteSetup(answers());
+  for (int p = 1; p <= 3; ++p) {
+    quest_.image(p)->setVisible(lancement_.SlotAt(p) > 0);
+    lancement_.NoteCard(p);
+  }
   quest_.show();
   quest_.raise();
   quest_.activateWindow();
@@ -207,6 +211,18 @@ void frmTypQ::validationClick() {
 void frmTypQ::annulationClick() {
   close();
   quest_.leaveGame();
+}
+
+engine::SetupAnswers frmTypQ::answers() const {
+  engine::SetupAnswers answers;
+  answers.sex = kSexCaptions[SexChoice - 1];
+  for (int i = 0; i < 8; ++i) {
+    if (questionTypes_[i]->isChecked()) answers.subject = kQuestionCaptions[i];
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (statuses_[i]->isChecked()) answers.status = kMaritalCaptions[i];
+  }
+  return answers;
 }
 
 void frmTypQ::placeCard(std::string_view number, int p) {

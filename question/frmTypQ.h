@@ -15,7 +15,8 @@ class QRadioButton;
 
 namespace engine {
 class Lancement;
-}
+struct SetupAnswers;
+}  // namespace engine
 
 namespace question {
 
@@ -38,6 +39,8 @@ class frmTypQ : public QWidget {
   void validationClick();
   void annulationClick();
 
+  // The three answers as their options' captions; no status when it was not asked.
+  engine::SetupAnswers answers() const;
   // Puts card `number` at upper position p (1 to 3) and its picture into Image p of the spread.
   void placeCard(std::string_view number, int p);
   void setPrompt(std::string_view prompt);
