@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +84,17 @@ JournalWindow::JournalWindow(journal::JournalStore& store)
   layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
 
+  // Ctrl+C in the list copies the chosen entry's whole reading.
+  auto* copyAction = new QAction(list_);
+  copyAction->setShortcut(QKeySequence::Copy);
+  copyAction->setShortcutContext(Qt::WidgetShortcut);
+  list_->addAction(copyAction);
+  connect(copyAction, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(chosenReading()); });
+  auto* closeAction = new QAction(this);
+  closeAction->setShortcut(Qt::Key_Escape);
+  addAction(closeAction);
+  connect(closeAction, &QAction::triggered, this, &QWidget::close);
   auto* saveAction = new QAction(this);
   saveAction->setShortcut(QKeySequence::Save);
   auto* printAction = new QAction(this);

@@ -1,7 +1,8 @@
 #pragma once
 // "Journal des tirages": the games kept in the journal, newest first, with the chosen one's
 // whole reading; a search box that finds games by card name or by any word of their texts; save,
-// print, delete one or all (each asked once) and the box that stops keeping readings.
+// print, delete one or all (each asked once) and the box that stops keeping readings. Ctrl+C in
+// the list copies the chosen reading; Escape closes the window.
 
 #include <QWidget>
 #include <functional>
