@@ -49,7 +49,8 @@ void CrashSafetyTest::killedAtRandomMoments() {
     QVERIFY(store.usable());
     QVERIFY(told.empty());
     {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+      QSqlDatabase db =
+          QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
       db.setDatabaseName(journal::defaultJournalFile());
       QVERIFY(db.open());
       QSqlQuery query(db);

@@ -15,6 +15,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "app/Program.h"
 #include "cross/frmCroix.h"
@@ -34,10 +35,6 @@ using engine::GameRecord;
 using engine::ShownCard;
 using engine::ShownText;
 
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QAbstractButton* button(QWidget* window, const QString& name) {
   auto* found = window->findChild<QAbstractButton*>(name);
   if (!found) qFatal("no button %s", qPrintable(name));
@@ -55,9 +52,9 @@ class Run {
   Run()
       : data_("XDG_DATA_HOME", (scratch.path() / "data").c_str()),
         config_("XDG_CONFIG_HOME", (scratch.path() / "config").c_str()),
-        lancement(testsupport::sequence(apptest::everyCardOnce())) {
+        lancement(testsupport::sequence(testsupport::everyCardOnce())) {
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
-    apptest::writeCardPictures(scratch.path(), 1, engine::kCardCount);
+    testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
     store = std::make_unique<journal::JournalStore>(
         journal::defaultJournalFile(), [this](const std::string& m) { told.push_back(m); });
     lancement.SetJournal(store.get());
@@ -66,9 +63,9 @@ class Run {
     program->StartUp();
   }
   ~Run() {
-    settle();
+    testsupport::processDeferredDeletes();
     program.reset();
-    settle();
+    testsupport::processDeferredDeletes();
   }
 
   windows::frmAide& reading() { return program->windows().readingWindow(); }
@@ -102,7 +99,7 @@ class Run {
     noteCards({8});
     noteShown();
     click(button(cross, "Command2"));  // Retour
-    settle();
+    testsupport::processDeferredDeletes();
   }
 
   // Sex 0 or 1, subject 0 to 7, marital 0, 1 or -1 (not asked).
@@ -129,7 +126,7 @@ class Run {
     click(button(quest, "Command2"));  // Synthèse
     noteShown();
     click(button(quest, "Command4"));  // Fin
-    settle();
+    testsupport::processDeferredDeletes();
   }
 
   // The entry last kept, with its texts as the reading window shows them.
@@ -220,7 +217,7 @@ void JournalWindowTest::aGameLeftBeforeItsFirstCardIsNotKept() {
   click(button(setup, "Option1(0)"));
   click(button(setup, "Option3(1)"));
   click(button(setup, "Command2"));  // Annulation
-  settle();
+  testsupport::processDeferredDeletes();
   QVERIFY(run.store->list().empty());
 }
 
@@ -302,7 +299,7 @@ void JournalWindowTest::ctrlJOpensTheJournalFromAnyWindow() {
   click(button(cross, "Command1"));
   for (QWidget* window : {cross, static_cast<QWidget*>(&run.reading())}) {
     if (run.program->windows().journalWindow()) run.program->windows().journalWindow()->close();
-    settle();
+    testsupport::processDeferredDeletes();
     QVERIFY(!run.program->windows().journalWindow());
     QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier);
     QVERIFY(run.program->windows().journalWindow());
