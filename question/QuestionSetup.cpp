@@ -41,4 +41,12 @@ std::vector<UpperCard> upperCards(int sex, int type, int status) {
   return cards;
 }
 
+engine::SetupAnswers setupAnswers(int sex, int type, int status) {
+  const auto caption = [](const auto& captions, int option) {
+    return option == kNotAnswered ? std::string() : std::string(captions[option]);
+  };
+  return {caption(kSexCaptions, sex), caption(kQuestionCaptions, type),
+          caption(kMaritalCaptions, status)};
+}
+
 }  // namespace question

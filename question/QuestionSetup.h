@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameRecord.h"
+
 namespace question {
 
 // An option not clicked yet.
@@ -23,5 +25,8 @@ struct UpperCard {
 // marital option `status` (0 "Célibataire", 1 "Marié"), each kNotAnswered until clicked. The
 // relation question type fixes position 3 without card, as does "Célibataire".
 std::vector<UpperCard> upperCards(int sex, int type, int status);
+
+// The same answers as the captions of the options clicked; an option not clicked gives "".
+engine::SetupAnswers setupAnswers(int sex, int type, int status);
 
 }  // namespace question

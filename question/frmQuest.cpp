@@ -170,6 +170,7 @@ void frmQuest::DrawQuestionComplements() {
 }
 
 void frmQuest::placeUpperCards(int sex, int type, int status) {
+  answers_ = setupAnswers(sex, type, status);
   for (const UpperCard& upper : upperCards(sex, type, status)) {
     // A position without card keeps its picture.
     const int slot = upper.card.empty() ? 0 : lancement_.FindDeckSlot(upper.card);
@@ -179,7 +180,11 @@ void frmQuest::placeUpperCards(int sex, int type, int status) {
 }
 
 void frmQuest::showSpread() {
-  for (int p = 1; p <= 3; ++p) images_[p]->setVisible(lancement_.SlotAt(p) > 0);
+  lancement_.NoteSetup(answers_);
+  for (int p = 1; p <= 3; ++p) {
+    images_[p]->setVisible(lancement_.SlotAt(p) > 0);
+    lancement_.NoteCard(p);
+  }
   show();
   raise();
   activateWindow();

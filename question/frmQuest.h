@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/GameRecord.h"
+
 class QPushButton;
 
 namespace engine {
@@ -64,7 +66,8 @@ class frmQuest : public QWidget {
   engine::Lancement& lancement_;
   windows::SharedWindows& windows_;
   std::function<void()> onReturn_;
-  std::string QuestionText;  // the reading of the five drawn cards, shown again by "Synthèse"
+  std::string QuestionText;       // the reading of the five drawn cards, shown again by "Synthèse"
+  engine::SetupAnswers answers_;  // the setup's answers so far, kept with the game
   QPointer<frmTypQ> setup_;
 
   std::array<QPushButton*, 5> commands_{};  // Command1 to Command4; index 0 unused

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils wmctrl libxcb1-dev
   desktop-file-utils appstream xclip imagemagick
   clang libclang-rt-14-dev time
+  libqt6sql6-sqlite poppler-utils sqlite3
 )
 
 missing=()

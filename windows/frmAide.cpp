@@ -1,6 +1,8 @@
 #include "windows/frmAide.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
 #include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
@@ -26,10 +28,36 @@ frmAide::frmAide()
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setTabChangesFocus(true);
   text1_->setFocus();
+
+  // No control is added to the design: saving and printing are keys and the text's menu.
+  text1_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(text1_, &QWidget::customContextMenuRequested, this, &frmAide::showTextMenu);
+  auto* save = new QAction(QStringLiteral("Enregistrer la lecture…"), this);
+  save->setShortcut(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, &frmAide::saveAsked);
+  auto* print = new QAction(QStringLiteral("Imprimer…"), this);
+  print->setShortcut(QKeySequence::Print);
+  connect(print, &QAction::triggered, this, &frmAide::printAsked);
+  addActions({save, print});
+}
+
+void frmAide::showTextMenu(const QPoint& place) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("Copier"), QKeySequence::Copy, text1_, &QPlainTextEdit::copy)
+      ->setEnabled(text1_->textCursor().hasSelection());
+  menu.addAction(QStringLiteral("Tout sélectionner"), QKeySequence::SelectAll, text1_,
+                 &QPlainTextEdit::selectAll);
+  menu.addSeparator();
+  menu.addActions(actions());
+  menu.addSeparator();
+  // Ctrl+J belongs to the whole program; the menu only shows it.
+  menu.addAction(QStringLiteral("Journal des tirages…\tCtrl+J"), this, &frmAide::journalAsked);
+  menu.exec(text1_->mapToGlobal(place));
 }
 
 void frmAide::setReading(const std::string& reading) {
   text1_->setPlainText(displayText(reading));
+  emit readingSet(reading);
 }
 
 void frmAide::closeEvent(QCloseEvent* event) {

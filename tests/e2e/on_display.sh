@@ -88,6 +88,8 @@ unset WAYLAND_DISPLAY
 # D-Bus client would launch a bus daemon of its own (dbus-x11) that outlives the test. A command
 # that needs a bus starts its own (dbus-run-session).
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Nor in the user's own data and settings: the games played are kept in a journal there.
+export XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config
 
 if [ -n "$wm" ]; then
   # The window manager is up once it names its check window on the root window (EWMH).
