@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "windows/DisplayText.h"
+
 namespace app {
 
 ProblemNotices::~ProblemNotices() {
@@ -12,7 +14,7 @@ void ProblemNotices::report(const std::string& message) {
   std::cerr << "valpernoise: " << message << '\n';
   // Shown without waiting: the problem comes up inside a click, and the game goes on.
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Le Jeu Valpernoise"),
-                              QString::fromStdString(message), QMessageBox::Ok);
+                              windows::toQString(message), QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   box->show();

@@ -11,7 +11,8 @@
 
 namespace app {
 
-Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {}
+Program::Program(engine::Lancement& lancement)
+    : lancement_(lancement), windows_(lancement), journalKey_([this] { windows_.showJournal(); }) {}
 
 Program::~Program() {
   delete game_;
@@ -33,6 +34,7 @@ void Program::openViewer() {
 
 void Program::openCross() {
   closeMenu();
+  lancement_.BeginGame(engine::GameKind::Cross);
   auto* screen = new cross::frmCroix(lancement_, windows_, [this] { returnToMenu(); });
   game_ = screen;
   screen->Load();
@@ -40,12 +42,14 @@ void Program::openCross() {
 
 void Program::openQuestion() {
   closeMenu();
+  lancement_.BeginGame(engine::GameKind::Question);
   auto* screen = new question::frmQuest(lancement_, windows_, [this] { returnToMenu(); });
   game_ = screen;
   screen->Load();
 }
 
 void Program::returnToMenu() {
+  lancement_.EndGame();
   windows_.hideEnlargedCard();
   game_.clear();
   openMenu();

@@ -1,10 +1,12 @@
 #pragma once
 // Start-up and the way between the screens: the main menu opens a game, and every way out of a
-// game comes back to a new menu.
+// game comes back to a new menu. A Cross or a Question game is followed from its opening to its
+// end, for the journal; Ctrl+J opens the journal from any window.
 
 #include <QPointer>
 #include <QWidget>
 
+#include "app/JournalKey.h"
 #include "windows/SharedWindows.h"
 
 namespace engine {
@@ -45,6 +47,7 @@ class Program {
 
   engine::Lancement& lancement_;
   windows::SharedWindows windows_;
+  JournalKey journalKey_;
   QPointer<frmIntro> menu_;
   QPointer<QWidget> game_;
 };

@@ -3,6 +3,7 @@
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "windows/ChoiceButton.h"
+#include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
@@ -35,13 +36,6 @@ constexpr std::array<Choice, frmIntro::kChoiceCount> kChoices{{
 
 enum ChoiceIndex { kIntroduction, kHelp, kCards, kCross, kQuestions, kEnd };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return label;
-}
-
 }  // namespace
 
 frmIntro::frmIntro(engine::Lancement& lancement)
@@ -67,54 +61,47 @@ frmIntro::~frmIntro() {
 }
 
 void frmIntro::buildTitle() {
-  QLabel* label1 = makeLabel(this, "Label1", "Le Jeu Valpernoise");
-  windows::placeTwips(label1, 855, 135, 3750, 375);
+  const QColor titleColour(0xC0, 0xC0, 0x00);
+  const windows::DesignColours version{.text = QColor(0x80, 0x80, 0xFF), .background = kBlack};
+  QLabel* label1 = windows::designControl<QLabel>(this, "Label1", "Le Jeu Valpernoise",
+                                                  {855, 135, 3750, 375}, {.text = titleColour});
   label1->setFont(windows::bard(15.75, true));
-  windows::setTextColour(label1, QColor(0xC0, 0xC0, 0x00));
-
-  QLabel* label4 = makeLabel(this, "Label4", "Version PC-FR-1.0");
-  windows::placeTwips(label4, 5490, 90, 1770, 240);
-  QLabel* label3 = makeLabel(this, "Label3", "Windows95/98/2000");
-  windows::placeTwips(label3, 5490, 360, 1770, 240);
-  for (QLabel* label : {label4, label3}) {
-    windows::setTextColour(label, QColor(0x80, 0x80, 0xFF));
-    windows::setBackground(label, kBlack);
+  QLabel* label4 = windows::designControl<QLabel>(this, "Label4", "Version PC-FR-1.0",
+                                                  {5490, 90, 1770, 240}, version);
+  QLabel* label3 = windows::designControl<QLabel>(this, "Label3", "Windows95/98/2000",
+                                                  {5490, 360, 1770, 240}, version);
+  for (QLabel* label : {label1, label4, label3}) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
 }
 
 void frmIntro::buildPictures() {
   auto* image2 = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
                                          windows::PictureBox::Border::None, this);
-  image2->setObjectName(QStringLiteral("Image2"));
-  windows::placeTwips(image2, 3105, 1170, 3795, 3795);
+  windows::applyDesign(image2, "Image2", {3105, 1170, 3795, 3795});
   image2->setPicture(windows::medallion);
   image2->setAccessibleName(QStringLiteral("Médaillon"));
 
   auto* image1 = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
                                          windows::PictureBox::Border::None, this);
-  image1->setObjectName(QStringLiteral("Image1"));
-  windows::placeTwips(image1, 1395, 765, 2730, 2355);
+  windows::applyDesign(image1, "Image1", {1395, 765, 2730, 2355});
   image1->setPicture(windows::emblem);
   image1->setAccessibleName(QStringLiteral("Emblème du jeu Valpernoise"));
 }
 
 void frmIntro::buildChoices() {
-  frame1_ = new QGroupBox(QStringLiteral("Votre Choix"), this);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  windows::placeTwips(frame1_, 405, 2430, 1635, 2220);
+  frame1_ =
+      windows::designControl<QGroupBox>(this, "Frame1", "Votre Choix", {405, 2430, 1635, 2220},
+                                        {.text = QColor(0xFF, 0x00, 0x00), .background = kBlack});
   frame1_->setFont(windows::msSansSerif(8.25, true, true));
-  windows::setTextColour(frame1_, QColor(0xFF, 0x00, 0x00));
-  windows::setBackground(frame1_, kBlack);
 
   choices_ = new QButtonGroup(this);
   for (int index = 0; index < kChoiceCount; ++index) {
     const Choice& choice = kChoices[static_cast<std::size_t>(index)];
-    auto* option = new windows::ChoiceButton(QString::fromUtf8(choice.caption), frame1_);
-    option->setObjectName(QStringLiteral("Option1(%1)").arg(index));
-    windows::placeTwips(option, 180, choice.top, 1365, 195);
+    auto* option = windows::designControl<windows::ChoiceButton>(
+        frame1_, QStringLiteral("Option1(%1)").arg(index), choice.caption,
+        {180, choice.top, 1365, 195}, {.text = QColor(0x00, 0xFF, 0x00), .background = kBlack});
     option->setFont(windows::defaultFont());
-    windows::setTextColour(option, QColor(0x00, 0xFF, 0x00));
-    windows::setBackground(option, kBlack);
     choices_->addButton(option, index);
     option1_[static_cast<std::size_t>(index)] = option;
   }
@@ -124,13 +111,12 @@ void frmIntro::buildChoices() {
 }
 
 void frmIntro::buildFooter() {
-  text1_ = new QLineEdit(QStringLiteral("TorvenKale - BrisolMeda - Pellicorne"), this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  windows::placeTwips(text1_, 3240, 5265, 3480, 240);
+  text1_ = windows::designControl<QLineEdit>(this, "Text1", "TorvenKale - BrisolMeda - Pellicorne",
+                                             {3240, 5265, 3480, 240},
+                                             {.text = QColor(0xFF, 0xFF, 0x00)});
   text1_->setFont(windows::zurichCalligraphic(8.25, true));
   text1_->setFrame(false);
   text1_->setAlignment(Qt::AlignCenter);
-  windows::setTextColour(text1_, QColor(0xFF, 0xFF, 0x00));
   windows::setTextBoxBackground(text1_, kBlack);
 
   QWidget::setTabOrder(option1_.back(), text1_);

@@ -10,6 +10,8 @@
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "engine/Lancement.h"
+#include "journal/JournalFile.h"
+#include "journal/JournalStore.h"
 #include "windows/Fonts.h"
 
 // PNG pictures read without loading every image format plugin (PngReader.cpp).
@@ -35,9 +37,16 @@ int main(int argc, char* argv[]) {
       QCoreApplication::applicationDirPath().toStdString();
   lancement.DataDirectories = {".", (programDirectory / VP_DATA_FROM_BIN).lexically_normal()};
   lancement.ReportProblem = [&notices](const std::string& message) { notices.report(message); };
+  // The games played are kept in the player's data folder; a fault is told once and the games go
+  // on without it.
+  journal::JournalStore journal(
+      journal::defaultJournalFile(),
+      [&lancement](const std::string& message) { lancement.Report(message); });
+  lancement.SetJournal(&journal);
 
   app::ExitWhenShown::installIfAsked();
   app::Program program(lancement);
+  program.windows().setJournalStore(&journal);
   // A logout, a closed terminal or Ctrl+C ends the program as "Fin de Tirage" does.
   endingSignals.onArrival([&program] { program.endProgram(); });
   program.StartUp();

@@ -1,5 +1,5 @@
-# The folders are layers that depend one way: engine/ <- windows/ <- viewer/, cross/, question/
-# <- app/. A library shows those above it its own headers only, still included by folder name
+# The folders are layers that depend one way: engine/ <- journal/ <- windows/ <- viewer/, cross/,
+# question/ <- app/. A library shows those above it its own headers only, still included by folder name
 # ("engine/Keys.h"): its include directory, in the build tree, holds a single link named after
 # its folder, so including another folder's header fails unless the target links that folder's
 # library.

@@ -7,6 +7,7 @@
 
 #include "engine/Lancement.h"
 #include "windows/AccessibleNames.h"
+#include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
@@ -42,23 +43,17 @@ constexpr std::array<Place, 10> kImagePlaces{{
     {5670, 5760},  // complement of card 5
 }};
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height, bool visible) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  windows::placeTwips(button, left, top, width, height);
-  button->setVisible(visible);
-  return button;
-}
+// The texts of a cross card or of a complement, by rank.
+struct Texts {
+  std::string_view (*caption)(int rank);
+  std::string (*guidance)(int rank);
+  std::string (*synthesis)(int rank, const std::string& S, const std::string& R);
+  std::string_view readingTop;  // what the reading window shows above the reading
+};
 
-QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, const QColor& colour,
-                  int left, int top, int width, int height) {
-  auto* label = new QLabel(windows::displayText(std::string(text)), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  windows::setTextColour(label, colour);
-  windows::placeTwips(label, left, top, width, height);
-  return label;
-}
+constexpr Texts kCrossCardTexts{crossCaption, crossGuidance, extendSynthesis, ""};
+// A complement's reading stands one line lower than a cross card's.
+constexpr Texts kComplementTexts{complementCaption, complementGuidance, complementSynthesis, kCrLf};
 
 }  // namespace
 
@@ -84,9 +79,9 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
         windows::PictureBox::Fit::Stretch,
         crossCard ? windows::PictureBox::Border::SingleLine : windows::PictureBox::Border::None,
         this);
-    image->setObjectName(QStringLiteral("Image%1").arg(k));
     const Place& place = kImagePlaces[k - 1];
-    windows::placeTwips(image, place.left, place.top, 1740, 2805);
+    windows::applyDesign(image, QStringLiteral("Image%1").arg(k),
+                         {place.left, place.top, 1740, 2805});
     if (crossCard) windows::showCardBack(*image);
     image->setAccessibleDescription(windows::spreadPlace(windows::Spread::Cross, k));
     connect(image, &windows::PictureBox::clicked, this,
@@ -94,19 +89,23 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
     images_[k] = image;
   }
 
-  footer_ = makeLabel(this, "Label1", "TorvenKale, Pellicorne.", QColor(0xFF, 0xFF, 0x00), 3870, 45,
-                      3255, 285);
+  footer_ =
+      windows::designControl<QLabel>(this, "Label1", "TorvenKale, Pellicorne.",
+                                     {3870, 45, 3255, 285}, {.text = QColor(0xFF, 0xFF, 0x00)});
   footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   footer_->setFont(windows::zurichCalligraphic(8.25, true));
-  guidance_ =
-      makeLabel(this, "Label2", kOpeningGuidance, QColor(0xFF, 0xFF, 0xFF), 3825, 450, 3660, 1005);
+  guidance_ = windows::designControl<QLabel>(this, "Label2", kOpeningGuidance,
+                                             {3825, 450, 3660, 1005}, {.text = Qt::white});
   guidance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   guidance_->setWordWrap(true);
 
-  draw_ = makeButton(this, "Command1", "Tirage", 5040, 1530, 825, 330, true);
-  synthesis_ = makeButton(this, "Command4", "Synthèse", 5040, 1530, 1140, 330, false);
-  back_ = makeButton(this, "Command2", "Retour", 5040, 1890, 1140, 285, false);
-  complements_ = makeButton(this, "Command3", "Compléments", 5040, 2205, 1140, 330, false);
+  draw_ = windows::designControl<QPushButton>(this, "Command1", "Tirage", {5040, 1530, 825, 330});
+  synthesis_ =
+      windows::designControl<QPushButton>(this, "Command4", "Synthèse", {5040, 1530, 1140, 330});
+  back_ = windows::designControl<QPushButton>(this, "Command2", "Retour", {5040, 1890, 1140, 285});
+  complements_ =
+      windows::designControl<QPushButton>(this, "Command3", "Compléments", {5040, 2205, 1140, 330});
+  for (QPushButton* later : {synthesis_, back_, complements_}) later->hide();
   // The buttons, then the cards: top, centre, bottom, left, right, then the complements.
   std::array<QWidget*, 4 + 10> focusOrder{draw_, back_, complements_, synthesis_};
   std::copy(images_.begin() + 1, images_.end(), focusOrder.begin() + 4);
@@ -171,61 +170,38 @@ void frmCroix::retourClick() {
 void frmCroix::complementsClick() {
   const int rank = askFreeRank(*asker_, state_);
   state_.ComplementTaken[rank] = 1;
-  DrawCrossComplement(rank + kCrossCards);
+  DrawCrossCard(rank + kCrossCards);
   if (state_.allComplementsTaken()) {
     complements_->hide();
-    guidance_->setText(windows::displayText(std::string(kAllComplementsGuidance)));
+    guidance_->setText(windows::displayText(kAllComplementsGuidance));
   }
   ++state_.ComplementCount;
 }
 
-// The reading file is opened before the draw, whether a card is shown or not; when none is,
-// the next opening of the reading file releases it. Position 1 would also stay face down once
-// its complement is taken, but a visit starts afresh and complements come only after the fifth
-// card, so that cannot happen here.
-void frmCroix::DrawCrossCard(int n) {
+// Draws position k and shows its card with its reading: cross card k (1 to 5), or the
+// complement of rank k - 5 (6 to 10, DrawCrossComplement in the design). A position left without
+// a card changes nothing. Position 1 would also stay face down once its complement is taken, but
+// a visit starts afresh and complements come only after the fifth card, so that cannot happen
+// here.
+void frmCroix::DrawCrossCard(int k) {
   lancement_.ReadingFileName = "texte.txt";
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.DrawPosition(n);
-  const int slot = lancement_.SlotAt(n);
+  lancement_.DrawPosition(k);
+  const int slot = lancement_.SlotAt(k);
   if (slot <= 0) return;
 
-  showCardPicture(n, slot);
-  windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(QString::fromUtf8(crossCaption(n)));
-  const std::string& R = collectReading(n, n == kCrossCards ? 1 : 0);
-  reading.setReading(R);
-  guidance_->setText(windows::displayText(crossGuidance(n)));
-  state_.SynthesisText = extendSynthesis(n, state_.SynthesisText, R);
-}
-
-void frmCroix::DrawCrossComplement(int p) {
-  lancement_.ReadingFileName = "texte.txt";
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.DrawPosition(p);
-  const int slot = lancement_.SlotAt(p);
-  if (slot <= 0) return;
-
-  const int rank = p - kCrossCards;
-  showCardPicture(p, slot);
-  windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(QString::fromUtf8(complementCaption(rank)));
-  const std::string& R = collectReading(p, p == 2 * kCrossCards ? kCrossCards + 1 : 0);
-  reading.setReading(std::string(kCrLf) + R);
-  guidance_->setText(windows::displayText(complementGuidance(rank)));
-  state_.SynthesisText = complementSynthesis(rank, state_.SynthesisText, R);
-}
-
-void frmCroix::showCardPicture(int k, int slot) {
+  const bool complement = k > kCrossCards;
+  const Texts& texts = complement ? kComplementTexts : kCrossCardTexts;
+  const int rank = complement ? k - kCrossCards : k;
   windows::showCard(*images_[k], lancement_, slot);
   images_[k]->show();
-}
-
-const std::string& frmCroix::collectReading(int k, int meetingsFrom) {
-  lancement_.WriteCardSections(k);
-  if (meetingsFrom != 0) lancement_.LookupMeetings(meetingsFrom);
-  lancement_.CollectReadingFile(lancement_.ReadingFileName);
-  return lancement_.ReadingBuffer;
+  windows::frmAide& reading = windows_.readingWindow();
+  reading.setWindowTitle(windows::toQString(texts.caption(rank)));
+  // The fifth card of the cross, and of the complements, closes its row with the meetings of
+  // the five.
+  const std::string& R = lancement_.ReadPosition(k, rank == kCrossCards ? k - 4 : 0);
+  reading.setReading(std::string(texts.readingTop).append(R));
+  guidance_->setText(windows::displayText(texts.guidance(rank)));
+  state_.SynthesisText = texts.synthesis(rank, state_.SynthesisText, R);
 }
 
 }  // namespace cross

@@ -46,13 +46,8 @@ class frmCroix : public QWidget {
   void retourClick();
   void complementsClick();
 
-  void DrawCrossCard(int n);
-  void DrawCrossComplement(int p);
-  // Shows the card of position k in Image k.
-  void showCardPicture(int k, int slot);
-  // Collects the reading file of position k, with the meetings of `meetingsFrom` first when it
-  // is not 0, and returns ReadingBuffer.
-  const std::string& collectReading(int k, int meetingsFrom);
+  // Draws position k, 1 to 5 a cross card, 6 to 10 the complement of rank k - 5.
+  void DrawCrossCard(int k);
 
   engine::Lancement& lancement_;
   windows::SharedWindows& windows_;

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "engine/CardName.h"
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
@@ -64,7 +63,7 @@ Lancement::Lancement(std::unique_ptr<RandomSource> random, OpenKnowledgeBase ope
                                            : OpenKnowledgeBase(openKnowledgeBaseFile)),
       readings_(readings
                     ? std::move(readings)
-                    : std::make_unique<ReadingFile>([this](const std::string& m) { report(m); })) {}
+                    : std::make_unique<ReadingFile>([this](const std::string& m) { Report(m); })) {}
 
 Lancement::~Lancement() = default;
 
@@ -84,8 +83,8 @@ void Lancement::LookupKey(const std::string& baseName, const std::string& key, i
   }
   readings_->write(text);
   if (result.found) found = 1;
-  if (result.status != KnowledgeBaseStatus::Ok) report(knowledgeBaseProblem(result.status, name));
-  if (result.damaged) report(damagedKnowledgeBase(name));
+  if (result.status != KnowledgeBaseStatus::Ok) Report(knowledgeBaseProblem(result.status, name));
+  if (result.damaged) Report(damagedKnowledgeBase(name));
 }
 
 void Lancement::OpenReadingFile(const std::string& name) {
@@ -117,6 +116,7 @@ void Lancement::WriteCardSections(int k) {
   if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionName), found);
   writeText("\r\n");
   if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionMeaning), found);
+  if (!number.empty() && recorder_.current()) recorder_.card({k, number, CardName(number)}, true);
 }
 
 void Lancement::LookupMeetings(int first) {
@@ -157,12 +157,45 @@ void Lancement::ShowCardMeaning(int slot, std::string& textBox) {
   CollectReadingFile(viewerFile, textBox);
 }
 
-// Problems of the base are told by the readings, which meet them first.
-std::string Lancement::CardName(std::string_view cardNumber) const {
+std::string Lancement::CardName(std::string_view number) const {
   std::string section;
-  const auto base = openKnowledgeBase_(DataFile(withoutTrailingSpaces(KnowledgeBaseName) + ".dir"));
-  if (base) lookupParagraph(*base, CardKey(cardNumber, kSectionName), Layout::Joined, section);
-  return cardNameIn(cp1252ToUtf8(section));
+  const std::string name = withoutTrailingSpaces(KnowledgeBaseName) + ".dir";
+  if (const auto base = openKnowledgeBase_(DataFile(name))) {
+    lookupParagraph(*base, CardKey(number, kSectionName), Layout::Joined, section);
+  }
+  std::string text = cp1252ToUtf8(section);
+  text = text.substr(0, text.find(" — "));
+  text.erase(text.find_last_not_of(" \r\n") + 1);
+  return text.empty() ? "Lame " + std::string(number) : text;
+}
+
+void Lancement::SetJournal(GameJournal* journal) {
+  recorder_.setJournal(journal);
+}
+
+void Lancement::BeginGame(GameKind game) {
+  recorder_.begin(game, localDateTime(std::chrono::system_clock::now()));
+}
+
+void Lancement::NoteSetup(SetupAnswers answers) {
+  recorder_.setup(std::move(answers));
+}
+
+void Lancement::NoteCard(int k) {
+  const std::string number = CardNumberAt(k);
+  if (!number.empty() && recorder_.current()) recorder_.card({k, number, CardName(number)}, false);
+}
+
+void Lancement::NoteShown(std::string caption, std::string text) {
+  recorder_.text({std::move(caption), std::move(text)});
+}
+
+void Lancement::EndGame() {
+  recorder_.end();
+}
+
+const GameRecord* Lancement::CurrentGame() const {
+  return recorder_.current();
 }
 
 std::filesystem::path Lancement::DataFile(std::string_view name) const {
@@ -181,7 +214,7 @@ bool Lancement::FirstReport(const std::string& message) {
   return reported_.insert(message).second;
 }
 
-void Lancement::report(const std::string& message) {
+void Lancement::Report(const std::string& message) {
   if (!FirstReport(message)) return;
   if (ReportProblem) {
     ReportProblem(message);

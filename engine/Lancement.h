@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameRecord.h"
+#include "engine/GameRecorder.h"
 #include "engine/Random.h"
 #include "engine/ReadingStore.h"
 #include "engine/RecordSource.h"
@@ -83,9 +85,24 @@ class Lancement {
   const std::string& ReadPosition(int k, int meetingsFirst);
   // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`.
   void ShowCardMeaning(int slot, std::string& textBox);
-  // The name of card `cardNumber` ("05") that its section 0 gives ("La Santé"), read straight
-  // from the knowledge base without a reading file; empty when the base names it not.
-  std::string CardName(std::string_view cardNumber) const;
+  // The name of card `number` ("01" to "27") as its section 0 gives it, the text before " — "
+  // ("L'Homme"); "Lame NN" when the knowledge base has no such text.
+  std::string CardName(std::string_view number) const;
+
+  // --- The game in progress: followed for the journal and for a saved or printed reading.
+  // Where games are kept from their first card read; nullptr keeps nothing. Not owned.
+  void SetJournal(GameJournal* journal);
+  // A game starts now; the one before, if any, is over.
+  void BeginGame(GameKind game);
+  void NoteSetup(SetupAnswers answers);
+  // The card at position k, shown without a reading (the Question game's upper cards); nothing
+  // when the position holds no card. Every card read by WriteCardSections is noted by it.
+  void NoteCard(int k);
+  // A text shown to the player under `caption`.
+  void NoteShown(std::string caption, std::string text);
+  void EndGame();
+  // The game in progress, or nullptr between games.
+  const GameRecord* CurrentGame() const;
 
   // --- Files and problems.
   // Folders searched for data files, in order; the working directory alone by default.
@@ -103,10 +120,10 @@ class Lancement {
   // false ever after, so that the caller tells it once (the engine's problems and, outside the
   // engine, the card pictures that cannot be read).
   bool FirstReport(const std::string& message);
+  // Hands `message` to ReportProblem (or standard error) the first time it comes up in the run.
+  void Report(const std::string& message);
 
  private:
-  // Hands `message` to ReportProblem (or standard error) the first time it comes up in the run.
-  void report(const std::string& message);
   // Ends the open reading and gives back its bytes.
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.
@@ -116,6 +133,7 @@ class Lancement {
   OpenKnowledgeBase openKnowledgeBase_;
   std::unique_ptr<ReadingStore> readings_;
   std::set<std::string> reported_;
+  GameRecorder recorder_;
 };
 
 }  // namespace engine

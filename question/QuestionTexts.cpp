@@ -6,8 +6,6 @@ namespace question {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kQuestionCards{"08", "10", "05", "07", "25", "03", "04"};
-
 // How one position's reading joins the text: what goes before its heading (nothing when the
 // position starts the text afresh), the heading, and what follows the reading.
 struct Section {
@@ -55,23 +53,6 @@ void add(std::string& text, const Section& section, const std::string& R) {
 }
 
 }  // namespace
-
-std::string_view sexCard(int i) {
-  return i == 0 ? "01" : "02";
-}
-
-std::string_view otherSexCard(int sexChoice) {
-  return sexChoice == 1 ? "02" : "01";
-}
-
-std::string_view questionCard(int i, int sexChoice) {
-  assert(i >= 0 && i <= kRelationOption);
-  return i == kRelationOption ? otherSexCard(sexChoice) : kQuestionCards[i];
-}
-
-std::string_view maritalCard(int i, int sexChoice) {
-  return i == 0 ? std::string_view() : otherSexCard(sexChoice);
-}
 
 void addCardReading(std::string& text, int k, const std::string& R) {
   assert(k >= 4 && k <= 8);

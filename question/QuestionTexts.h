@@ -1,7 +1,6 @@
 #pragma once
-// The Question game's fixed cards and texts: what each answer of the setup stands for, the
-// setup's prompts, and how the readings of the drawn cards and of their complements are put
-// together under their headings.
+// The Question game's texts: the setup's captions and prompts, and how the readings of the drawn
+// cards and of their complements are put together under their headings.
 
 #include <array>
 #include <string>
@@ -11,7 +10,7 @@ namespace question {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-// --- The setup. SexChoice is 1 after "Masculin", 2 after "Féminin".
+// --- The setup.
 inline constexpr std::array<std::string_view, 2> kSexCaptions{"Masculin", "Féminin"};
 inline constexpr std::array<std::string_view, 8> kQuestionCaptions{
     "Le Travail", "L'Amour",   "La Santé",    "Un Voyage",
@@ -26,15 +25,6 @@ inline constexpr std::string_view kPromptQuestion =
 inline constexpr std::string_view kPromptMarital = "Cliquez sur votre situation maritale.";
 inline constexpr std::string_view kPromptComplete =
     "Cliquez sur le boutton de validation ou annulez.";
-
-// The card of the sex option i (0 "Masculin", 1 "Féminin").
-std::string_view sexCard(int i);
-// The card of the other sex than `sexChoice`.
-std::string_view otherSexCard(int sexChoice);
-// The card of the question-type option i (0 to 7).
-std::string_view questionCard(int i, int sexChoice);
-// The card of the marital option i: none ("") when single, the other sex's card when married.
-std::string_view maritalCard(int i, int sexChoice);
 
 // --- The readings. `text` is extended with the reading `R` of position k under its heading;
 // the first position of each series starts the text afresh.

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
 #include "windows/AccessibleNames.h"
+#include "windows/DesignControls.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
 #include "windows/PictureBox.h"
@@ -82,10 +84,9 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
 
   for (int n = 1; n <= 4; ++n) {
     const Button& design = kButtons[n - 1];
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), this);
-    button->setObjectName(QStringLiteral("Command%1").arg(n));
-    windows::placeTwips(button, 585, design.top, 1230, design.height);
-    commands_[n] = button;
+    commands_[n] =
+        windows::designControl<QPushButton>(this, QStringLiteral("Command%1").arg(n),
+                                            design.caption, {585, design.top, 1230, design.height});
   }
   connect(commands_[1], &QPushButton::clicked, this, &frmQuest::DrawQuestionCards);
   connect(commands_[2], &QPushButton::clicked, this, &frmQuest::showSynthesis);
@@ -96,9 +97,9 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
   for (int k = 1; k <= kImageCount; ++k) {
     auto* image = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
                                           windows::PictureBox::Border::None, this);
-    image->setObjectName(QStringLiteral("Image%1").arg(k));
     const Place& place = kImagePlaces[k - 1];
-    windows::placeTwips(image, place.left, place.top, 2010, 3525);
+    windows::applyDesign(image, QStringLiteral("Image%1").arg(k),
+                         {place.left, place.top, 2010, 3525});
     if (k <= 3) windows::showCardBack(*image);
     image->setAccessibleDescription(windows::spreadPlace(windows::Spread::Question, k));
     connect(image, &windows::PictureBox::clicked, this,
@@ -123,7 +124,10 @@ void frmQuest::Load() {
   placeReadingWindow();
   lancement_.BuildDeck(lancement_.DrawMode);
   QuestionText.clear();
-  setup_ = new frmTypQ(lancement_, *this);
+  setup_ = new frmTypQ;
+  connect(setup_, &frmTypQ::answered, this, &frmQuest::placeUpperCards);
+  connect(setup_, &frmTypQ::validated, this, &frmQuest::showSpread);
+  connect(setup_, &frmTypQ::cancelled, this, &frmQuest::leaveGame);
   setup_->Load();
 }
 
@@ -139,10 +143,10 @@ void frmQuest::DrawQuestionCards() {
   for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) {
     if (lancement_.SlotAt(k) == 0) continue;
     showPosition(k);
-    addCardReading(QuestionText, k, readPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
+    addCardReading(QuestionText, k,
+                   lancement_.ReadPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
   }
-  windows_.readingWindow().setWindowTitle(
-      QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
+  windows_.readingWindow().setWindowTitle(windows::toQString(kReadingCaption));
   showReading(QuestionText);
 }
 
@@ -161,19 +165,40 @@ void frmQuest::DrawQuestionComplements() {
     if (lancement_.SlotAt(n) == 0) lancement_.Positions[p] = 0;
     if (lancement_.SlotAt(p) == 0) continue;
     showPosition(p);
-    addComplementReading(ComplementText, p, readPosition(p, 0));
+    addComplementReading(ComplementText, p, lancement_.ReadPosition(p, 0));
   }
   // The complements of the drawn cards, positions 12 to 16.
   for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) lancement_.DrawPosition(p);
   for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) {
     if (lancement_.SlotAt(p) == 0) continue;
     showPosition(p);
-    addComplementReading(ComplementText, p,
-                         readPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
+    addComplementReading(
+        ComplementText, p,
+        lancement_.ReadPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
   }
-  windows_.readingWindow().setWindowTitle(
-      QString::fromUtf8(kReadingCaption.data(), kReadingCaption.size()));
+  windows_.readingWindow().setWindowTitle(windows::toQString(kReadingCaption));
   showReading(ComplementText);
+}
+
+void frmQuest::placeUpperCards(int sex, int type, int status) {
+  answers_ = setupAnswers(sex, type, status);
+  for (const UpperCard& upper : upperCards(sex, type, status)) {
+    // A position without card keeps its picture.
+    const int slot = upper.card.empty() ? 0 : lancement_.FindDeckSlot(upper.card);
+    if (slot > 0) windows::showCard(*images_[upper.position], lancement_, slot);
+    lancement_.Positions[upper.position] = static_cast<float>(slot);
+  }
+}
+
+void frmQuest::showSpread() {
+  lancement_.NoteSetup(answers_);
+  for (int p = 1; p <= 3; ++p) {
+    images_[p]->setVisible(lancement_.SlotAt(p) > 0);
+    lancement_.NoteCard(p);
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 // The reading window covers the upper right quarter of the work area, frame included: its outer
@@ -195,14 +220,6 @@ void frmQuest::placeReadingWindow() {
 void frmQuest::showPosition(int k) {
   windows::showCard(*images_[k], lancement_, lancement_.SlotAt(k));
   images_[k]->show();
-}
-
-const std::string& frmQuest::readPosition(int k, int meetingsFrom) {
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.WriteCardSections(k);
-  if (meetingsFrom != 0) lancement_.LookupMeetings(meetingsFrom);
-  lancement_.CollectReadingFile(lancement_.ReadingFileName);
-  return lancement_.ReadingBuffer;
 }
 
 void frmQuest::showReading(const std::string& text) {

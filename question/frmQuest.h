@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/GameRecord.h"
+
 class QPushButton;
 
 namespace engine {
@@ -43,26 +45,29 @@ class frmQuest : public QWidget {
   windows::PictureBox* image(int k) const { return images_[k]; }
   // The setup dialog while it is open, else nullptr.
   frmTypQ* setupDialog() const { return setup_; }
-  // Closes the screen and the reading window and goes back to the menu.
-  void leaveGame();
 
  private:
+  // Closes the screen and the reading window and goes back to the menu.
+  void leaveGame();
   void DrawQuestionCards();
   void showSynthesis();
   void DrawQuestionComplements();
 
+  // Puts the upper cards that the setup's answers fix at their positions, with their pictures.
+  void placeUpperCards(int sex, int type, int status);
+  // After "Validation": the upper pictures of the positions that hold a card, and the screen.
+  void showSpread();
+
   void placeReadingWindow();
   // Shows the card of position k in Image k.
   void showPosition(int k);
-  // The reading of position k, with the meetings of the five positions from `meetingsFrom` when
-  // it is not 0.
-  const std::string& readPosition(int k, int meetingsFrom);
   void showReading(const std::string& text);
 
   engine::Lancement& lancement_;
   windows::SharedWindows& windows_;
   std::function<void()> onReturn_;
-  std::string QuestionText;  // the reading of the five drawn cards, shown again by "Synthèse"
+  std::string QuestionText;       // the reading of the five drawn cards, shown again by "Synthèse"
+  engine::SetupAnswers answers_;  // the setup's answers so far, kept with the game
   QPointer<frmTypQ> setup_;
 
   std::array<QPushButton*, 5> commands_{};  // Command1 to Command4; index 0 unused

@@ -7,15 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/Lancement.h"
+#include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
-#include "question/frmQuest.h"
 #include "windows/Accessibility.h"
 #include "windows/ChoiceButton.h"
-#include "windows/DisplayText.h"
+#include "windows/DesignControls.h"
 #include "windows/Fonts.h"
-#include "windows/PictureBox.h"
-#include "windows/Pictures.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
@@ -27,35 +24,8 @@ namespace {
 
 const QColor kBackground(0x80, 0x80, 0xFF);
 
-QString qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, std::string_view caption, int left, int top,
-                  int width, int height) {
-  auto* label = new QLabel(qt(caption), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  windows::setBackground(label, kBackground);
-  windows::placeTwips(label, left, top, width, height);
-  return label;
-}
-
-QRadioButton* makeOption(QWidget* parent, const QString& name, std::string_view caption, int left,
-                         int top, int width) {
-  auto* option = new windows::ChoiceButton(qt(caption), parent);
-  option->setObjectName(name);
-  windows::setBackground(option, kBackground);
-  windows::placeTwips(option, left, top, width, 240);
-  return option;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  windows::placeTwips(button, 1080, top, 1365, 240);
-  button->hide();
-  return button;
-}
+// The labels, option buttons and frame lie on the dialog's own colour.
+const windows::DesignColours kOnDialog{.background = kBackground};
 
 template <std::size_t N>
 void enable(const std::array<QRadioButton*, N>& options, bool enabled) {
@@ -72,10 +42,8 @@ void clear(QButtonGroup* group, const std::array<QRadioButton*, N>& options) {
 
 }  // namespace
 
-frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
+frmTypQ::frmTypQ()
     : QWidget(nullptr, windows::kNoControlBox),
-      lancement_(lancement),
-      quest_(quest),
       questionGroup_(new QButtonGroup(this)),
       sexGroup_(new QButtonGroup(this)),
       statusGroup_(new QButtonGroup(this)) {
@@ -87,41 +55,44 @@ frmTypQ::frmTypQ(engine::Lancement& lancement, frmQuest& quest)
   windows::setBackground(this, kBackground);
   setFixedSize(windows::px(3345), windows::px(5055));
 
-  prompt_ = makeLabel(this, "Label3", kPromptSex, 135, 90, 3120, 420);
+  prompt_ =
+      windows::designControl<QLabel>(this, "Label3", kPromptSex, {135, 90, 3120, 420}, kOnDialog);
   prompt_->setWordWrap(true);
   prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  makeLabel(this, "Label1", "Votre sexe ?", 180, 585, 1050, 240);
+  windows::designControl<QLabel>(this, "Label1", "Votre sexe ?", {180, 585, 1050, 240}, kOnDialog);
   for (int i = 0; i < 2; ++i) {
-    sexes_[i] = makeOption(this, QStringLiteral("Option2(%1)").arg(i), kSexCaptions[i],
-                           i == 0 ? 1260 : 2295, 585, 1005);
+    sexes_[i] = windows::designControl<windows::ChoiceButton>(
+        this, QStringLiteral("Option2(%1)").arg(i), kSexCaptions[i],
+        {i == 0 ? 1260 : 2295, 585, 1005, 240}, kOnDialog);
   }
 
-  questionFrame_ = new QGroupBox(QStringLiteral("Votre question concerne :"), this);
-  questionFrame_->setObjectName(QStringLiteral("Frame1"));
-  windows::setBackground(questionFrame_, kBackground);
-  windows::placeTwips(questionFrame_, 405, 900, 2580, 2670);
+  questionFrame_ = windows::designControl<QGroupBox>(
+      this, "Frame1", "Votre question concerne :", {405, 900, 2580, 2670}, kOnDialog);
   for (int i = 0; i < 8; ++i) {
-    questionTypes_[i] =
-        makeOption(questionFrame_, QStringLiteral("Option1(%1)").arg(i), kQuestionCaptions[i], 270,
-                   450 + 270 * i, i == kRelationOption ? 2265 : 1500);
+    questionTypes_[i] = windows::designControl<windows::ChoiceButton>(
+        questionFrame_, QStringLiteral("Option1(%1)").arg(i), kQuestionCaptions[i],
+        {270, 450 + 270 * i, i == kRelationOption ? 2265 : 1500, 240}, kOnDialog);
   }
 
-  makeLabel(this, "Label2", "Vous êtes", 135, 3645, 1005, 240);
-  statuses_[0] =
-      makeOption(this, QStringLiteral("Option3(0)"), kMaritalCaptions[0], 1080, 3645, 1275);
-  statuses_[1] =
-      makeOption(this, QStringLiteral("Option3(1)"), kMaritalCaptions[1], 2340, 3645, 915);
+  windows::designControl<QLabel>(this, "Label2", "Vous êtes", {135, 3645, 1005, 240}, kOnDialog);
+  statuses_[0] = windows::designControl<windows::ChoiceButton>(
+      this, "Option3(0)", kMaritalCaptions[0], {1080, 3645, 1275, 240}, kOnDialog);
+  statuses_[1] = windows::designControl<windows::ChoiceButton>(
+      this, "Option3(1)", kMaritalCaptions[1], {2340, 3645, 915, 240}, kOnDialog);
 
-  validation_ = makeButton(this, "Command1", "Validation", 4005);
-  cancellation_ = makeButton(this, "Command2", "Annulation", 4275);
+  validation_ =
+      windows::designControl<QPushButton>(this, "Command1", "Validation", {1080, 4005, 1365, 240});
+  cancellation_ =
+      windows::designControl<QPushButton>(this, "Command2", "Annulation", {1080, 4275, 1365, 240});
+  validation_->hide();
+  cancellation_->hide();
 
-  footer_ = new QLineEdit(QStringLiteral("TorvenKale - BrisolMeda -Pellicorne"), this);
-  footer_->setObjectName(QStringLiteral("Text1"));
+  footer_ =
+      windows::designControl<QLineEdit>(this, "Text1", "TorvenKale - BrisolMeda -Pellicorne",
+                                        {45, 4680, 2985, 240}, {.text = QColor(0xFF, 0xFF, 0x00)});
   footer_->setFrame(false);
   footer_->setFont(windows::zurichCalligraphic(8.25, true));
   windows::setTextBoxBackground(footer_, kBackground);
-  windows::setTextColour(footer_, QColor(0xFF, 0xFF, 0x00));
-  windows::placeTwips(footer_, 45, 4680, 2985, 240);
 
   // Option1 is a group of its own inside Frame1; Option2 and Option3 act as one on the dialog.
   for (int i = 0; i < 8; ++i) {
@@ -164,8 +135,8 @@ void frmTypQ::Load() {
 }
 
 void frmTypQ::sexClick(int i) {
-  placeCard(sexCard(i), 1);
   SexChoice = i + 1;
+  emit answered(i, kNotAnswered, kNotAnswered);
   enable(questionTypes_, true);
   clear(questionGroup_, questionTypes_);
   setPrompt(kPromptQuestion);
@@ -174,12 +145,12 @@ void frmTypQ::sexClick(int i) {
 }
 
 void frmTypQ::questionClick(int i) {
-  placeCard(questionCard(i, SexChoice), 2);
+  questionType_ = i;
+  emit answered(SexChoice - 1, i, kNotAnswered);
   enable(questionTypes_, false);
   clear(statusGroup_, statuses_);
   if (i == kRelationOption) {
-    // No marital question: there is no marital card.
-    lancement_.Positions[3] = 0;
+    // No marital question.
     validation_->show();
     cancellation_->show();
     setPrompt(kPromptComplete);
@@ -192,12 +163,7 @@ void frmTypQ::questionClick(int i) {
 
 void frmTypQ::maritalClick(int i) {
   clear(sexGroup_, sexes_);  // the status and the sex are one exclusive group
-  const std::string_view card = maritalCard(i, SexChoice);
-  if (card.empty()) {
-    lancement_.Positions[3] = 0;
-  } else {
-    placeCard(card, 3);
-  }
+  emit answered(SexChoice - 1, questionType_, i);
   enable(statuses_, false);
   validation_->show();
   cancellation_->show();
@@ -207,21 +173,12 @@ void frmTypQ::maritalClick(int i) {
 
 void frmTypQ::validationClick() {
   close();
-  for (int p = 1; p <= 3; ++p) quest_.image(p)->setVisible(lancement_.SlotAt(p) > 0);
-  quest_.show();
-  quest_.raise();
-  quest_.activateWindow();
+  emit validated();
 }
 
 void frmTypQ::annulationClick() {
   close();
-  quest_.leaveGame();
-}
-
-void frmTypQ::placeCard(std::string_view number, int p) {
-  const int slot = lancement_.FindDeckSlot(number);
-  windows::showCard(*quest_.image(p), lancement_, slot);
-  lancement_.Positions[p] = static_cast<float>(slot);
+  emit cancelled();
 }
 
 // Disabling the option that has the focus passes it on as a tab would, which selects the footer's
@@ -232,7 +189,7 @@ void frmTypQ::focusFooter() {
 }
 
 void frmTypQ::setPrompt(std::string_view prompt) {
-  prompt_->setText(qt(prompt));
+  prompt_->setText(windows::toQString(prompt));
 }
 
 }  // namespace question

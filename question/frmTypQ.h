@@ -13,23 +13,24 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace engine {
-class Lancement;
-}
-
 namespace question {
-
-class frmQuest;
 
 class frmTypQ : public QWidget {
   Q_OBJECT
  public:
-  // A fresh dialog with its design values, for the spread screen `quest` (loaded, hidden). It
-  // deletes itself when closed.
-  frmTypQ(engine::Lancement& lancement, frmQuest& quest);
+  // A fresh dialog with its design values. It deletes itself when closed.
+  frmTypQ();
 
   // The opening steps: only the sex can be answered; the dialog shows itself.
   void Load();
+
+ signals:
+  // After each answer: the options clicked so far, kNotAnswered (QuestionSetup.h) for those not
+  // asked yet.
+  void answered(int sex, int type, int status);
+  // "Validation" or "Annulation" has closed the dialog.
+  void validated();
+  void cancelled();
 
  private:
   void sexClick(int i);
@@ -38,15 +39,12 @@ class frmTypQ : public QWidget {
   void validationClick();
   void annulationClick();
 
-  // Puts card `number` at upper position p (1 to 3) and its picture into Image p of the spread.
-  void placeCard(std::string_view number, int p);
   void setPrompt(std::string_view prompt);
   // Gives the keyboard focus to the footer box Text1, between the steps.
   void focusFooter();
 
-  engine::Lancement& lancement_;
-  frmQuest& quest_;
-  int SexChoice = 0;  // 1 "Masculin", 2 "Féminin"
+  int SexChoice = 0;      // 1 "Masculin", 2 "Féminin"
+  int questionType_ = 0;  // the question-type option clicked
 
   QLabel* prompt_;                                // Label3
   QGroupBox* questionFrame_;                      // Frame1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Release tree (build-bench) and runs the benchmarks: the reading engine on the shipped
-# knowledge base, and the start-up of the game beside a minimal Qt Widgets program under Xvfb.
+# knowledge base, the reading journal (in a scratch folder), and the start-up of the game beside a
+# minimal Qt Widgets program under Xvfb.
 # Prints one table: benchmark, measure, value, goal. Goals are reported, never enforced.
 #   scripts/bench.sh [RUNS]   RUNS: launches of each program for the start-up medians (15)
 set -euo pipefail
@@ -10,7 +11,7 @@ scripts/setup.sh
 
 tree=build-bench
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$tree" -j"$(nproc)" --target engine_bench minimal_window valpernoise \
+cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window valpernoise \
   knowledge_base card_pictures >/dev/null
 
 rows=()
@@ -30,6 +31,19 @@ row "Card reading (open, two sections, collect)" "time per reading" \
   "$(microseconds CardReading)" "< 1000 µs"
 row "Cross fifth card with its meetings" "time per reading" \
   "$(microseconds CrossFifthCard)" "< 1000 µs"
+
+# The reading journal: medians of five repetitions, in milliseconds (wall-clock time).
+journal=$("$tree/bin/journal_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null)
+journal_ms() {
+  awk -F, -v name="\"BM_Journal$1_median\"" '
+    $1 == name { f = $5 == "ns" ? 0.000001 : $5 == "us" ? 0.001 : 1; printf "%.2f ms", $3 * f }' \
+    <<<"$journal"
+}
+row "Journal, keeping one game's update" "time per update (one transaction)" \
+  "$(journal_ms KeepUpdate)" "< 5 ms"
+row "Journal window, 10,000 entries" "time to open" "$(journal_ms WindowOpen10k)" "< 100 ms"
+row "Journal word search, 10,000 entries" "time per search" "$(journal_ms WordSearch10k)" "< 20 ms"
 
 # Start-up: medians of the launches, and their ratios.
 declare -A us kb

@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream xclip imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev time
+  libqt6sql6-sqlite poppler-utils sqlite3
 )
 
 missing=()

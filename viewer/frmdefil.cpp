@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Lancement.h"
+#include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/Pictures.h"
@@ -18,17 +19,10 @@ namespace {
 
 const QColor kBackground(0x00, 0x00, 0xC0);
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromUtf8(name));
-  return button;
-}
-
-windows::PictureBox* makeCardBox(QWidget* parent, const char* name) {
+windows::PictureBox* makeCardBox(QWidget* parent, const char* name, int left) {
   auto* box = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
                                       windows::PictureBox::Border::SingleLine, parent);
-  box->setObjectName(QString::fromUtf8(name));
-  windows::placeTwips(box, 0, 0, 3105, 5340);
+  windows::applyDesign(box, name, {left, 270, 3105, 5340});
   return box;
 }
 
@@ -38,13 +32,19 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
     : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       onReturn_(std::move(onReturn)),
-      cardBack_(makeCardBox(this, "Image2")),
-      meaning_(new QPlainTextEdit(QStringLiteral("Text1"), this)),
-      card_(makeCardBox(this, "Image1")),
-      previous_(makeButton(this, "Command3", "Précédente")),
-      next_(makeButton(this, "Command1", "Suivante")),
-      back_(makeButton(this, "Command2", "Retour")),
-      footer_(new QLabel(QStringLiteral("TorvenKale - Pellicorne"), this)) {
+      cardBack_(makeCardBox(this, "Image2", 270)),
+      meaning_(
+          windows::designControl<QPlainTextEdit>(this, "Text1", "Text1", {3465, 270, 4650, 5775})),
+      card_(makeCardBox(this, "Image1", 8235)),
+      previous_(windows::designControl<QPushButton>(this, "Command3", "Précédente",
+                                                    {8235, 5715, 1185, 330})),
+      next_(windows::designControl<QPushButton>(this, "Command1", "Suivante",
+                                                {10260, 5715, 1095, 330})),
+      back_(
+          windows::designControl<QPushButton>(this, "Command2", "Retour", {1305, 5805, 1050, 330})),
+      footer_(windows::designControl<QLabel>(
+          this, "Label1", "TorvenKale - Pellicorne", {4455, 6075, 3210, 240},
+          {.text = QColor(0xFF, 0xFF, 0x00), .background = kBackground})) {
   setObjectName(QStringLiteral("frmdefil"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Les Lames une par une.."));
@@ -52,26 +52,14 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   resize(windows::px(11565), windows::px(6435));
   windows::setBackground(this, kBackground);
 
-  windows::placeTwips(cardBack_, 270, 270, 3105, 5340);
   windows::showCardBack(*cardBack_);
 
-  meaning_->setObjectName(QStringLiteral("Text1"));
-  windows::placeTwips(meaning_, 3465, 270, 4650, 5775);
   windows::setTextBoxBackground(meaning_, Qt::white);
   meaning_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   meaning_->setTabChangesFocus(true);
 
-  windows::placeTwips(card_, 8235, 270, 3105, 5340);
-  windows::placeTwips(previous_, 8235, 5715, 1185, 330);
-  windows::placeTwips(next_, 10260, 5715, 1095, 330);
-  windows::placeTwips(back_, 1305, 5805, 1050, 330);
-
-  footer_->setObjectName(QStringLiteral("Label1"));
-  windows::placeTwips(footer_, 4455, 6075, 3210, 240);
   footer_->setFont(windows::zurichCalligraphic(9, true));
   footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  windows::setBackground(footer_, kBackground);
-  windows::setTextColour(footer_, QColor(0xFF, 0xFF, 0x00));
 
   setTabOrder(meaning_, next_);
   setTabOrder(next_, back_);

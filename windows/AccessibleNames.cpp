@@ -20,7 +20,9 @@ QString cardPictureName(CardSide side, int number, const QString& name) {
       break;
   }
   const QString card = QStringLiteral("Lame %1").arg(number);
-  return name.isEmpty() ? card : card + QStringLiteral(" : ") + name;
+  // Lancement::CardName stands "Lame NN" in for a name the knowledge base does not give.
+  const bool named = !name.isEmpty() && !name.startsWith(QStringLiteral("Lame "));
+  return named ? card + QStringLiteral(" : ") + name : card;
 }
 
 QString spreadPlace(Spread spread, int position) {

@@ -9,7 +9,8 @@ namespace windows {
 // What a card picture holds.
 enum class CardSide { Empty, Back, Face };
 
-// "Lame 5 : La Santé" for the face of card 5 named "La Santé" ("Lame 5" when `name` is empty),
+// "Lame 5 : La Santé" for the face of card 5 named "La Santé" ("Lame 5" when `name` is empty or
+// the engine's stand-in "Lame 05"),
 // "Lame face cachée" for a face-down card and "Place vide" for a place without a card: neither
 // of the last two tells the card.
 QString cardPictureName(CardSide side, int number = 0, const QString& name = {});

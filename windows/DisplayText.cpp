@@ -2,8 +2,8 @@
 
 namespace windows {
 
-QString displayText(const std::string& reading) {
-  return QString::fromStdString(reading).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString displayText(std::string_view reading) {
+  return toQString(reading).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace windows

@@ -2,10 +2,10 @@
 
 #include <QImageReader>
 #include <QPainter>
-#include <set>
 
 #include "engine/Lancement.h"
 #include "windows/AccessibleNames.h"
+#include "windows/DisplayText.h"
 #include "windows/PictureBox.h"
 
 namespace windows {
@@ -35,7 +35,7 @@ QImage readPicture(const QString& path, QString* error) {
 // The two digits of a card file name such as "kvr05.jpg".
 QString cardNumberOf(const std::string& fileName) {
   QString number;
-  for (const QChar c : QString::fromStdString(fileName)) {
+  for (const QChar c : toQString(fileName)) {
     if (c.isDigit()) number += c;
   }
   return number;
@@ -60,26 +60,26 @@ QPixmap placeholderFace(const std::string& fileName, qreal ratio) {
   font.setBold(false);
   painter.setFont(font);
   painter.drawText(card.adjusted(4, 0, -4, -16), Qt::AlignHCenter | Qt::AlignBottom,
-                   QString::fromStdString(fileName) + QStringLiteral("\nimage absente"));
+                   toQString(fileName) + QStringLiteral("\nimage absente"));
   return face;
 }
 
-// The card picture at `path`, or the placeholder face when it is missing or unreadable.
-QPixmap cardPictureAt(const QString& path, const std::string& fileName, qreal ratio) {
+// The card picture at `path`, or the placeholder face when it is missing or unreadable, which
+// is told once in the run.
+QPixmap cardPictureAt(engine::Lancement& lancement, const QString& path,
+                      const std::string& fileName, qreal ratio) {
   QString error;
   const QPixmap picture = pictureForRatio(path, ratio, &error);
   if (!picture.isNull()) return picture;
 
-  static std::set<std::string> reported;
-  if (reported.insert(fileName).second) {
-    qWarning().noquote()
-        << QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
-  }
+  const QString problem =
+      QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
+  if (lancement.FirstReport(problem.toStdString())) qWarning().noquote() << problem;
   return placeholderFace(fileName, copyRatio(ratio));
 }
 
 QString dataPath(const engine::Lancement& lancement, const std::string& fileName) {
-  return QString::fromStdString(lancement.DataFile(fileName).string());
+  return toQString(lancement.DataFile(fileName).string());
 }
 
 }  // namespace
@@ -108,19 +108,19 @@ QPixmap medallion(qreal ratio) {
   return pictureForRatio(QStringLiteral(":/assets/medallion.png"), ratio);
 }
 
-QPixmap cardPicture(const engine::Lancement& lancement, const std::string& fileName, qreal ratio) {
-  return cardPictureAt(dataPath(lancement, fileName), fileName, ratio);
+QPixmap cardPicture(engine::Lancement& lancement, const std::string& fileName, qreal ratio) {
+  return cardPictureAt(lancement, dataPath(lancement, fileName), fileName, ratio);
 }
 
-void showCard(PictureBox& box, const engine::Lancement& lancement, int slot) {
+void showCard(PictureBox& box, engine::Lancement& lancement, int slot) {
   const std::string& fileName = lancement.DeckPictures[static_cast<std::size_t>(slot)];
   // The file is looked up once; its copy for the screen is read each time the screen changes.
-  box.setPicture([path = dataPath(lancement, fileName), fileName](qreal ratio) {
-    return cardPictureAt(path, fileName, ratio);
+  box.setPicture([&lancement, path = dataPath(lancement, fileName), fileName](qreal ratio) {
+    return cardPictureAt(lancement, path, fileName, ratio);
   });
   const std::string& number = lancement.DeckNumbers[static_cast<std::size_t>(slot)];
-  box.setAccessibleName(cardPictureName(CardSide::Face, std::stoi(number),
-                                        QString::fromStdString(lancement.CardName(number))));
+  box.setAccessibleName(
+      cardPictureName(CardSide::Face, std::stoi(number), toQString(lancement.CardName(number))));
 }
 
 void showCardBack(PictureBox& box) {

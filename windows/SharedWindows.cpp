@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include "engine/GameText.h"
 #include "engine/Lancement.h"
 #include "windows/Pictures.h"
+#include "windows/ReadingExport.h"
 #include "windows/WindowManagerClose.h"
 
 namespace windows {
@@ -26,6 +28,7 @@ SharedWindows::SharedWindows(engine::Lancement& lancement) : lancement_(lancemen
 SharedWindows::~SharedWindows() {
   delete readingWindow_;
   delete enlargedCard_;
+  delete journal_;
 }
 
 frmAide& SharedWindows::readingWindow() {
@@ -36,6 +39,16 @@ frmAide& SharedWindows::readingWindow() {
                      [this] { readingWindow_.clear(); });
     auto* back = new QShortcut(kReadingKey, readingWindow_);
     QObject::connect(back, &QShortcut::activated, readingWindow_, [this] { leaveReadingText(); });
+    frmAide* window = readingWindow_;
+    QObject::connect(window, &frmAide::readingSet, window, [this, window](const std::string& text) {
+      lancement_.NoteShown(window->windowTitle().toStdString(), text);
+    });
+    QObject::connect(window, &frmAide::saveAsked, window, [this, window] {
+      askAndSaveReading(window, shownReading(), QStringLiteral("lecture.txt"));
+    });
+    QObject::connect(window, &frmAide::printAsked, window,
+                     [this, window] { askAndPrintReading(window, shownReading()); });
+    QObject::connect(window, &frmAide::journalAsked, window, [this] { showJournal(); });
   }
   return *readingWindow_;
 }
@@ -96,6 +109,25 @@ frmCarte* SharedWindows::enlargedCardWindow() const {
 
 void SharedWindows::hideEnlargedCard() {
   if (enlargedCard_) enlargedCard_->hide();
+}
+
+void SharedWindows::showJournal() {
+  if (!store_) return;
+  if (journal_) {
+    journal_->refresh();
+  } else {
+    journal_ = new JournalWindow(*store_);
+  }
+  journal_->show();
+  journal_->raise();
+  journal_->activateWindow();
+}
+
+QString SharedWindows::shownReading() {
+  const frmAide& window = readingWindow();
+  const std::string text = window.Text1()->toPlainText().toStdString();
+  return QString::fromStdString(
+      engine::gameText(lancement_.CurrentGame(), {{window.windowTitle().toStdString(), text}}));
 }
 
 void SharedWindows::putEnlargedCardAway() {

@@ -1,14 +1,20 @@
 #pragma once
-// The two windows that the games share: the reading window and the enlarged card. A window
-// that is not loaded is created, hidden and with its design values, the first time it is used.
+// The windows that the games share: the reading window, the enlarged card and the journal. A
+// window that is not loaded is created, hidden and with its design values, the first time it is
+// used. What the reading window shows is noted in the game in progress; its reading is saved
+// and printed from here.
 
 #include <QPointer>
 
+#include "windows/JournalWindow.h"
 #include "windows/frmAide.h"
 #include "windows/frmCarte.h"
 
 namespace engine {
 class Lancement;
+}
+namespace journal {
+class JournalStore;
 }
 
 namespace windows {
@@ -42,6 +48,16 @@ class SharedWindows {
   // Hides the enlarged-card window (leaving a game).
   void hideEnlargedCard();
 
+  // The journal the journal window shows; nullptr (the default): no journal window. Not owned.
+  void setJournalStore(journal::JournalStore* store) { store_ = store; }
+  // Opens the journal window, or brings it to the front with its entries read again.
+  void showJournal();
+  JournalWindow* journalWindow() const { return journal_; }
+
+  // The reading shown in the reading window as it is saved and printed: the game in progress,
+  // then the window's caption and text.
+  QString shownReading();
+
  private:
   void putEnlargedCardAway();
   void putEnlargedCardAwayByKey();
@@ -53,6 +69,8 @@ class SharedWindows {
   QPointer<frmCarte> enlargedCard_;
   QPointer<QWidget> enlargedFrom_;  // the control that had the focus when the card was enlarged
   QPointer<QWidget> readingFrom_;   // the control that had the focus before F6
+  journal::JournalStore* store_ = nullptr;
+  QPointer<JournalWindow> journal_;
 };
 
 }  // namespace windows

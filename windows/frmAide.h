@@ -1,5 +1,7 @@
 #pragma once
-// The reading window: a plain text window in which the games show their readings.
+// The reading window: a plain text window in which the games show their readings. Its text's
+// context menu copies, selects all, saves, prints and opens the journal; Ctrl+S and Ctrl+P save
+// and print. The window asks for them; its owner does them.
 
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -19,11 +21,18 @@ class frmAide : public QWidget {
  signals:
   // The window is closing and will be gone (its close box, or an unload).
   void closed();
+  // setReading has put `reading` into Text1.
+  void readingSet(const std::string& reading);
+  void saveAsked();
+  void printAsked();
+  void journalAsked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void showTextMenu(const QPoint& place);
+
   QPlainTextEdit* text1_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "windows/DesignControls.h"
 #include "windows/Fonts.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -18,8 +19,7 @@ frmCarte::frmCarte()
   resize(px(3315), px(5580));
   setBackground(this, QColor(0x00, 0x80, 0x00));
 
-  image1_->setObjectName(QStringLiteral("Image1"));
-  placeTwips(image1_, 135, 135, 3045, 5280);
+  applyDesign(image1_, "Image1", {135, 135, 3045, 5280});
   showCardBack(*image1_);
   connect(image1_, &PictureBox::clicked, this, &frmCarte::pictureClicked);
   // The window takes the keys itself: the picture is only there to be seen or clicked.

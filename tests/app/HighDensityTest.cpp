@@ -10,6 +10,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "app/Program.h"
 #include "app/frmIntro.h"
 #include "engine/Lancement.h"
@@ -65,6 +66,8 @@ class HighDensityTest : public QObject {
   std::unique_ptr<windows::frmCarte> carte_;
 
  private slots:
+  void cleanup() { testsupport::printSeedIfFailed(); }
+
   void initTestCase() {
     // The offscreen platform takes the scale as any other does.
     QCOMPARE(qApp->devicePixelRatio(), kScale);
@@ -103,8 +106,8 @@ class HighDensityTest : public QObject {
     QFETCH(qreal, copyRatio);
     QFETCH(QSize, size);
     testsupport::ScratchDirectory scratch;
-    apptest::writeCardPictures(scratch.path(), 1, 27);
-    apptest::writeHighDensityCopies(scratch.path(), 1, 27);
+    testsupport::writeCardPictures(scratch.path(), 1, 27);
+    testsupport::writeHighDensityCopies(scratch.path(), 1, 27);
     const QString name = QStringLiteral("kvr%1").arg(card, 2, 10, QLatin1Char('0'));
     if (!withPicture) std::filesystem::remove((name + ".jpg").toStdString());
     if (!withCopy) std::filesystem::remove((name + "@2x.jpg").toStdString());
@@ -127,7 +130,8 @@ class HighDensityTest : public QObject {
     QCOMPARE(shown.size(), size * kScale);
     if (withPicture) {
       const QColor colour = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
-      const QColor expected = withCopy ? apptest::copyColour(card) : apptest::cardColour(card);
+      const QColor expected =
+          withCopy ? testsupport::copyColour(card) : testsupport::cardColour(card);
       QVERIFY2(near(colour, expected), qPrintable(colour.name() + " for " + expected.name()));
     }
   }

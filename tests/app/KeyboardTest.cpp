@@ -21,7 +21,7 @@
 
 namespace {
 
-using apptest::processDeferredDeletes;
+using testsupport::processDeferredDeletes;
 
 // Every card named in its section 0, as the shipped base names them: "Carte 05 — …".
 std::vector<testsupport::Paragraph> namedCards() {

@@ -17,8 +17,8 @@ using app::frmIntro;
 
 namespace {
 
-using apptest::processDeferredDeletes;
 using apptest::visibleWindow;
+using testsupport::processDeferredDeletes;
 
 const QString kIntroduction = QStringLiteral("Bienvenue au jeu.\nDeuxième ligne.");
 const QString kHelp = QStringLiteral("Aide une.\nAide deux.\nAide trois.");
@@ -65,7 +65,10 @@ class MenuTest : public QObject {
     run_->program->StartUp();
   }
 
-  void cleanup() { run_.reset(); }
+  void cleanup() {
+    testsupport::printSeedIfFailed();
+    run_.reset();
+  }
 
   void startUpOpensTheMenu() {
     QCOMPARE(run_->lancement.KnowledgeBaseName, std::string("kvr"));

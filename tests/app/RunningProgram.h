@@ -9,15 +9,11 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "app/Program.h"
 #include "engine/Lancement.h"
 
 namespace apptest {
-
-// Runs the deletions of the windows that were closed.
-inline void processDeferredDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The visible top-level window named `name`, or nullptr.
 inline QWidget* visibleWindow(const QString& name) {
@@ -32,15 +28,15 @@ class RunningProgram {
  public:
   explicit RunningProgram(
       const std::vector<testsupport::Paragraph>& paragraphs = testsupport::namedCardTexts())
-      : lancement(testsupport::sequence(everyCardOnce())),
+      : lancement(testsupport::sequence(testsupport::everyCardOnce())),
         program(std::make_unique<app::Program>(lancement)) {
     testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
-    writeCardPictures(scratch.path(), 1, engine::kCardCount);
+    testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
   }
   ~RunningProgram() {
-    processDeferredDeletes();
+    testsupport::processDeferredDeletes();
     program.reset();
-    processDeferredDeletes();
+    testsupport::processDeferredDeletes();
   }
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;

@@ -136,7 +136,10 @@ class WindowManagerCloseTest : public QObject {
     run_->program->StartUp();
   }
 
-  void cleanup() { run_.reset(); }
+  void cleanup() {
+    testsupport::printSeedIfFailed();
+    run_.reset();
+  }
 
   void closeDoesTheWayOut_data() {
     QTest::addColumn<Screen>("screen");

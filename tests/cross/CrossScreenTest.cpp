@@ -1,7 +1,6 @@
 // The Cross screen played through its buttons, over a small knowledge base whose texts name
 // their card and card pictures written on the spot.
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "cross/frmCroix.h"
 #include "engine/Lancement.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string CRLF = "\r\n";
+using testsupport::kCrLf;
 const std::string kNoMeetings = "Il n'y a pas de rencontres particulières.";
 
 std::string two(int card) {
@@ -31,12 +31,12 @@ std::string two(int card) {
 
 // A card's reading as the fixture's knowledge base gives it.
 std::string cardReading(int card) {
-  return CRLF + "Lame " + two(card) + " " + CRLF + "Sens " + two(card) + " ";
+  return kCrLf + "Lame " + two(card) + " " + kCrLf + "Sens " + two(card) + " ";
 }
 
 // The meetings text that follows the last card of a run.
 std::string meetings(const std::string& found) {
-  return CRLF + "Signification de rencontres de lames :" + CRLF + found;
+  return kCrLf + "Signification de rencontres de lames :" + kCrLf + found;
 }
 
 QString shown(const std::string& reading) {
@@ -110,7 +110,7 @@ class Table {
   QString readingCaption() { return windows.readingWindow().windowTitle(); }
   bool readingShown() { return windows.readingWindow().isVisible(); }
   QImage picture(int k) const { return image(k)->picture().toImage(); }
-  QImage cardFace(int card) const {
+  QImage cardFace(int card) {
     return windows::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
   }
   // The visible ones among Command1 to Command4.
@@ -140,6 +140,8 @@ class CrossScreenTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { testsupport::printSeedIfFailed(); }
+
   void openingState();
   void draws_data();
   void draws();
@@ -259,13 +261,13 @@ void CrossScreenTest::fifthCardReadsTheMeetings() {
   QCOMPARE(t.button("Command4")->geometry().topLeft(), t.button("Command1")->geometry().topLeft());
 
   const std::string synthesis =
-      "Première Lame, la Dominante de votre vie acuelle, " + CRLF + cardReading(1) + CRLF +
-      "Deuxième Lame, vos désirs, vos espoirs et vos craintes. " + CRLF + cardReading(2) + CRLF +
-      CRLF + "La Troisième Lame, le travail à accomplir, les efforts à fournnir. " + CRLF +
-      cardReading(3) + CRLF + CRLF + CRLF +
-      "Quatrième Lame, les événements proches, passés ou à venir. " + CRLF + cardReading(4) + CRLF +
-      CRLF + "La cinquième Lame, ce qui doit arriver à plus ou moins long terme. " + CRLF + fifth +
-      CRLF;
+      "Première Lame, la Dominante de votre vie acuelle, " + kCrLf + cardReading(1) + kCrLf +
+      "Deuxième Lame, vos désirs, vos espoirs et vos craintes. " + kCrLf + cardReading(2) + kCrLf +
+      kCrLf + "La Troisième Lame, le travail à accomplir, les efforts à fournnir. " + kCrLf +
+      cardReading(3) + kCrLf + kCrLf + kCrLf +
+      "Quatrième Lame, les événements proches, passés ou à venir. " + kCrLf + cardReading(4) +
+      kCrLf + kCrLf + "La cinquième Lame, ce qui doit arriver à plus ou moins long terme. " +
+      kCrLf + fifth + kCrLf;
   QCOMPARE(t.screen->state().SynthesisText, synthesis);
 }
 
@@ -301,7 +303,7 @@ void CrossScreenTest::retourClosesAndTheNextVisitStartsAfresh() {
   QCOMPARE(t.returns, 1);
   QVERIFY(screenHidden);
   QVERIFY(readingUnloaded);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testsupport::processDeferredDeletes();
   QVERIFY(t.screen.isNull());
 
   t.open();
@@ -315,7 +317,7 @@ void CrossScreenTest::retourClosesAndTheNextVisitStartsAfresh() {
   const int first = std::stoi(t.lancement.CardNumberAt(1));
   QCOMPARE(t.picture(1), t.cardFace(first));
   QCOMPARE(state.SynthesisText,
-           "Première Lame, la Dominante de votre vie acuelle, " + CRLF + cardReading(first));
+           "Première Lame, la Dominante de votre vie acuelle, " + kCrLf + cardReading(first));
   t.draw(4);
   t.complement({2});  // free again, taken at once, and offered as the first complement
   const QString prompt = QStringLiteral("Entrez le rang de la lame à compléter (entre 1 et 5)");
@@ -385,7 +387,7 @@ void CrossScreenTest::complement() {
   QCOMPARE(t.label("Label2")->text(), guidance);
   // Rank 5 reads the meetings of positions 6 to 10 at once, while 6 to 9 hold no card.
   const std::string reading = cardReading(6) + (rank == 5 ? meetings(kNoMeetings) : "");
-  QCOMPARE(t.readingText(), shown(CRLF + reading));
+  QCOMPARE(t.readingText(), shown(kCrLf + reading));
   QVERIFY(t.readingText().startsWith(QStringLiteral("\n\n")));
   QVERIFY(!t.readingShown());
 
@@ -413,7 +415,7 @@ void CrossScreenTest::fiveComplementsInTheOrderAsked() {
 
   QCOMPARE(t.asker.defaults, (QStringList{"1", "2", "3", "3", "4", "5"}));
   const std::string fifth = cardReading(10) + meetings("Rencontre des cinq complements ");
-  QCOMPARE(t.readingText(), shown(CRLF + fifth));
+  QCOMPARE(t.readingText(), shown(kCrLf + fifth));
   int card = 6;
   for (int rank : {4, 2, 1, 3})
     synthesis = cross::complementSynthesis(rank, synthesis, cardReading(card++));
@@ -463,7 +465,7 @@ void CrossScreenTest::drawModeKeepsPositions() {
   QCOMPARE(t.screen->state().ComplementCount, 1);
   t.complement({2});
   QCOMPARE(t.picture(7), t.cardFace(15));
-  QCOMPARE(t.readingText(), shown(CRLF + cardReading(15)));
+  QCOMPARE(t.readingText(), shown(kCrLf + cardReading(15)));
 
   for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.Positions[k], held[k]);
 }

@@ -5,16 +5,17 @@
 #include <ostream>
 #include <string>
 
+#include "Fixtures.h"
 #include "cross/CrossState.h"
 #include "cross/RankAnswer.h"
 
 namespace {
 
-const std::string CRLF = "\r\n";
+using testsupport::kCrLf;
 
 // Readings as the reading file gives them: each begins with a line break.
 std::string reading(int card) {
-  return CRLF + "Lame 0" + std::to_string(card) + " ";
+  return kCrLf + "Lame 0" + std::to_string(card) + " ";
 }
 
 TEST(CrossSynthesis, FiveCardsComposeWithTheirOwnLineBreaks) {
@@ -27,15 +28,15 @@ TEST(CrossSynthesis, FiveCardsComposeWithTheirOwnLineBreaks) {
   std::string synthesis = "left over from an earlier spread";
   for (int n = 1; n <= 5; ++n) synthesis = cross::extendSynthesis(n, synthesis, reading(n));
 
-  EXPECT_EQ(synthesis, h1 + CRLF + reading(1) + CRLF + h2 + CRLF + reading(2) + CRLF + CRLF + h3 +
-                           CRLF + reading(3) + CRLF + CRLF + CRLF + h4 + CRLF + reading(4) + CRLF +
-                           CRLF + h5 + CRLF + reading(5) + CRLF);
+  EXPECT_EQ(synthesis, h1 + kCrLf + reading(1) + kCrLf + h2 + kCrLf + reading(2) + kCrLf + kCrLf +
+                           h3 + kCrLf + reading(3) + kCrLf + kCrLf + kCrLf + h4 + kCrLf +
+                           reading(4) + kCrLf + kCrLf + h5 + kCrLf + reading(5) + kCrLf);
 }
 
 TEST(CrossSynthesis, EmptyReadingStillEntersItsHeading) {
-  EXPECT_EQ(cross::extendSynthesis(4, "S", CRLF),
-            "S" + CRLF + CRLF + "Quatrième Lame, les événements proches, passés ou à venir. " +
-                CRLF + CRLF);
+  EXPECT_EQ(cross::extendSynthesis(4, "S", kCrLf),
+            "S" + kCrLf + kCrLf + "Quatrième Lame, les événements proches, passés ou à venir. " +
+                kCrLf + kCrLf);
 }
 
 struct ComplementCase {
@@ -55,12 +56,12 @@ TEST_P(ComplementSynthesis, AppendsHeadingAndReading) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranks, ComplementSynthesis,
-    testing::Values(ComplementCase{1, CRLF + "Complément de la Première Lame. " + CRLF + "R"},
-                    ComplementCase{2, CRLF + "Complément de le deuxième Lame. " + CRLF + "R"},
-                    ComplementCase{3, CRLF + "Complément à la troisième Lame." + CRLF + "R" + CRLF},
-                    ComplementCase{4, CRLF + "Complément à la quatrième lame. " + CRLF + "R"},
-                    ComplementCase{5,
-                                   CRLF + "Complément à la cinquième lame. " + CRLF + "R" + CRLF}),
+    testing::Values(
+        ComplementCase{1, kCrLf + "Complément de la Première Lame. " + kCrLf + "R"},
+        ComplementCase{2, kCrLf + "Complément de le deuxième Lame. " + kCrLf + "R"},
+        ComplementCase{3, kCrLf + "Complément à la troisième Lame." + kCrLf + "R" + kCrLf},
+        ComplementCase{4, kCrLf + "Complément à la quatrième lame. " + kCrLf + "R"},
+        ComplementCase{5, kCrLf + "Complément à la cinquième lame. " + kCrLf + "R" + kCrLf}),
     [](const testing::TestParamInfo<ComplementCase>& row) {
       return "Rank" + std::to_string(row.param.rank);
     });
@@ -69,9 +70,9 @@ TEST(CrossGuidance, TwoLinesJoinedByOneLineBreak) {
   EXPECT_EQ(cross::crossGuidance(4),
             "La Quatrième lame vous décrits les événements passés ou proches en relation avec la "
             "question." +
-                CRLF + "Pressez le bouton tirage pour connaître l'avenir.");
+                kCrLf + "Pressez le bouton tirage pour connaître l'avenir.");
   EXPECT_EQ(cross::complementGuidance(3),
-            "Complément à la troisdième lame." + CRLF +
+            "Complément à la troisdième lame." + kCrLf +
                 "Vous pouvez pressez le bouton complément, demander la synthèse ou appuyer sur "
                 "retour.");
 }

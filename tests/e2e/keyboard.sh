@@ -15,10 +15,11 @@ for tool in xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
 done
 source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/program_windows.sh"
 
 declare -A card_name
 while IFS=$'\t' read -r number name; do
-  [[ $number =~ ^[0-9][0-9]$ ]] && card_name[$number]=$name
+  if [[ $number =~ ^[0-9][0-9]$ ]]; then card_name[$number]=$name; fi
 done <"$cards_list"
 
 scratch=$(mktemp -d)
@@ -33,12 +34,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-shown_titles() {
-  local id
-  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    timeout 5 xdotool getwindowname "$id" 2>/dev/null || true
-  done | sort
-}
 fail() {
   echo "FAIL: $*"
   echo "windows on screen:"
@@ -46,14 +41,6 @@ fail() {
   sed 's/^/  stderr: /' "$scratch/stderr"
   exit 1
 }
-window_id() {
-  local id
-  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" != "$1" ] || { echo "$id"; return 0; }
-  done
-  return 1
-}
-shows_exactly() { [ "$(shown_titles)" = "$(printf '%s\n' "$@" | sort)" ]; }
 expect_windows() {
   within 200 shows_exactly "$@" || fail "expected exactly these windows: $(printf '[%s] ' "$@")"
 }

@@ -84,10 +84,12 @@ within 30 display_known || give_up "Xvfb opened no display within 30 seconds" "$
 export DISPLAY=:$number
 # Everything COMMAND starts shows on this display, not on a desktop's Wayland compositor.
 unset WAYLAND_DISPLAY
-# Nor does it find or start a session bus: Qt asks one for the accessibility bus, and without
-# one D-Bus would start a daemon on this display, which writes into the runtime folder. A run that
-# needs a bus starts its own (dbus-run-session).
+# Nor on the desktop's session bus, and no bus started for it: with an X display and no bus, a
+# D-Bus client would launch a bus daemon of its own (dbus-x11) that outlives the test. A command
+# that needs a bus starts its own (dbus-run-session).
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Nor in the user's own data and settings: the games played are kept in a journal there.
+export XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config
 
 if [ -n "$wm" ]; then
   # The window manager is up once it names its check window on the root window (EWMH).

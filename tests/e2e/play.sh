@@ -44,11 +44,12 @@ picture_dir=$PWD
 mkdir -p "$screens"
 rm -f "$screens"/*.png
 scratch=$(mktemp -d)
-mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/config"
+mkdir "$scratch/tmp" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 working_files_before=$(ls -A)
 
-TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=xcb \
+TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_DATA_HOME=$scratch/data \
+  XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=xcb \
   "$program" 2>"$scratch/stderr" &
 pid=$!
 cleanup() {
@@ -78,25 +79,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
 px() { echo $(((2 * $1 + 15) / 30)); }
 
 # --- Windows, found by their exact title among the program's visible windows.
-shown_titles() {
-  local id
-  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    timeout 5 xdotool getwindowname "$id" 2>/dev/null || true
-  done | sort
-}
-
-window_id() {
-  local id
-  for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    if [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-
-shows_exactly() { [ "$(shown_titles)" = "$(printf '%s\n' "$@" | sort)" ]; }
+source "$(dirname "${BASH_SOURCE[0]}")/program_windows.sh"
 
 # --- Places. Sets X, Y, WIDTH, HEIGHT: the client area of the window $1 (an id) in screen
 # coordinates.
@@ -557,6 +540,7 @@ question_game() {
   click_button "$quest" 585 2115 1230 285 # Synthèse
   copy_text "$explanation" 200 200
   [ "$copied" = "$draw_text" ] || fail "Synthèse does not show the reading of the draw again"
+  last_shown[$name]=${copied//$'\xc2\xa0'/ }
   screenshot "question-$name-synthese"
 
   click_button "$quest" 585 2745 1230 330 # Fin
@@ -564,8 +548,39 @@ question_game() {
 }
 
 
+declare -A last_shown
 question_game Masculin "Le Travail" Marié "01 08 02" married
 question_game Féminin "Un procès" Célibataire "02 25" single
+
+# ============================================================ The journal
+# Ctrl+J from the menu: the three games, newest first, each with the last text it showed. The
+# list has the focus; Down chooses the next entry and Ctrl+C copies the chosen one's reading.
+journal="Journal des tirages"
+keys "$menu" ctrl+j
+expect_windows "$menu" "$journal"
+screenshot journal
+# Copies the entry $1 rows below the newest. A copy from a text box turns no-break spaces into
+# spaces; the entry's own copy keeps them, so both are compared as spaces.
+nbsp=$'\xc2\xa0'
+copy_entry() {
+  keys "$journal" ctrl+Home
+  [ "$1" -eq 0 ] || keys "$journal" $(printf 'Down %.0s' $(seq "$1"))
+  copy_text "$journal"
+  copied=${copied//$nbsp/ }
+}
+copy_entry 0
+[[ $copied == "Les Questions"$'\n'* && $copied == *"Situation : Célibataire"* ]] ||
+  fail "the newest entry is not the single player's game: ${copied:0:120}"
+[[ $copied == *"${last_shown[single]}"* ]] || fail "the newest entry does not hold the text shown"
+copy_entry 1
+[[ $copied == "Les Questions"$'\n'* && $copied == *"Situation : Marié"* ]] ||
+  fail "the second entry is not the married player's game: ${copied:0:120}"
+[[ $copied == *"${last_shown[married]}"* ]] || fail "the second entry does not hold the text shown"
+copy_entry 2
+[[ $copied == "La Croix"$'\n'* && $copied == *"${synthesis//$nbsp/ }"* ]] ||
+  fail "the third entry is not the Cross with its synthesis: ${copied:0:120}"
+keys "$journal" Escape
+expect_windows "$menu"
 
 # ============================================================ Closes through the window manager
 # Each does the screen's own way out: "Retour", "Annulation", "Fin", a click on the enlarged card;

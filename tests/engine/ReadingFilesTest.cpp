@@ -57,8 +57,7 @@ class ReadingFiles : public testing::Test {
   }
 
   testsupport::ScratchDirectory dir_;
-  testsupport::EnvironmentVariable tmpDir_{"TMPDIR", tmp().c_str()};
-  testsupport::EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
+  testsupport::TmpDirOverride tmpDir_{tmp()};
   std::vector<std::string> problems_;
 };
 

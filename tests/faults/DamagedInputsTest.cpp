@@ -19,6 +19,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "app/TextWindow.h"
@@ -50,16 +51,14 @@ enum class Fault {
   TemporaryHasNoParent,
 };
 
-// The card whose picture the picture rows spoil; each row its own, since a picture that cannot
-// be read is reported once per file and run.
+// The card whose picture the picture rows spoil, 0 in the other rows. Every row is a run of its
+// own, in which the picture that cannot be read is told once.
 int spoiledCard(Fault fault) {
   switch (fault) {
     case Fault::PictureMissing:
-      return 2;
     case Fault::PictureEmpty:
-      return 3;
     case Fault::PictureNotJpeg:
-      return 4;
+      return 2;
     default:
       return 0;
   }
@@ -139,7 +138,7 @@ std::optional<std::string> knowledgeBaseWith(Fault fault) {
 // Lays out the data folder (knowledge base and card pictures) with the row's fault in it.
 void writeData(const fs::path& data, Fault fault) {
   fs::create_directories(data);
-  apptest::writeCardPictures(data, 1, engine::kCardCount);
+  testsupport::writeCardPictures(data, 1, engine::kCardCount);
   if (const auto base = knowledgeBaseWith(fault)) testsupport::writeFile(data / "kvr.dir", *base);
   const fs::path picture = data / ("kvr" + two(spoiledCard(fault)) + ".jpg");
   switch (fault) {
@@ -174,18 +173,16 @@ QList<QMessageBox*> visibleMessageBoxes() {
   return boxes;
 }
 
-void processDeferredDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::processDeferredDeletes;
 
 // One run of the program over the row's data folder, with TMPDIR pointing where the row says and
 // no runtime folder, so that the reading directory is made there.
 class Run {
  public:
-  Run(Fault fault, const fs::path& temporary) : tmpDir_("TMPDIR", temporary.c_str()) {
+  Run(Fault fault, const fs::path& temporary) : tmpDir_(temporary) {
     writeData(data(), fault);
     lancement_ =
-        std::make_unique<engine::Lancement>(testsupport::sequence(apptest::everyCardOnce()));
+        std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
     lancement_->DataDirectories = {data()};
     lancement_->ReportProblem = [this](const std::string& message) {
       reports.push_back(message);
@@ -222,15 +219,14 @@ class Run {
   int shownCard(int image) {
     const auto* box = program_->gameScreen()->findChild<windows::PictureBox*>(
         QStringLiteral("Image%1").arg(image));
-    return box ? apptest::cardOfPicture(box->picture()) : -1;
+    return box ? testsupport::cardOfPicture(box->picture()) : -1;
   }
 
   std::vector<std::string> reports;
 
  private:
   testsupport::ScratchDirectory scratch_;
-  testsupport::EnvironmentVariable tmpDir_;
-  testsupport::EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
+  testsupport::TmpDirOverride tmpDir_;
   std::unique_ptr<app::ProblemNotices> notices_ = std::make_unique<app::ProblemNotices>();
   std::unique_ptr<engine::Lancement> lancement_;
   std::unique_ptr<app::Program> program_;
@@ -254,6 +250,8 @@ class DamagedInputsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { testsupport::printSeedIfFailed(); }
+
   void initTestCase() { testHandler = qInstallMessageHandler(gatherWarnings); }
   void cleanupTestCase() { qInstallMessageHandler(testHandler); }
 

@@ -3,7 +3,6 @@
 // whose texts name their card, and the clicks a user makes on its windows.
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "engine/Lancement.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
@@ -20,7 +20,7 @@
 
 namespace questiontest {
 
-const std::string kCrLf = "\r\n";
+using testsupport::kCrLf;
 
 // The pairs of cards that meet in the fixture knowledge base.
 const std::vector<std::pair<std::string, std::string>> kMeetingPairs{
@@ -113,7 +113,7 @@ class QuestionGame {
   }
   static void click(windows::PictureBox* image) { QTest::mouseClick(image, Qt::LeftButton); }
   // Runs the deletions of the windows that were closed.
-  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static void settle() { testsupport::processDeferredDeletes(); }
 
   testsupport::ScratchDirectory scratch;
   engine::Lancement lancement{testsupport::sequence(allSlots())};

@@ -77,6 +77,8 @@ class QuestionScreenTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { testsupport::printSeedIfFailed(); }
+
   void openingPlacesTheReadingWindow();
   void tirageDrawsAndReadsFiveCards();
   void syntheseShowsTheLastTirage();

@@ -65,6 +65,8 @@ class QuestionSetupTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { testsupport::printSeedIfFailed(); }
+
   void answersFixTheUpperCards_data();
   void answersFixTheUpperCards();
   void cardOrderDeckGivesSlotsEqualToCards();

@@ -117,6 +117,9 @@ EnvironmentVariable::~EnvironmentVariable() {
   setVariable(name_, previous_ ? previous_->c_str() : nullptr);
 }
 
+TmpDirOverride::TmpDirOverride(const std::filesystem::path& folder)
+    : tmpDir_("TMPDIR", folder.c_str()) {}
+
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -2,6 +2,7 @@
 // Helpers shared by the tests: a fixed random sequence, knowledge bases made on the spot (in a
 // file or in memory), runs of the engine that touch no disk, a scratch working directory,
 // environment variables set for the length of a test, and whole files read and written.
+// Free of Qt: GoogleTest and Qt Test programs alike use it.
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,9 @@
 #include "engine/RecordSource.h"
 
 namespace testsupport {
+
+// The line break of the knowledge base and of the readings.
+inline const std::string kCrLf = "\r\n";
 
 // Returns the given values in turn, starting again after the last.
 class SequenceRandom : public engine::RandomSource {
@@ -85,6 +89,17 @@ class EnvironmentVariable {
  private:
   std::string name_;
   std::optional<std::string> previous_;
+};
+
+// Points TMPDIR at `folder` and unsets XDG_RUNTIME_DIR while the object lives, so that a run's
+// private reading directory is made in `folder`, where the test can watch it.
+class TmpDirOverride {
+ public:
+  explicit TmpDirOverride(const std::filesystem::path& folder);
+
+ private:
+  EnvironmentVariable tmpDir_;
+  EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
 };
 
 // The bytes of `file`; empty when it cannot be read.

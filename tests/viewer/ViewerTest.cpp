@@ -9,6 +9,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "engine/Lancement.h"
 #include "viewer/frmdefil.h"
 
@@ -27,9 +28,7 @@ QString meaningOf(int card) {
   return QStringLiteral("Sens général de la lame : Lame %1 Sens %1 \nConseil %1 \n").arg(n);
 }
 
-void processDeferredDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::processDeferredDeletes;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ class ViewerTest : public QObject {
   // The viewer shows `card` in its picture and its text, and no reading file is left behind.
   void checkShows(int card) {
     QCOMPARE(screen_->CurrentCard(), card);
-    QCOMPARE(apptest::cardOfPicture(image1()->picture()), card);
+    QCOMPARE(testsupport::cardOfPicture(image1()->picture()), card);
     QCOMPARE(image1()->accessibleName(), QStringLiteral("Lame %1").arg(card));
     QCOMPARE(text1()->toPlainText(), meaningOf(card));
     QVERIFY(!std::filesystem::exists(lancement_->ReadingDirectory() / "signif.txt"));
@@ -73,12 +72,13 @@ class ViewerTest : public QObject {
   void init() {
     scratch_ = std::make_unique<testsupport::ScratchDirectory>();
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
-    apptest::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
+    testsupport::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
     lancement_ = std::make_unique<engine::Lancement>(testsupport::sequence({0.5f}));
     returns_ = 0;
   }
 
   void cleanup() {
+    testsupport::printSeedIfFailed();
     delete screen_;
     processDeferredDeletes();
     lancement_.reset();

@@ -4,8 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 
 #include "Fixtures.h"
 #include "engine/Cp1252.h"
@@ -22,20 +21,14 @@ struct Outcome {
   std::string err;
 };
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // Runs "kvr ARGS" (a shell command line) in the scratch folder.
 Outcome kvr(const std::string& args) {
   const std::string command = std::string(KVR_PROGRAM) + " " + args + " >out.txt 2>err.txt";
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readAll("out.txt"), readAll("err.txt")};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile("out.txt"), readFile("err.txt")};
 }
 
 const std::string kSource = R"([0010000000]
@@ -59,7 +52,7 @@ Paire 04 05.
 class KvrCommand : public testing::Test {
  protected:
   void SetUp() override {
-    writeAll("kb.kvr", kSource);
+    writeFile("kb.kvr", kSource);
     ASSERT_EQ(kvr("build kb.kvr -o kb.dir").status, 0);
   }
 
@@ -67,31 +60,31 @@ class KvrCommand : public testing::Test {
 };
 
 TEST_F(KvrCommand, BuildRefusesNamingTheLineAndKeepsTheOldFile) {
-  writeAll("bad.kvr", "# une erreur\n[1]\nun ☃\n[2x]\ndeux\n");
-  writeAll("kb2.dir", "ancien");
+  writeFile("bad.kvr", "# une erreur\n[1]\nun ☃\n[2x]\ndeux\n");
+  writeFile("kb2.dir", "ancien");
   const Outcome run = kvr("build kb.kvr bad.kvr -o kb2.dir");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "bad.kvr:3: character \"☃\" (U+2603) at column 4 cannot be written in Windows-1252\n"
             "bad.kvr:4: key \"2x\" is not made of decimal digits only\n");
-  EXPECT_EQ(readAll("kb2.dir"), "ancien");
+  EXPECT_EQ(readFile("kb2.dir"), "ancien");
 }
 
 TEST_F(KvrCommand, DumpBuildsBackTheSameFile) {
   const Outcome dump = kvr("dump kb.dir");
   ASSERT_EQ(dump.status, 0) << dump.err;
-  writeAll("dump.kvr", dump.out);
+  writeFile("dump.kvr", dump.out);
   ASSERT_EQ(kvr("build dump.kvr -o again.dir").status, 0);
-  EXPECT_EQ(readAll("again.dir"), readAll("kb.dir"));
+  EXPECT_EQ(readFile("again.dir"), readFile("kb.dir"));
   const Outcome check = kvr("check again.dir");
   EXPECT_EQ(check.status, 0);
   EXPECT_EQ(check.out, "again.dir: no fault\n");
 }
 
 TEST_F(KvrCommand, CheckAndDumpReportFaults) {
-  std::string damaged = readAll("kb.dir");
+  std::string damaged = readFile("kb.dir");
   damaged.replace(engine::kRecordSize + 4, 4, std::string("\x00\x00\x40\x40", 4));  // line 3
-  writeAll("damaged.dir", damaged + "cut");
+  writeFile("damaged.dir", damaged + "cut");
   const Outcome check = kvr("check damaged.dir");
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.out,
@@ -155,20 +148,20 @@ TEST_F(KvrCommand, MeetingsPrintWhatTheEngineWrites) {
 }
 
 TEST_F(KvrCommand, StatsPrintWhatTheLibraryMeasures) {
-  writeAll("cards.txt",
-           "01\tL'Homme\n02\tLa Femme\n03\tLa Maison\n04\tLes Enfants\n05\tLa Santé\n");
+  writeFile("cards.txt",
+            "01\tL'Homme\n02\tLa Femme\n03\tLa Maison\n04\tLes Enfants\n05\tLa Santé\n");
   std::string error;
-  const std::vector<kvr::Card> cards = *kvr::parseCardList(readAll("cards.txt"), error);
+  const std::vector<kvr::Card> cards = *kvr::parseCardList(readFile("cards.txt"), error);
   for (const auto& [options, settings] :
        {std::pair{"", kvr::StatsSettings{}},
         std::pair{" --seed 3 --draws 500", kvr::StatsSettings{3, 500}}}) {
     const Outcome run = kvr(std::string("stats kb.dir cards.txt") + options);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              kvr::formatStats(kvr::measureMeetings("kb.dir", readAll("kb.dir"), cards, settings),
+              kvr::formatStats(kvr::measureMeetings("kb.dir", readFile("kb.dir"), cards, settings),
                                cards));
   }
-  writeAll("named.kvr", kSource + "[10101000000]\nPrès de la Femme.\n");
+  writeFile("named.kvr", kSource + "[10101000000]\nPrès de la Femme.\n");
   ASSERT_EQ(kvr("build named.kvr -o named.dir").status, 0);
   const Outcome named = kvr("stats named.dir cards.txt --draws 10");
   EXPECT_EQ(named.status, 1);

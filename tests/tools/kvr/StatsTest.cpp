@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <ostream>
 
 #include "Fixtures.h"
 #include "engine/Cp1252.h"
@@ -22,8 +21,7 @@ const std::vector<kvr::Card> kFiveCards(kDeck.begin(), kDeck.begin() + 5);
 kvr::MeetingStats measure(const std::vector<testsupport::Paragraph>& paragraphs) {
   testsupport::ScratchDirectory scratch;
   testsupport::writeKnowledgeBase("kb.dir", paragraphs);
-  std::ifstream in("kb.dir", std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = testsupport::readFile("kb.dir");
   return kvr::measureMeetings("kb.dir", bytes, kFiveCards, {7, 40'000});
 }
 

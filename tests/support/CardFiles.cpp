@@ -3,7 +3,7 @@
 #include <QImage>
 #include <stdexcept>
 
-namespace apptest {
+namespace testsupport {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::vector<float> everyCardOnce() {
   return values;
 }
 
-}  // namespace apptest
+}  // namespace testsupport

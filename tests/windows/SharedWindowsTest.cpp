@@ -6,18 +6,12 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "engine/Lancement.h"
 #include "windows/SharedWindows.h"
 
+using testsupport::processDeferredDeletes;
 using windows::SharedWindows;
-
-namespace {
-
-void processDeferredDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-}  // namespace
 
 class SharedWindowsTest : public QObject {
   Q_OBJECT
@@ -35,13 +29,14 @@ class SharedWindowsTest : public QObject {
  private slots:
   void init() {
     scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-    apptest::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
+    testsupport::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
     lancement_ = std::make_unique<engine::Lancement>(testsupport::sequence({0.5f}));
     lancement_->BuildDeck(1);
     windows_ = std::make_unique<SharedWindows>(*lancement_);
   }
 
   void cleanup() {
+    testsupport::printSeedIfFailed();
     windows_.reset();
     processDeferredDeletes();
     lancement_.reset();
@@ -129,7 +124,7 @@ class SharedWindowsTest : public QObject {
     QFETCH(int, position);
     QFETCH(float, value);
     QFETCH(int, slot);
-    engine::Lancement shuffledRun(testsupport::sequence(apptest::everyCardOnce()));
+    engine::Lancement shuffledRun(testsupport::sequence(testsupport::everyCardOnce()));
     engine::Lancement& lancement = shuffled ? shuffledRun : *lancement_;
     shuffledRun.BuildDeck(0);
     SharedWindows windows(lancement);
@@ -141,7 +136,7 @@ class SharedWindowsTest : public QObject {
     windows::frmCarte* enlarged = windows.enlargedCardWindow();
     QVERIFY(enlarged && enlarged->isVisible());
     windows::PictureBox* image1 = enlarged->Image1();
-    QCOMPARE(apptest::cardOfPicture(image1->picture()), card);
+    QCOMPARE(testsupport::cardOfPicture(image1->picture()), card);
     QCOMPARE(image1->size(), image1->picture().size());
     QCOMPARE(image1->accessibleName(), QStringLiteral("Lame %1").arg(card));
     QVERIFY(windows.isReadingWindowLoaded());
@@ -155,7 +150,7 @@ class SharedWindowsTest : public QObject {
     windows_->ShowEnlargedCard(1);
     windows_->ShowEnlargedCard(2);
     windows::frmCarte* enlarged = windows_->enlargedCardWindow();
-    QCOMPARE(apptest::cardOfPicture(enlarged->Image1()->picture()), 11);
+    QCOMPARE(testsupport::cardOfPicture(enlarged->Image1()->picture()), 11);
     QVERIFY(windows_->readingWindow().isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), enlarged);
   }
@@ -172,14 +167,14 @@ class SharedWindowsTest : public QObject {
     QTest::mouseClick(enlarged->Image1(), Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!enlarged->isVisible());
     QCOMPARE(windows_->enlargedCardWindow(), enlarged);
-    QCOMPARE(apptest::cardOfPicture(enlarged->Image1()->picture()), 8);
+    QCOMPARE(testsupport::cardOfPicture(enlarged->Image1()->picture()), 8);
     QVERIFY(windows_->readingWindow().isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &windows_->readingWindow());
 
     lancement_->Positions[6] = 9;
     windows_->ShowEnlargedCard(6);
     QVERIFY(enlarged->isVisible());
-    QCOMPARE(apptest::cardOfPicture(enlarged->Image1()->picture()), 9);
+    QCOMPARE(testsupport::cardOfPicture(enlarged->Image1()->picture()), 9);
   }
 
   void clickAfterTheGameUnloadedTheReadingWindow() {
@@ -213,7 +208,7 @@ class SharedWindowsTest : public QObject {
     QCOMPARE(enlarged != nullptr, cardShownBefore);
     if (enlarged) {
       QVERIFY(!enlarged->isVisible());
-      QCOMPARE(apptest::cardOfPicture(enlarged->Image1()->picture()), 6);
+      QCOMPARE(testsupport::cardOfPicture(enlarged->Image1()->picture()), 6);
     }
   }
 

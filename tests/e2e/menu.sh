@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display, finds its menu by its title, chooses "Fin de Tirage"
 # with a mouse click and checks that the program ends with status 0.
-# Usage: e2e_menu.sh PROGRAM (run it in the data folder, under on_display.sh).
+# Usage: menu.sh PROGRAM (run it in the data folder, under on_display.sh).
 set -euo pipefail
 program=$1
 title='^TorvenKale - Pellicorne - Le jeu Valpernoise\.$'

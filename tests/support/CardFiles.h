@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace apptest {
+namespace testsupport {
 
 inline constexpr int kPictureHeight = 352;
 
@@ -26,4 +26,4 @@ int cardOfPicture(const QPixmap& picture);
 // (1, 11, 21, 4, 14...).
 std::vector<float> everyCardOnce();
 
-}  // namespace apptest
+}  // namespace testsupport

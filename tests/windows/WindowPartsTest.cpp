@@ -10,6 +10,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
@@ -22,6 +23,8 @@ using windows::PictureBox;
 class WindowPartsTest : public QObject {
   Q_OBJECT
  private slots:
+  void cleanup() { testsupport::printSeedIfFailed(); }
+
   void initTestCase() { windows::installFontSubstitutes(); }
 
   void twipsToPixels_data() {
@@ -176,18 +179,18 @@ class WindowPartsTest : public QObject {
 
   void cardPictureReadsTheFile() {
     testsupport::ScratchDirectory scratch;
-    apptest::writeCardPictures(scratch.path(), 3, 3);
+    testsupport::writeCardPictures(scratch.path(), 3, 3);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
-    QCOMPARE(apptest::cardOfPicture(windows::cardPicture(lancement, "kvr03.jpg", 1)), 3);
+    QCOMPARE(testsupport::cardOfPicture(windows::cardPicture(lancement, "kvr03.jpg", 1)), 3);
   }
 
   void cardPictureFromTheSecondDataDirectory() {
     testsupport::ScratchDirectory scratch;
     std::filesystem::create_directory("share");
-    apptest::writeCardPictures(scratch.path() / "share", 4, 4);
+    testsupport::writeCardPictures(scratch.path() / "share", 4, 4);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
     lancement.DataDirectories = {".", scratch.path() / "share"};
-    QCOMPARE(apptest::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
+    QCOMPARE(testsupport::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
   // Each row names a file of its own: the warning is given once per file and run.
@@ -231,12 +234,12 @@ class WindowPartsTest : public QObject {
 
   void showCardNamesThePicture() {
     testsupport::ScratchDirectory scratch;
-    apptest::writeCardPictures(scratch.path(), 1, 27);
+    testsupport::writeCardPictures(scratch.path(), 1, 27);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
     lancement.BuildDeck(1);
     PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
     windows::showCard(box, lancement, 9);
-    QCOMPARE(apptest::cardOfPicture(box.picture()), 9);
+    QCOMPARE(testsupport::cardOfPicture(box.picture()), 9);
     QCOMPARE(box.picture().devicePixelRatio(), 1.0);
     QCOMPARE(box.accessibleName(), QStringLiteral("Lame 9"));
     windows::showCardBack(box);

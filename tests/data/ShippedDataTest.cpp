@@ -8,12 +8,12 @@
 #include <QString>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "Fixtures.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
 #include "tools/kvr/CardList.h"
@@ -49,11 +49,6 @@ TEST(ShippedData, IntroductionAndHelpArePresent) {
   EXPECT_GT(paragraph(engine::kHelpKey).size(), 500u);
 }
 
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Every meeting of the source is in kvr.dir and starts on a new line, so that the meetings of
 // one spread never run on as one paragraph.
 TEST(ShippedData, MeetingsAreThereInNumbers) {
@@ -78,10 +73,10 @@ TEST(ShippedData, MeetingsAreThereInNumbers) {
 // every card that a card's text names has a meeting with that card in both orders.
 TEST(ShippedData, MeetingsSpeakInMostSpreads) {
   std::string error;
-  const auto cards = kvr::parseCardList(readAll(VP_CARD_LIST), error);
+  const auto cards = kvr::parseCardList(testsupport::readFile(VP_CARD_LIST), error);
   ASSERT_TRUE(cards) << error;
   const kvr::MeetingStats stats =
-      kvr::measureMeetings(kKnowledgeBase, readAll(kKnowledgeBase), *cards, {});
+      kvr::measureMeetings(kKnowledgeBase, testsupport::readFile(kKnowledgeBase), *cards, {});
   const std::string printed = kvr::formatStats(stats, *cards);
   EXPECT_GE(stats.spreadsWithMeeting * 100, stats.settings.draws * 80) << printed;
   EXPECT_TRUE(stats.oneOrderOnly.empty()) << printed;

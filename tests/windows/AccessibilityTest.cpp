@@ -11,6 +11,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "engine/Lancement.h"
 #include "windows/Accessibility.h"
 #include "windows/AccessibleNames.h"
@@ -19,6 +20,7 @@
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 
+using testsupport::processDeferredDeletes;
 using windows::CardSide;
 using windows::PictureBox;
 using windows::Spread;
@@ -45,10 +47,6 @@ bool activate(QWidget* widget) {
   return QTest::qWaitForWindowActive(widget->window());
 }
 
-void processDeferredDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -61,7 +59,7 @@ class AccessibilityTest : public QObject {
  private slots:
   void init() {
     scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-    apptest::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
+    testsupport::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
     testsupport::writeKnowledgeBase("kvr.dir", {{"10500000000", {"La Santé — vitalité, soins."}},
                                                 {"11000000000", {"L'Amour — élan."}}});
     lancement_ = std::make_unique<engine::Lancement>(testsupport::sequence({0.5f}));
@@ -85,8 +83,10 @@ class AccessibilityTest : public QObject {
         << CardSide::Face << 5 << QStringLiteral("La Santé") << QStringLiteral("Lame 5 : La Santé");
     QTest::newRow("face of a two-digit card") << CardSide::Face << 27 << QStringLiteral("Le Soleil")
                                               << QStringLiteral("Lame 27 : Le Soleil");
-    QTest::newRow("face the base names not")
+    QTest::newRow("face without a name")
         << CardSide::Face << 9 << QString() << QStringLiteral("Lame 9");
+    QTest::newRow("face the base names not")
+        << CardSide::Face << 9 << QStringLiteral("Lame 09") << QStringLiteral("Lame 9");
     QTest::newRow("face down tells no card")
         << CardSide::Back << 5 << QStringLiteral("La Santé") << QStringLiteral("Lame face cachée");
     QTest::newRow("empty place tells no card")

@@ -1,0 +1,38 @@
+#pragma once
+// Follows the game in progress: what it is, its setup, the cards shown and the texts shown. The
+// journal hears of the game once a card has been read, and after every change from then on; a
+// game left before its first card read is never kept.
+
+#include <optional>
+
+#include "engine/GameRecord.h"
+
+namespace engine {
+
+class GameRecorder {
+ public:
+  // Where games are kept; nullptr keeps nothing (the game is still followed). Not owned.
+  void setJournal(GameJournal* journal) { journal_ = journal; }
+
+  // A new game starts; the one before, if any, is over.
+  void begin(GameKind game, std::string playedAt);
+  void setup(SetupAnswers answers);
+  // A card shown at its position; `read` when its reading was composed (a drawn card).
+  void card(ShownCard card, bool read);
+  void text(ShownText text);
+  // The game is over: nothing more is added to it.
+  void end();
+
+  // The game in progress, or nullptr between games.
+  const GameRecord* current() const { return game_ ? &*game_ : nullptr; }
+
+ private:
+  void keep();
+
+  GameJournal* journal_ = nullptr;
+  std::optional<GameRecord> game_;
+  bool cardRead_ = false;
+  long long entry_ = 0;
+};
+
+}  // namespace engine

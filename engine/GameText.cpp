@@ -1,0 +1,50 @@
+#include "engine/GameText.h"
+
+namespace engine {
+
+namespace {
+
+std::string withNewLines(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    result += text[i];
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string shownDate(const std::string& playedAt) {
+  // "YYYY-MM-DD HH:MM..." ; anything else is shown as it is.
+  if (playedAt.size() < 16 || playedAt[4] != '-' || playedAt[7] != '-') return playedAt;
+  return playedAt.substr(8, 2) + "/" + playedAt.substr(5, 2) + "/" + playedAt.substr(0, 4) + " à " +
+         playedAt.substr(11, 5);
+}
+
+std::string gameText(const GameRecord* game, const std::vector<ShownText>& texts) {
+  std::string out;
+  if (game) {
+    out += std::string(gameName(game->game)) + "\n";
+    out += "Tirage du " + shownDate(game->playedAt) + "\n";
+    if (game->game == GameKind::Question) {
+      out += "Sexe : " + game->setup.sex + "\n";
+      out += "Question : " + game->setup.subject + "\n";
+      if (!game->setup.status.empty()) out += "Situation : " + game->setup.status + "\n";
+    }
+    out += "Lames :\n";
+    for (const ShownCard& card : game->cards) {
+      out += "  position " + std::to_string(card.position) + " : " + card.name + " (" +
+             card.number + ")\n";
+    }
+  }
+  for (const ShownText& text : texts) {
+    if (!out.empty()) out += "\n";
+    out += text.caption + "\n" + withNewLines(text.text);
+    if (out.back() != '\n') out += "\n";
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,354 @@
+#include "journal/JournalStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+#include "journal/JournalFile.h"
+#include "journal/Schema.h"
+#include "journal/SqlFault.h"
+
+namespace journal {
+
+namespace {
+
+const QString kKeepingKey = QStringLiteral("journal/keep");
+
+QSettings settings() {
+  return QSettings(QStringLiteral("valpernoise"), QStringLiteral("valpernoise"));
+}
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string s(const QVariant& value) {
+  return value.toString().toStdString();
+}
+
+QString gameCode(engine::GameKind game) {
+  return game == engine::GameKind::Cross ? QStringLiteral("cross") : QStringLiteral("question");
+}
+
+engine::GameKind gameOf(const QVariant& code) {
+  return code.toString() == QStringLiteral("cross") ? engine::GameKind::Cross
+                                                    : engine::GameKind::Question;
+}
+
+QString cardNames(const engine::GameRecord& game) {
+  QStringList names;
+  for (const engine::ShownCard& card : game.cards) names << q(card.name);
+  return names.join(QStringLiteral(", "));
+}
+
+QString allTexts(const engine::GameRecord& game) {
+  QStringList texts;
+  for (const engine::ShownText& text : game.texts) texts << q(text.text);
+  return texts.join(QLatin1Char('\n'));
+}
+
+// The player's words as an FTS5 query: each word a quoted string that may begin a longer word;
+// all of them must be found.
+QString matchQuery(const std::string& words) {
+  QStringList terms;
+  for (QString word :
+       q(words).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    terms << QLatin1Char('"') + word.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                 QStringLiteral("\"*");
+  }
+  return terms.join(QLatin1Char(' '));
+}
+
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+}  // namespace
+
+JournalStore::JournalStore(QString file, Report report, std::chrono::milliseconds busyTimeout)
+    : file_(std::move(file)), report_(std::move(report)), busyTimeout_(busyTimeout) {
+  static std::atomic<int> stores{0};
+  connection_ = QStringLiteral("valpernoise-journal-%1").arg(++stores);
+  keeping_ = settings().value(kKeepingKey, true).toBool();
+}
+
+JournalStore::~JournalStore() {
+  close();
+}
+
+void JournalStore::setKeeping(bool keep) {
+  keeping_ = keep;
+  settings().setValue(kKeepingKey, keep);
+}
+
+bool JournalStore::usable() {
+  if (state_ == State::Closed) state_ = open() ? State::Open : State::Failed;
+  return state_ == State::Open;
+}
+
+long long JournalStore::add(const engine::GameRecord& game) {
+  if (!keeping_ || !usable()) return 0;
+  long long entry = 0;
+  const bool kept = inTransaction([&](QSqlQuery& query) {
+    query.prepare(
+        QStringLiteral("INSERT INTO entries (played_at, game, sex, subject, status, card_names) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& value : {QVariant(q(game.playedAt)), QVariant(gameCode(game.game)),
+                                  QVariant(q(game.setup.sex)), QVariant(q(game.setup.subject)),
+                                  QVariant(q(game.setup.status)), QVariant(cardNames(game))}) {
+      query.addBindValue(value);
+    }
+    if (!query.exec()) return false;
+    entry = query.lastInsertId().toLongLong();
+    return writeDetails(query, entry, game);
+  });
+  return kept ? entry : 0;
+}
+
+void JournalStore::update(long long entry, const engine::GameRecord& game) {
+  if (!keeping_ || !usable()) return;
+  inTransaction([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral(
+        "UPDATE entries SET sex = ?, subject = ?, status = ?, card_names = ? WHERE id = ?"));
+    for (const QVariant& value :
+         {QVariant(q(game.setup.sex)), QVariant(q(game.setup.subject)),
+          QVariant(q(game.setup.status)), QVariant(cardNames(game)), QVariant(entry)}) {
+      query.addBindValue(value);
+    }
+    if (!query.exec()) return false;
+    // Deleted from the journal window while the game went on: it stays deleted.
+    if (query.numRowsAffected() == 0) return true;
+    for (const char* table : {"cards", "texts"}) {
+      if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE entry = %2").arg(table).arg(entry))) {
+        return false;
+      }
+    }
+    if (!query.exec(QStringLiteral("DELETE FROM entry_search WHERE rowid = %1").arg(entry))) {
+      return false;
+    }
+    return writeDetails(query, entry, game);
+  });
+}
+
+bool JournalStore::writeDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game) {
+  query.prepare(QStringLiteral(
+      "INSERT INTO cards (entry, seq, position, number, name) VALUES (?, ?, ?, ?, ?)"));
+  for (std::size_t i = 0; i < game.cards.size(); ++i) {
+    const engine::ShownCard& card = game.cards[i];
+    query.addBindValue(entry);
+    query.addBindValue(static_cast<int>(i));
+    query.addBindValue(card.position);
+    query.addBindValue(q(card.number));
+    query.addBindValue(q(card.name));
+    if (!query.exec()) return false;
+  }
+  query.prepare(
+      QStringLiteral("INSERT INTO texts (entry, seq, caption, body) VALUES (?, ?, ?, ?)"));
+  for (std::size_t i = 0; i < game.texts.size(); ++i) {
+    query.addBindValue(entry);
+    query.addBindValue(static_cast<int>(i));
+    query.addBindValue(q(game.texts[i].caption));
+    query.addBindValue(q(game.texts[i].text));
+    if (!query.exec()) return false;
+  }
+  query.prepare(QStringLiteral("INSERT INTO entry_search (rowid, cards, texts) VALUES (?, ?, ?)"));
+  query.addBindValue(entry);
+  query.addBindValue(cardNames(game));
+  query.addBindValue(allTexts(game));
+  return query.exec();
+}
+
+std::vector<EntrySummary> JournalStore::list() {
+  return summaries(QStringLiteral("SELECT id, played_at, game, card_names FROM entries "
+                                  "ORDER BY id DESC"),
+                   {});
+}
+
+std::vector<EntrySummary> JournalStore::search(const std::string& words) {
+  const QString match = matchQuery(words);
+  if (match.isEmpty()) return list();
+  return summaries(QStringLiteral("SELECT e.id, e.played_at, e.game, e.card_names "
+                                  "FROM entry_search JOIN entries e ON e.id = entry_search.rowid "
+                                  "WHERE entry_search MATCH ? ORDER BY e.id DESC"),
+                   match);
+}
+
+std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QString& match) {
+  std::vector<EntrySummary> entries;
+  if (!usable()) return entries;
+  QSqlError error;
+  {
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    if (!match.isEmpty()) query.addBindValue(match);
+    if (!query.exec()) error = query.lastError();
+    while (query.next()) {
+      entries.push_back({query.value(0).toLongLong(), s(query.value(1)), gameOf(query.value(2)),
+                         s(query.value(3))});
+    }
+  }
+  // A search the index cannot read finds nothing; anything else is a fault.
+  if (error.isValid() && match.isEmpty()) failOn(error);
+  return entries;
+}
+
+std::optional<engine::GameRecord> JournalStore::entry(long long id) {
+  if (!usable()) return std::nullopt;
+  QSqlQuery query(database());
+  query.setForwardOnly(true);
+  query.prepare(
+      QStringLiteral("SELECT played_at, game, sex, subject, status FROM entries WHERE id = ?"));
+  query.addBindValue(id);
+  if (!query.exec() || !query.next()) return std::nullopt;
+  engine::GameRecord game;
+  game.playedAt = s(query.value(0));
+  game.game = gameOf(query.value(1));
+  game.setup = {s(query.value(2)), s(query.value(3)), s(query.value(4))};
+  query.prepare(
+      QStringLiteral("SELECT position, number, name FROM cards WHERE entry = ? "
+                     "ORDER BY seq"));
+  query.addBindValue(id);
+  if (!query.exec()) return std::nullopt;
+  while (query.next()) {
+    game.cards.push_back({query.value(0).toInt(), s(query.value(1)), s(query.value(2))});
+  }
+  query.prepare(QStringLiteral("SELECT caption, body FROM texts WHERE entry = ? ORDER BY seq"));
+  query.addBindValue(id);
+  if (!query.exec()) return std::nullopt;
+  while (query.next()) game.texts.push_back({s(query.value(0)), s(query.value(1))});
+  return game;
+}
+
+void JournalStore::remove(long long id) {
+  if (!usable()) return;
+  inTransaction([&](QSqlQuery& query) {
+    return query.exec(QStringLiteral("DELETE FROM entries WHERE id = %1").arg(id)) &&
+           query.exec(QStringLiteral("DELETE FROM entry_search WHERE rowid = %1").arg(id));
+  });
+}
+
+void JournalStore::removeAll() {
+  if (!usable()) return;
+  const bool removed = inTransaction([&](QSqlQuery& query) {
+    return query.exec(QStringLiteral("DELETE FROM entries")) &&
+           query.exec(QStringLiteral("DELETE FROM entry_search"));
+  });
+  // The readings deleted leave the write-ahead log too.
+  if (removed) QSqlQuery(database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
+  QSqlError error;
+  {
+    QSqlQuery query(database());
+    // The write lock is taken at once: a second copy of the game that holds it makes this wait
+    // for the busy timeout, then fail, before anything is changed.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+      error = query.lastError();
+    } else if (!write(query) || !query.exec(QStringLiteral("COMMIT"))) {
+      error = query.lastError();
+      query.exec(QStringLiteral("ROLLBACK"));
+    }
+  }
+  // Told once the statements are gone, so that the connection can close.
+  if (error.isValid()) failOn(error);
+  return !error.isValid();
+}
+
+bool JournalStore::open() {
+  const QFileInfo info(file_);
+  const QString folder = info.path();
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+    fail(faultMessage(Fault::Unwritable, file_, {}));
+    return false;
+  }
+  QFile::setPermissions(folder, kOwnerOnly | QFile::ExeOwner);
+  // A damaged journal is moved aside once; the new one must then open.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    QString problem;
+    const Opening opening = connect(problem);
+    if (opening == Opening::Opened) return true;
+    if (opening == Opening::Failed || attempt == 1 || !moveAside()) {
+      fail(problem.isEmpty() ? faultMessage(Fault::Damaged, file_, {}) : problem);
+      return false;
+    }
+  }
+  return false;
+}
+
+JournalStore::Opening JournalStore::connect(QString& problem) {
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+  db.setDatabaseName(file_);
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_.count()));
+  const auto failed = [&](const QSqlError& error) {
+    if (faultOf(error) == Fault::Damaged) return Opening::Damaged;
+    problem = faultMessage(faultOf(error), file_, error.databaseText());
+    return Opening::Failed;
+  };
+  if (!db.open()) return failed(db.lastError());
+  QFile::setPermissions(file_, kOwnerOnly);
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("PRAGMA quick_check"))) return failed(query.lastError());
+  if (!query.next() || query.value(0).toString() != QStringLiteral("ok")) return Opening::Damaged;
+  query.finish();
+  QSqlError error;
+  switch (prepareSchema(db, error)) {
+    case SchemaState::Ready:
+      break;
+    case SchemaState::Newer:
+      problem = newerVersionMessage(file_);
+      return Opening::Failed;
+    case SchemaState::Failed:
+      return failed(error);
+  }
+  for (const QString& pragma :
+       {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = NORMAL"),
+        QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA secure_delete = ON")}) {
+    if (!query.exec(pragma)) return failed(query.lastError());
+  }
+  return Opening::Opened;
+}
+
+bool JournalStore::moveAside() {
+  close();
+  const QString aside = damagedName(file_, QDateTime::currentDateTime());
+  if (!QFile::rename(file_, aside)) return false;
+  // Its write-ahead log and shared memory go with it, under its new name.
+  for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    if (QFile::exists(file_ + suffix)) QFile::rename(file_ + suffix, aside + suffix);
+  }
+  if (report_) report_(movedAsideMessage(file_, aside).toStdString());
+  return true;
+}
+
+void JournalStore::close() {
+  if (!QSqlDatabase::contains(connection_)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connection_);
+}
+
+void JournalStore::fail(const QString& message) {
+  close();
+  state_ = State::Failed;
+  if (report_) report_(message.toStdString());
+}
+
+void JournalStore::failOn(const QSqlError& error) {
+  fail(faultMessage(faultOf(error), file_, error.databaseText()));
+}
+
+QSqlDatabase JournalStore::database() const {
+  return QSqlDatabase::database(connection_, false);
+}
+
+}  // namespace journal

@@ -1,0 +1,88 @@
+#pragma once
+// The reading journal: every Cross and Question game played, kept in an SQLite database (Qt
+// SQL's QSQLITE driver) with a full-text index over the cards' names and the texts shown. The
+// database is opened at its first use: its folder made private (0700) and the file too (0600),
+// WAL mode, a busy timeout, PRAGMA quick_check. A damaged file is moved aside and a new journal
+// started. Every change is one transaction. A fault is told once through `report`; the journal
+// is then left alone for the rest of the run and the games go on without it.
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/GameRecord.h"
+
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+namespace journal {
+
+// One line of the journal's list.
+struct EntrySummary {
+  long long id = 0;
+  std::string playedAt;  // "2024-05-01 14:03:27"
+  engine::GameKind game = engine::GameKind::Cross;
+  std::string cardNames;  // "L'Homme, La Santé, Le Pont"
+};
+
+class JournalStore : public engine::GameJournal {
+ public:
+  using Report = std::function<void(const std::string&)>;
+
+  explicit JournalStore(QString file, Report report,
+                        std::chrono::milliseconds busyTimeout = std::chrono::seconds(2));
+  ~JournalStore() override;
+  JournalStore(const JournalStore&) = delete;
+  JournalStore& operator=(const JournalStore&) = delete;
+
+  // Nothing is written while keeping is off (the player's setting, kept in QSettings).
+  long long add(const engine::GameRecord& game) override;
+  void update(long long entry, const engine::GameRecord& game) override;
+
+  // The entries, newest first; those whose card names or texts hold every word of `words`
+  // (accents and case aside, each word also as the start of a longer one).
+  std::vector<EntrySummary> list();
+  std::vector<EntrySummary> search(const std::string& words);
+  std::optional<engine::GameRecord> entry(long long id);
+  void remove(long long id);
+  void removeAll();
+
+  bool keeping() const { return keeping_; }
+  void setKeeping(bool keep);
+
+  const QString& file() const { return file_; }
+  // Opens the journal if it is not open yet; false when it cannot be used in this run.
+  bool usable();
+
+ private:
+  enum class State { Closed, Open, Failed };
+  enum class Opening { Opened, Damaged, Failed };
+
+  bool open();
+  // Opens the connection; `problem` is what to tell when it fails.
+  Opening connect(QString& problem);
+  bool moveAside();
+  void close();
+  // Tells `message` and leaves the journal alone from now on.
+  void fail(const QString& message);
+  void failOn(const QSqlError& error);
+  QSqlDatabase database() const;
+  // Runs `write` in one transaction; false, with the fault told, when it fails.
+  bool inTransaction(const std::function<bool(QSqlQuery&)>& write);
+  // The cards, the texts and the index of `entry`, all added anew.
+  bool writeDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game);
+  std::vector<EntrySummary> summaries(const QString& sql, const QString& match);
+
+  QString file_;
+  Report report_;
+  std::chrono::milliseconds busyTimeout_;
+  QString connection_;
+  State state_ = State::Closed;
+  bool keeping_ = true;
+};
+
+}  // namespace journal

@@ -1,0 +1,76 @@
+#include "journal/Schema.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace journal {
+
+namespace {
+
+// Version 1 as the first journal created it.
+const QStringList kCreateVersion1{
+    QStringLiteral("CREATE TABLE entries (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, "
+                   "game TEXT NOT NULL)"),
+    QStringLiteral("CREATE TABLE cards (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE "
+                   "CASCADE, seq INTEGER NOT NULL, position INTEGER NOT NULL, number TEXT NOT "
+                   "NULL, name TEXT NOT NULL, PRIMARY KEY (entry, seq))"),
+    QStringLiteral("CREATE TABLE texts (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE "
+                   "CASCADE, seq INTEGER NOT NULL, caption TEXT NOT NULL, body TEXT NOT NULL, "
+                   "PRIMARY KEY (entry, seq))"),
+};
+
+// From version 1 to 2; the index is filled from the entries already kept.
+const QStringList kUpgradeTo2{
+    QStringLiteral("ALTER TABLE entries ADD COLUMN sex TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE entries ADD COLUMN subject TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE entries ADD COLUMN status TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE entries ADD COLUMN card_names TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("UPDATE entries SET card_names = coalesce((SELECT group_concat(name, ', ') "
+                   "FROM (SELECT name FROM cards WHERE entry = entries.id ORDER BY seq)), '')"),
+    QStringLiteral("CREATE VIRTUAL TABLE entry_search USING fts5(cards, texts, "
+                   "tokenize = 'unicode61 remove_diacritics 2')"),
+    QStringLiteral("INSERT INTO entry_search (rowid, cards, texts) SELECT id, card_names, "
+                   "coalesce((SELECT group_concat(body, char(10)) FROM (SELECT body FROM texts "
+                   "WHERE entry = entries.id ORDER BY seq)), '') FROM entries"),
+};
+
+bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
+  QSqlQuery query(db);
+  for (const QString& statement : statements) {
+    if (!query.exec(statement)) {
+      error = query.lastError();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    error = query.lastError();
+    return SchemaState::Failed;
+  }
+  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+    error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return SchemaState::Failed;
+  }
+  const int version = query.value(0).toInt();
+  query.finish();
+  if (version >= kSchemaVersion) {
+    query.exec(QStringLiteral("ROLLBACK"));
+    return version == kSchemaVersion ? SchemaState::Ready : SchemaState::Newer;
+  }
+  const bool done =
+      (version >= 1 || run(db, kCreateVersion1, error)) && run(db, kUpgradeTo2, error) &&
+      run(db, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}, error) &&
+      run(db, {QStringLiteral("COMMIT")}, error);
+  if (!done) query.exec(QStringLiteral("ROLLBACK"));
+  return done ? SchemaState::Ready : SchemaState::Failed;
+}
+
+}  // namespace journal

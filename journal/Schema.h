@@ -1,0 +1,26 @@
+#pragma once
+// The journal's tables, versioned by PRAGMA user_version.
+//
+// Version 1, the first journal: `entries` (id, played_at, game), `cards` (entry, seq, position,
+// number, name) and `texts` (entry, seq, caption, body).
+// Version 2 adds the Question game's answers (sex, subject, status) and the cards' names in
+// order (card_names) to `entries`, and the full-text index `entry_search` (card names, texts),
+// whose rowid is the entry's id.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace journal {
+
+inline constexpr int kSchemaVersion = 2;
+
+enum class SchemaState {
+  Ready,   // created, upgraded or already current
+  Newer,   // written by a later version of the game: left untouched
+  Failed,  // see the error
+};
+
+// Creates the tables in an empty database or upgrades an older one, in one transaction.
+SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error);
+
+}  // namespace journal

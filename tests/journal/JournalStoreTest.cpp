@@ -1,0 +1,369 @@
+// The journal on real SQLite files in a scratch folder: games kept and read back, search,
+// deletion, "stop keeping", the upgrade from a version-1 file, and each fault told once with the
+// player's data left intact.
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fixtures.h"
+#include "journal/JournalFile.h"
+#include "journal/JournalStore.h"
+
+namespace {
+
+using engine::GameKind;
+using engine::GameRecord;
+
+GameRecord crossGame(const std::string& playedAt = "2024-05-01 14:03:27") {
+  return {GameKind::Cross,
+          playedAt,
+          {},
+          {{1, "05", "La Santé"}, {2, "12", "Le Pont"}},
+          {{"La Dominante de votre question.", "\r\nLa Santé — souffle\r\nUn matin clair."},
+           {"Désirs, Espoirs et craintes.", "\r\nLe Pont — passage\r\nTraverser la rivière."}}};
+}
+
+GameRecord questionGame() {
+  return {
+      GameKind::Question,
+      "2024-05-02 09:00:00",
+      {"Féminin", "Un procès", "Célibataire"},
+      {{1, "02", "La Femme"}, {2, "25", "Le Juge"}, {4, "07", "Le Voyage"}},
+      {{"Explication des Lames", "Première Lame.\r\nLe Voyage — départ\r\nUne malle bouclée."}}};
+}
+
+// A connection of the test's own to the journal file, closed with the object.
+class Connection {
+ public:
+  explicit Connection(const QString& file) : name_(QStringLiteral("test-%1").arg(++count_)) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db.setDatabaseName(file);
+    if (!db.open()) qFatal("cannot open %s", qPrintable(file));
+  }
+  ~Connection() {
+    { QSqlDatabase::database(name_).close(); }
+    QSqlDatabase::removeDatabase(name_);
+  }
+  // The first column of the first row of `sql`.
+  QVariant value(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(name_));
+    if (!query.exec(sql) || !query.next())
+      qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return query.value(0);
+  }
+  bool exec(const QString& sql) { return QSqlQuery(QSqlDatabase::database(name_)).exec(sql); }
+
+ private:
+  QString name_;
+  static inline int count_ = 0;
+};
+
+}  // namespace
+
+class JournalStoreTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void keepsAGameAsItGoesOn();
+  void listsNewestFirst();
+  void searches_data();
+  void searches();
+  void deletesOneAndAll();
+  void stopKeepingWritesNothing();
+  void privateFolderAndFileInWalMode();
+  void upgradesAVersion1File();
+  void damagedNamesNeverOverwrite();
+  void faults_data();
+  void faults();
+
+ private:
+  QString file() const {
+    return QString::fromStdString((scratch_->path() / "data/valpernoise/journal.sqlite").string());
+  }
+  std::unique_ptr<journal::JournalStore> store(
+      std::chrono::milliseconds busy = std::chrono::seconds(2)) {
+    return std::make_unique<journal::JournalStore>(
+        file(), [this](const std::string& message) { told_.push_back(message); }, busy);
+  }
+
+  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
+  std::unique_ptr<testsupport::EnvironmentVariable> data_;
+  std::unique_ptr<testsupport::EnvironmentVariable> config_;
+  std::vector<std::string> told_;
+};
+
+void JournalStoreTest::init() {
+  scratch_ = std::make_unique<testsupport::ScratchDirectory>();
+  data_ = std::make_unique<testsupport::EnvironmentVariable>("XDG_DATA_HOME",
+                                                             (scratch_->path() / "data").c_str());
+  config_ = std::make_unique<testsupport::EnvironmentVariable>(
+      "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
+  told_.clear();
+}
+
+void JournalStoreTest::cleanup() {
+  config_.reset();
+  data_.reset();
+  scratch_.reset();
+}
+
+void JournalStoreTest::keepsAGameAsItGoesOn() {
+  QCOMPARE(journal::defaultJournalFile(), file());
+  GameRecord game = crossGame();
+  GameRecord first = game;
+  first.cards.resize(1);
+  first.texts.resize(1);
+  {
+    auto journal = store();
+    const long long id = journal->add(first);
+    QVERIFY(id > 0);
+    QCOMPARE(journal->entry(id).value(), first);
+    journal->update(id, game);
+  }
+  // Read back by another run.
+  auto journal = store();
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(1));
+  QCOMPARE(entries[0].cardNames, std::string("La Santé, Le Pont"));
+  QCOMPARE(journal->entry(entries[0].id).value(), game);
+  QVERIFY(told_.empty());
+}
+
+void JournalStoreTest::listsNewestFirst() {
+  auto journal = store();
+  const long long older = journal->add(questionGame());
+  const long long newer = journal->add(crossGame("2024-05-01 08:00:00"));
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(2));
+  QCOMPARE(entries[0].id, newer);
+  QCOMPARE(entries[0].game, GameKind::Cross);
+  QCOMPARE(entries[1].id, older);
+  QCOMPARE(entries[1].game, GameKind::Question);
+  QCOMPARE(entries[1].playedAt, std::string("2024-05-02 09:00:00"));
+}
+
+void JournalStoreTest::searches_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<QStringList>("found");  // games found, newest first
+  QTest::newRow("card name") << "pont" << QStringList{"cross"};
+  QTest::newRow("card name of both") << "la" << QStringList{"question", "cross"};
+  QTest::newRow("word of a text") << "malle" << QStringList{"question"};
+  QTest::newRow("without its accents") << "sante" << QStringList{"cross"};
+  QTest::newRow("start of a word") << "travers" << QStringList{"cross"};
+  QTest::newRow("every word") << "Voyage malle" << QStringList{"question"};
+  QTest::newRow("words of two games") << "pont malle" << QStringList{};
+  QTest::newRow("no such word") << "licorne" << QStringList{};
+  QTest::newRow("quotes") << "\"pont" << QStringList{"cross"};
+  QTest::newRow("blank: everything") << "  " << QStringList{"question", "cross"};
+}
+
+void JournalStoreTest::searches() {
+  QFETCH(QString, words);
+  QFETCH(QStringList, found);
+  auto journal = store();
+  journal->add(crossGame());
+  journal->add(questionGame());
+  QStringList games;
+  for (const auto& entry : journal->search(words.toStdString())) {
+    games << (entry.game == GameKind::Cross ? "cross" : "question");
+  }
+  QCOMPARE(games, found);
+  QVERIFY(told_.empty());
+}
+
+void JournalStoreTest::deletesOneAndAll() {
+  auto journal = store();
+  const long long cross = journal->add(crossGame());
+  const long long question = journal->add(questionGame());
+  journal->remove(cross);
+  QCOMPARE(journal->list().size(), std::size_t(1));
+  QVERIFY(!journal->entry(cross));
+  QVERIFY(journal->search("pont").empty());
+  QCOMPARE(journal->search("malle").size(), std::size_t(1));
+  // A game deleted while it goes on stays deleted.
+  journal->update(cross, crossGame());
+  QCOMPARE(journal->list().size(), std::size_t(1));
+
+  journal->removeAll();
+  QVERIFY(journal->list().empty());
+  QVERIFY(journal->search("malle").empty());
+  QVERIFY(!journal->entry(question));
+  Connection check(file());
+  QCOMPARE(check.value("SELECT count(*) FROM cards").toInt(), 0);
+  QCOMPARE(check.value("SELECT count(*) FROM texts").toInt(), 0);
+  QVERIFY(told_.empty());
+}
+
+void JournalStoreTest::stopKeepingWritesNothing() {
+  {
+    auto journal = store();
+    QVERIFY(journal->keeping());
+    journal->setKeeping(false);
+    QCOMPARE(journal->add(crossGame()), 0LL);
+  }
+  auto journal = store();
+  QVERIFY(!journal->keeping());  // the setting outlives the run
+  QVERIFY(journal->list().empty());
+  journal->setKeeping(true);
+  QVERIFY(journal->add(crossGame()) > 0);
+  QCOMPARE(journal->list().size(), std::size_t(1));
+}
+
+void JournalStoreTest::privateFolderAndFileInWalMode() {
+  auto journal = store();
+  QVERIFY(journal->add(crossGame()) > 0);
+  namespace fs = std::filesystem;
+  const fs::path journalFile = file().toStdString();
+  QCOMPARE(fs::status(journalFile.parent_path()).permissions(), fs::perms::owner_all);
+  QCOMPARE(fs::status(journalFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), 2);
+  QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void JournalStoreTest::upgradesAVersion1File() {
+  QDir().mkpath(QFileInfo(file()).path());
+  {
+    // The first journal: entries, cards and texts, no answers, no search index.
+    Connection v1(file());
+    for (const char* sql :
+         {"CREATE TABLE entries (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, game TEXT NOT "
+          "NULL)",
+          "CREATE TABLE cards (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE, "
+          "seq INTEGER NOT NULL, position INTEGER NOT NULL, number TEXT NOT NULL, name TEXT NOT "
+          "NULL, PRIMARY KEY (entry, seq))",
+          "CREATE TABLE texts (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE, "
+          "seq INTEGER NOT NULL, caption TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (entry, "
+          "seq))",
+          "INSERT INTO entries VALUES (7, '2023-12-24 20:00:00', 'cross')",
+          "INSERT INTO cards VALUES (7, 0, 1, '12', 'Le Pont'), (7, 1, 2, '05', 'La Santé')",
+          "INSERT INTO texts VALUES (7, 0, 'La Dominante de votre question.', 'Une neige "
+          "douce.')",
+          "PRAGMA user_version = 1"}) {
+      QVERIFY2(v1.exec(sql), sql);
+    }
+  }
+  auto journal = store();
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(1));
+  QCOMPARE(entries[0].id, 7LL);
+  QCOMPARE(entries[0].cardNames, std::string("Le Pont, La Santé"));
+  const GameRecord kept = journal->entry(7).value();
+  QCOMPARE(kept.texts.at(0).text, std::string("Une neige douce."));
+  QCOMPARE(kept.setup, engine::SetupAnswers{});
+  QCOMPARE(journal->search("neige").size(), std::size_t(1));
+  QCOMPARE(journal->search("pont").size(), std::size_t(1));
+  QVERIFY(journal->add(questionGame()) > 0);
+  QVERIFY(told_.empty());
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), 2);
+}
+
+void JournalStoreTest::damagedNamesNeverOverwrite() {
+  const QDateTime when(QDate(2024, 5, 1), QTime(14, 3, 27));
+  const QString base = QStringLiteral("journal.sqlite");
+  QCOMPARE(journal::damagedName(base, when), base + ".damaged-20240501-140327");
+  testsupport::writeFile("journal.sqlite.damaged-20240501-140327", "earlier");
+  QCOMPARE(journal::damagedName(base, when), base + ".damaged-20240501-140327-2");
+  testsupport::writeFile("journal.sqlite.damaged-20240501-140327-2", "earlier");
+  QCOMPARE(journal::damagedName(base, when), base + ".damaged-20240501-140327-3");
+}
+
+void JournalStoreTest::faults_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("told");        // a piece of the one message told
+  QTest::addColumn<bool>("goesOnKeeping");  // a new journal is started and keeps the game
+  QTest::newRow("locked by a second copy") << "locked"
+                                           << "occupé par une autre copie" << false;
+  QTest::newRow("random bytes") << "random"
+                                << "mis de côté sous le nom" << true;
+  QTest::newRow("truncated database") << "truncated"
+                                      << "mis de côté sous le nom" << true;
+  QTest::newRow("data folder is a file") << "folder-file"
+                                         << "ne peut pas être écrit" << false;
+  QTest::newRow("read-only folder") << "read-only"
+                                    << "ne peut pas être écrit" << false;
+  QTest::newRow("from a later version") << "newer"
+                                        << "version plus récente" << false;
+}
+
+void JournalStoreTest::faults() {
+  QFETCH(QString, fault);
+  QFETCH(QString, told);
+  QFETCH(bool, goesOnKeeping);
+  const QString folder = QFileInfo(file()).path();
+  QDir().mkpath(folder);
+  std::unique_ptr<Connection> holder;
+  std::string before;  // the player's file as it was
+  if (fault == "locked") {
+    store()->add(crossGame());
+    holder = std::make_unique<Connection>(file());
+    QVERIFY(holder->exec("BEGIN IMMEDIATE"));
+    QVERIFY(holder->exec(
+        "INSERT INTO entries (played_at, game) VALUES ('2024-01-01 00:00:00', 'cross')"));
+  } else if (fault == "random") {
+    QByteArray bytes(8192, 0);
+    QRandomGenerator(13).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    testsupport::writeFile(file().toStdString(), bytes.toStdString());
+  } else if (fault == "truncated") {
+    {
+      auto journal = store();
+      for (int i = 0; i < 200; ++i) journal->add(crossGame());
+    }
+    Connection(file()).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    const std::string whole = testsupport::readFile(file().toStdString());
+    testsupport::writeFile(file().toStdString(), whole.substr(0, whole.size() / 2));
+  } else if (fault == "folder-file") {
+    QDir(folder).removeRecursively();
+    testsupport::writeFile(folder.toStdString(), "not a folder");
+  } else if (fault == "read-only") {
+    if (geteuid() == 0) QSKIP("the superuser writes in a read-only folder");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  } else if (fault == "newer") {
+    Connection(file()).exec("PRAGMA user_version = 3");
+  }
+  if (QFile::exists(file())) before = testsupport::readFile(file().toStdString());
+  told_.clear();
+
+  {
+    auto journal = store(std::chrono::milliseconds(100));
+    const long long first = journal->add(questionGame());
+    QCOMPARE(first > 0, goesOnKeeping);
+    journal->update(first, questionGame());
+    journal->add(crossGame());  // the next game: nothing more is told
+  }
+  QCOMPARE(told_.size(), std::size_t(1));
+  QVERIFY2(QString::fromStdString(told_[0]).contains(told), told_[0].c_str());
+
+  if (fault == "random" || fault == "truncated") {
+    // Moved aside untouched, and a new journal holds the games played since.
+    const QStringList aside = QDir(folder).entryList({"journal.sqlite.damaged-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(testsupport::readFile((folder + "/" + aside[0]).toStdString()), before);
+    QCOMPARE(store()->list().size(), std::size_t(2));
+  } else if (fault == "locked") {
+    holder->exec("COMMIT");
+    holder.reset();
+    QCOMPARE(store()->list().size(), std::size_t(2));  // the other copy's, and the one before
+  } else if (fault == "read-only") {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  } else if (fault == "newer") {
+    QCOMPARE(testsupport::readFile(file().toStdString()), before);
+  }
+}
+
+QTEST_GUILESS_MAIN(JournalStoreTest)
+#include "JournalStoreTest.moc"

@@ -1,0 +1,2 @@
+// The journal store cannot see the window parts above it.
+#include "windows/JournalWindow.h"
