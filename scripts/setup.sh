@@ -10,7 +10,7 @@ packages=(
   fonts-urw-base35 fonts-junicode fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils wmctrl libxcb1-dev
   desktop-file-utils appstream xclip imagemagick
-  dbus dbus-x11 at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev time
   libqt6sql6-sqlite poppler-utils sqlite3
 )
