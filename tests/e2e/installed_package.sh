@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package once it is installed on this machine: its dependencies, its files in
 # /usr, and the installed program, started from a folder of its own under a virtual display and
-# played to its end through its menu (play.sh), with exit status 0.
+# played to its end through its menu (play.sh), with exit status 0, and its Cross played through
+# AT-SPI as a screen reader sees it (atspi.sh).
 # Usage: installed_package.sh PACKAGE_FILE SCREENS_DIR (after apt-get install ./PACKAGE_FILE)
 set -euo pipefail
 deb=$1
@@ -43,6 +44,8 @@ done
 grep -qxF libqt6gui6 <<<"$depends" || fail "the package does not depend on libqt6gui6"
 # The Wayland platform plugin, for a Wayland session without X11, is loaded at run time only.
 grep -qxF qt6-wayland <<<"$depends" || fail "the package does not depend on qt6-wayland"
+# So is the SQLite driver of the reading journal.
+grep -qxF libqt6sql6-sqlite <<<"$depends" || fail "the package does not depend on libqt6sql6-sqlite"
 # The stand-ins for the design fonts are recommended.
 for package in fonts-urw-base35 fonts-junicode; do
   names_in Recommends | grep -qxF "$package" || fail "the package does not recommend $package"
@@ -67,4 +70,6 @@ trap 'rm -rf "$elsewhere"' EXIT
 cd "$elsewhere"
 bash "$here/on_display.sh" -- \
   bash "$here/play.sh" /usr/bin/valpernoise "$here/../../data/cards.txt" "$screens"
+# And as a screen reader sees it, through AT-SPI.
+bash "$here/on_display.sh" -- bash "$here/atspi.sh" /usr/bin/valpernoise "$here/../../data/cards.txt"
 echo "the installed package is complete and its program plays from $elsewhere"
