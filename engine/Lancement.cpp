@@ -116,7 +116,7 @@ void Lancement::WriteCardSections(int k) {
   if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionName), found);
   writeText("\r\n");
   if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionMeaning), found);
-  if (!number.empty() && recorder_.current()) recorder_.card({k, number, CardName(number)}, true);
+  noteCard(k, true);
 }
 
 void Lancement::LookupMeetings(int first) {
@@ -182,8 +182,12 @@ void Lancement::NoteSetup(SetupAnswers answers) {
 }
 
 void Lancement::NoteCard(int k) {
+  noteCard(k, false);
+}
+
+void Lancement::noteCard(int k, bool read) {
   const std::string number = CardNumberAt(k);
-  if (!number.empty() && recorder_.current()) recorder_.card({k, number, CardName(number)}, false);
+  if (!number.empty() && recorder_.current()) recorder_.card({k, number, CardName(number)}, read);
 }
 
 void Lancement::NoteShown(std::string caption, std::string text) {

@@ -128,6 +128,8 @@ class Lancement {
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.
   void writeText(std::string_view utf8);
+  // Tells the game in progress of the card at position k, `read` when its reading was composed.
+  void noteCard(int k, bool read);
 
   std::unique_ptr<RandomSource> random_;
   OpenKnowledgeBase openKnowledgeBase_;

@@ -49,6 +49,11 @@ QString cardNames(const engine::GameRecord& game) {
   return names.join(QStringLiteral(", "));
 }
 
+// The entry's own columns that a game's progress changes: sex, subject, status, card_names.
+QVariantList changingColumns(const engine::GameRecord& game) {
+  return {q(game.setup.sex), q(game.setup.subject), q(game.setup.status), cardNames(game)};
+}
+
 QString allTexts(const engine::GameRecord& game) {
   QStringList texts;
   for (const engine::ShownText& text : game.texts) texts << q(text.text);
@@ -99,11 +104,9 @@ long long JournalStore::add(const engine::GameRecord& game) {
     query.prepare(
         QStringLiteral("INSERT INTO entries (played_at, game, sex, subject, status, card_names) "
                        "VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value : {QVariant(q(game.playedAt)), QVariant(gameCode(game.game)),
-                                  QVariant(q(game.setup.sex)), QVariant(q(game.setup.subject)),
-                                  QVariant(q(game.setup.status)), QVariant(cardNames(game))}) {
-      query.addBindValue(value);
-    }
+    query.addBindValue(q(game.playedAt));
+    query.addBindValue(gameCode(game.game));
+    for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
     if (!query.exec()) return false;
     entry = query.lastInsertId().toLongLong();
     return writeDetails(query, entry, game);
@@ -116,11 +119,8 @@ void JournalStore::update(long long entry, const engine::GameRecord& game) {
   inTransaction([&](QSqlQuery& query) {
     query.prepare(QStringLiteral(
         "UPDATE entries SET sex = ?, subject = ?, status = ?, card_names = ? WHERE id = ?"));
-    for (const QVariant& value :
-         {QVariant(q(game.setup.sex)), QVariant(q(game.setup.subject)),
-          QVariant(q(game.setup.status)), QVariant(cardNames(game)), QVariant(entry)}) {
-      query.addBindValue(value);
-    }
+    for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
+    query.addBindValue(entry);
     if (!query.exec()) return false;
     // Deleted from the journal window while the game went on: it stays deleted.
     if (query.numRowsAffected() == 0) return true;
