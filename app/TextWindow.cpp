@@ -35,4 +35,13 @@ TextWindow::TextWindow(const QString& title, const QString& text)
   command1_->setFocus();
 }
 
+// Escape reaches the window from the text and the button, which leave it unused.
+void TextWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 }  // namespace app

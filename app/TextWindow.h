@@ -1,7 +1,8 @@
 #pragma once
 // The window in which the menu shows the introduction or the help text: read-only, scrollable,
-// put away with its OK button or its close box.
+// put away with its OK button, its close box or Escape.
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -15,6 +16,9 @@ class TextWindow : public QWidget {
 
   QPlainTextEdit* Text1() const { return text1_; }
   QPushButton* Command1() const { return command1_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPlainTextEdit* text1_;

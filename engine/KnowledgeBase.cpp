@@ -46,20 +46,23 @@ std::size_t firstOfParagraph(std::size_t middle, float line) {
 }
 
 // Writes one record's text: a leading space starts a new line, a leading "µ" starts a new
-// paragraph after an empty line and is dropped; the text is trimmed and followed by one space,
-// or by a line break when each record is a line of its own.
-void appendRecordText(std::string_view text, Layout layout, std::string& out) {
+// paragraph after an empty line and is dropped; the text is trimmed. Joined records are each
+// followed by one space; in paragraphs, a record without a mark follows the one before it after
+// one space, so that a line holds a whole paragraph and nothing trails it.
+void appendRecordText(std::string_view text, Layout layout, bool opening, std::string& out) {
   if (!text.empty() && text.front() == kNewLineMark) {
     out += "\r\n";
   } else if (!text.empty() && text.front() == kNewParagraphMark) {
     out += "\r\n\r\n";
     text.remove_prefix(1);
+  } else if (layout == Layout::Paragraphs && !opening) {
+    out += ' ';
   }
   const auto begin = text.find_first_not_of(' ');
   if (begin != std::string_view::npos) {
     out += text.substr(begin, text.find_last_not_of(' ') - begin + 1);
   }
-  out += layout == Layout::LinePerRecord ? "\r\n" : " ";
+  if (layout == Layout::Joined) out += ' ';
 }
 
 }  // namespace
@@ -117,6 +120,7 @@ LookupResult lookupParagraph(const RecordSource& source, std::string_view key, L
     if (before && before->key == target) result.damaged = true;
   }
   float expectedLine = 1;
+  bool nothingWritten = true;
   for (std::size_t number = first; number <= base.count(); ++number) {
     const auto record = base.read(number);
     if (!record) {
@@ -129,8 +133,10 @@ LookupResult lookupParagraph(const RecordSource& source, std::string_view key, L
       continue;
     }
     if (record->line != expectedLine++) result.damaged = true;
-    appendRecordText(record->text, layout, out);
+    appendRecordText(record->text, layout, nothingWritten, out);
+    nothingWritten = false;
   }
+  if (layout == Layout::Paragraphs && !nothingWritten) out += "\r\n";
   return result;
 }
 

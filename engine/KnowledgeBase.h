@@ -11,8 +11,9 @@ class RecordSource;
 
 // How a found paragraph is laid out in the reading file.
 enum class Layout {
-  Joined,         // records run on one line, each followed by one space
-  LinePerRecord,  // each record followed by a line break ("intro.txt" and "aide.txt")
+  Joined,      // records run on one line, each followed by one space
+  Paragraphs,  // records joined by one space, lines broken only by the marks, a line break at
+               // the end: paragraphs that the window wraps ("intro.txt" and "aide.txt")
 };
 
 enum class KnowledgeBaseStatus {

@@ -70,9 +70,9 @@ Lancement::~Lancement() = default;
 void Lancement::LookupKey(const std::string& baseName, const std::string& key, int& found) {
   found = 0;
   const std::string name = withoutTrailingSpaces(baseName) + ".dir";
-  // The introduction and help texts show each record as a line of its own.
+  // The introduction and help texts are paragraphs that their window wraps.
   const Layout layout = ReadingFileName == "intro.txt" || ReadingFileName == "aide.txt"
-                            ? Layout::LinePerRecord
+                            ? Layout::Paragraphs
                             : Layout::Joined;
   std::string text;
   LookupResult result;

@@ -20,8 +20,9 @@ namespace {
 using apptest::visibleWindow;
 using testsupport::processDeferredDeletes;
 
-const QString kIntroduction = QStringLiteral("Bienvenue au jeu.\nDeuxième ligne.");
-const QString kHelp = QStringLiteral("Aide une.\nAide deux.\nAide trois.");
+// The texts as their window wraps them: records joined into paragraphs, lines broken at the marks.
+const QString kIntroduction = QStringLiteral("Bienvenue au jeu.\n\nUn second paragraphe.");
+const QString kHelp = QStringLiteral("AIDE\nAide une, suite.\n\nAide deux.");
 
 template <typename T = QWidget>
 T* child(QWidget* window, const QString& name) {
@@ -57,8 +58,8 @@ class MenuTest : public QObject {
  private slots:
   void init() {
     auto paragraphs = testsupport::namedCardTexts();
-    paragraphs.push_back({"00000000000", {"Bienvenue au jeu.", "Deuxième ligne."}});
-    paragraphs.push_back({"0010000000", {"Aide une.", "Aide deux.", "Aide trois."}});
+    paragraphs.push_back({"00000000000", {"Bienvenue", "au jeu.", "µUn second paragraphe."}});
+    paragraphs.push_back({"0010000000", {"AIDE", " Aide une,", "suite.", "µAide deux."}});
     run_ = std::make_unique<apptest::RunningProgram>(paragraphs);
     run_->lancement.KnowledgeBaseName = "autre";
     run_->lancement.ReadingFileName = "autre.txt";
@@ -192,6 +193,33 @@ class MenuTest : public QObject {
     // Chosen again, the text shows again.
     choose(index);
     QVERIFY(open->textWindow() && open->textWindow()->isVisible());
+  }
+
+  // Escape puts the text away wherever the focus is in its window, as its OK button does.
+  void escapeClosesTheText_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("focusOnText");
+    QTest::newRow("Introduction, focus on OK") << 0 << false;
+    QTest::newRow("Introduction, focus in the text") << 0 << true;
+    QTest::newRow("Aide, focus in the text") << 1 << true;
+  }
+  void escapeClosesTheText() {
+    QFETCH(int, index);
+    QFETCH(bool, focusOnText);
+    frmIntro* open = menu();
+    choose(index);
+    QPointer<app::TextWindow> window = open->textWindow();
+    QVERIFY(window && window->isVisible());
+    QWidget* focus = focusOnText ? static_cast<QWidget*>(window->Text1()) : window->Command1();
+    focus->setFocus();
+
+    QTest::keyClick(focus, Qt::Key_A);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    processDeferredDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(open->isVisible());
   }
 
   void secondTextReplacesTheFirst() {

@@ -132,10 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Un", " Deux", "µTrois", "quatre"},
                    Layout::Joined,
                    "Un \r\nDeux \r\n\r\nTrois quatre "},
-        LayoutCase{"line_per_record",
-                   {"Un", " Deux", "µTrois"},
-                   Layout::LinePerRecord,
-                   "Un\r\n\r\nDeux\r\n\r\n\r\nTrois\r\n"}),
+        LayoutCase{"paragraphs_break_only_at_marks",
+                   {"Un", "deux  ", " Trois", "µQuatre", "cinq"},
+                   Layout::Paragraphs,
+                   "Un deux\r\nTrois\r\n\r\nQuatre cinq\r\n"},
+        LayoutCase{"paragraphs_first_record_marked",
+                   {"µTitre", " Texte"},
+                   Layout::Paragraphs,
+                   "\r\n\r\nTitre\r\nTexte\r\n"},
+        LayoutCase{"paragraph_of_one_record", {" Seul "}, Layout::Paragraphs, "\r\nSeul\r\n"}),
     CaseName());
 
 TEST(Lookup, ReadsEveryParagraphOfALargeBase) {

@@ -112,7 +112,7 @@ TEST_P(KvrLookup, PrintsWhatTheEngineWrites) {
   const bool found =
       engine::lookupParagraph("kb.dir", GetParam().key, GetParam().layout, expected).found;
   const std::string layout =
-      GetParam().layout == engine::Layout::LinePerRecord ? " --layout lines" : "";
+      GetParam().layout == engine::Layout::Paragraphs ? " --layout paragraphs" : "";
   const Outcome raw = kvr("lookup kb.dir " + GetParam().key + layout + " --raw");
   EXPECT_EQ(raw.status, found ? 0 : 1);
   EXPECT_EQ(raw.out, expected);
@@ -124,7 +124,7 @@ TEST_P(KvrLookup, PrintsWhatTheEngineWrites) {
 INSTANTIATE_TEST_SUITE_P(
     Kvr, KvrLookup,
     testing::Values(LookupCase{"Paragraph", "10501000000", engine::Layout::Joined},
-                    LookupCase{"HelpByLines", "0010000000", engine::Layout::LinePerRecord},
+                    LookupCase{"HelpInParagraphs", "0010000000", engine::Layout::Paragraphs},
                     LookupCase{"HelpJoined", "10000000", engine::Layout::Joined},
                     LookupCase{"Absent", "10502000000", engine::Layout::Joined}),
     [](const auto& row) { return std::string(row.param.name); });
