@@ -18,7 +18,7 @@ std::string_view gameName(GameKind game);
 struct ShownCard {
   int position = 0;    // spread position, 1 to 16
   std::string number;  // "01" to "27"
-  std::string name;    // "L'Homme"
+  std::string name;    // "L’Homme"
   bool operator==(const ShownCard&) const = default;
 };
 

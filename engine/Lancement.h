@@ -86,7 +86,7 @@ class Lancement {
   // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`.
   void ShowCardMeaning(int slot, std::string& textBox);
   // The name of card `number` ("01" to "27") as its section 0 gives it, the text before " — "
-  // ("L'Homme"); "Lame NN" when the knowledge base has no such text.
+  // ("L’Homme"); "Lame NN" when the knowledge base has no such text.
   std::string CardName(std::string_view number) const;
 
   // --- The game in progress: followed for the journal and for a saved or printed reading.

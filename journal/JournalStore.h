@@ -26,7 +26,7 @@ struct EntrySummary {
   long long id = 0;
   std::string playedAt;  // "2024-05-01 14:03:27"
   engine::GameKind game = engine::GameKind::Cross;
-  std::string cardNames;  // "L'Homme, La Santé, Le Pont"
+  std::string cardNames;  // "L’Homme, La Santé, Le Pont"
 };
 
 class JournalStore : public engine::GameJournal {

@@ -249,7 +249,7 @@ class KeyboardTest : public QObject {
 
   void questionPicturesTellWhatIsShown() {
     openScreen(QStringLiteral("Questions"), QStringLiteral("drawn"));
-    // Masculin, La Santé, Marié: L'Homme, La Santé, La Femme.
+    // Masculin, La Santé, Marié: L’Homme, La Santé, La Femme.
     QCOMPARE(nameOf(control(QStringLiteral("Image1"))), QStringLiteral("Lame 1 : Carte 01"));
     QCOMPARE(nameOf(control(QStringLiteral("Image2"))), QStringLiteral("Lame 5 : Carte 05"));
     QCOMPARE(nameOf(control(QStringLiteral("Image3"))), QStringLiteral("Lame 2 : Carte 02"));

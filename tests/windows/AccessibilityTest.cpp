@@ -61,7 +61,7 @@ class AccessibilityTest : public QObject {
     scratch_ = std::make_unique<testsupport::ScratchDirectory>();
     testsupport::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
     testsupport::writeKnowledgeBase("kvr.dir", {{"10500000000", {"La Santé — vitalité, soins."}},
-                                                {"11000000000", {"L'Amour — élan."}}});
+                                                {"11000000000", {"L’Amour — élan."}}});
     lancement_ = std::make_unique<engine::Lancement>(testsupport::sequence({0.5f}));
     lancement_->BuildDeck(1);
     windows_ = std::make_unique<windows::SharedWindows>(*lancement_);
@@ -144,7 +144,7 @@ class AccessibilityTest : public QObject {
     windows::showCard(box, *lancement_, 5);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Lame 5 : La Santé"));
     windows::showCard(box, *lancement_, 10);
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Lame 10 : L'Amour"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Lame 10 : L’Amour"));
     windows::showCard(box, *lancement_, 3);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Lame 3"));
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Croix, position 2"));

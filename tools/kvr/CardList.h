@@ -11,7 +11,7 @@ namespace kvr {
 
 struct Card {
   std::string number;  // "01" to "27", as the game writes it in keys
-  std::string name;    // UTF-8, with its article: "La Santé", "L'Amour", "Le Pont"
+  std::string name;    // UTF-8, with its article: "La Santé", "L’Amour", "Le Pont"
 };
 
 // The cards of the list `text`, or nothing, with `error` saying which line is wrong and why.
