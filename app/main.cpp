@@ -7,6 +7,7 @@
 #include "app/DisplayPlatform.h"
 #include "app/EndingSignals.h"
 #include "app/ExitWhenShown.h"
+#include "app/FrenchTranslations.h"
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "engine/Lancement.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
   windows::installFontSubstitutes();
+  app::installFrenchTranslations();
   // The game windows have no taskbar button and the menu closes while a game is open: only
   // "Fin de Tirage" ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
