@@ -13,6 +13,7 @@
 #include "engine/Lancement.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
+#include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
 
 // PNG pictures read without loading every image format plugin (PngReader.cpp).
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
   windows::installFontSubstitutes();
   app::installFrenchTranslations();
+  windows::outlineKeyboardFocus();
   // The game windows have no taskbar button and the menu closes while a game is open: only
   // "Fin de Tirage" ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
