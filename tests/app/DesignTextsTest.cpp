@@ -1,11 +1,14 @@
 // Every text that a label of a design window can show, laid out in the stand-in faces, stays
 // whole within the label's design place; run at scale 1 and, as app.DesignTexts.scale2, at
-// QT_SCALE_FACTOR=2. The played Cross and setup are saved as pictures to look at
-// (VP_TEXT_SCREENS, under the build tree).
+// QT_SCALE_FACTOR=2; every caption of a button, option button or frame fits its room. The played
+// Cross and setup are saved as pictures to look at (VP_TEXT_SCREENS, under the build tree).
 
 #include <QDir>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -177,6 +180,49 @@ class DesignTextsTest : public QObject {
     const Ink ink = inkOf(label, text);
     QVERIFY(ink.rows > 0);
     QCOMPARE(ink.rowsBelow, 0);
+  }
+
+  void everyCaptionFits_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("controlName");
+    for (const auto& open : windows_) {
+      for (QWidget* control : open->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QGroupBox*>(control))
+          continue;
+        QTest::addRow("%s/%s", qPrintable(open->objectName()), qPrintable(control->objectName()))
+            << open->objectName() << control->objectName();
+      }
+    }
+  }
+  // The caption of every button, option button and frame fits in the room its style gives it.
+  void everyCaptionFits() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, controlName);
+    QWidget* control = window(windowName)->findChild<QWidget*>(controlName);
+    QVERIFY(control);
+    QStyle* style = control->style();
+    QRect room;
+    QString caption;
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = caption = frame->title();
+      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      room = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+      room = room.intersected(frame->rect());
+    } else {
+      auto* button = qobject_cast<QAbstractButton*>(control);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = caption = button->text();
+      const bool isOption = qobject_cast<QRadioButton*>(button);
+      room = style->subElementRect(
+          isOption ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
+          button);
+    }
+    const int needed = control->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(needed <= room.width(),
+             qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(needed).arg(room.width())));
   }
 
   // The Cross after its fifth card, played from the menu, with its guidance whole; saved.
