@@ -1,6 +1,6 @@
 // Every text that a label of a design window can show, laid out in the stand-in faces, stays
-// whole within the label's design place; run at scale 1 and, as app.DesignTexts.scale2, at
-// QT_SCALE_FACTOR=2; every caption of a button, option button or frame fits its room. The played
+// whole within the label's design place, and every caption of a button, option button or frame
+// fits its room; run at scale 1 and, as app.DesignTexts.scale2, at QT_SCALE_FACTOR=2. The played
 // Cross and setup are saved as pictures to look at (VP_TEXT_SCREENS, under the build tree).
 
 #include <QDir>
