@@ -49,7 +49,7 @@ QStringList crossGuidances() {
 }
 
 // Label3 of the setup: its four prompts.
-QStringList setupPrompts() {
+QStringList setupPromptTexts() {
   using namespace question;
   QStringList texts;
   for (std::string_view prompt : {kPromptSex, kPromptQuestion, kPromptMarital, kPromptComplete}) {
@@ -61,7 +61,7 @@ QStringList setupPrompts() {
 // The labels whose text changes, with every text they show; the others show their caption.
 const std::map<QString, std::function<QStringList()>> kChangingTexts{
     {"frmCroix/Label2", crossGuidances},
-    {"frmTypQ/Label3", setupPrompts},
+    {"frmTypQ/Label3", setupPromptTexts},
 };
 
 // The rows of ink that `label` draws of `text` below its design height, in device pixels: the
@@ -248,7 +248,7 @@ class DesignTextsTest : public QObject {
     QWidget* setup = apptest::visibleWindow(QStringLiteral("frmTypQ"));
     QVERIFY(setup);
     auto* prompt = setup->findChild<DesignLabel*>(QStringLiteral("Label3"));
-    const QStringList prompts = ::setupPrompts();
+    const QStringList prompts = setupPromptTexts();
     const QStringList answers{"Option2(0)", "Option1(0)", "Option3(0)"};
     for (int step = 0; step < prompts.size(); ++step) {
       QCOMPARE(prompt->text(), prompts[step]);
