@@ -14,13 +14,15 @@ namespace {
 // MS Sans Serif at 8.25 points: an 11-pixel face on 13-pixel lines.
 constexpr qreal kDesignPitchToSize = 13.0 / 11.0;
 
-}  // namespace
-
+// How far apart the design sets the lines of a text in `font`: the design face's 13 pixels to its
+// 11-pixel size, never further apart than the font's own ascent and descent.
 qreal designLinePitch(const QFont& font) {
   const QFontMetricsF metrics(font);
   return std::min(kDesignPitchToSize * QFontInfo(font).pixelSize(),
                   metrics.ascent() + metrics.descent());
 }
+
+}  // namespace
 
 DesignLabel::DesignLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);

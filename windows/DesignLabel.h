@@ -30,8 +30,4 @@ class DesignLabel : public QLabel {
   qreal layOut(QTextLayout& layout, const QString& text, qreal width) const;
 };
 
-// How far apart the design sets the lines of a text in `font`: the design face's 13 pixels to its
-// 11-pixel size, never further apart than the font's own ascent and descent.
-qreal designLinePitch(const QFont& font);
-
 }  // namespace windows
