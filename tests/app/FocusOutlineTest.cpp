@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 #include "app/TextWindow.h"
@@ -64,49 +63,6 @@ double lowestContrast(const QImage& before, const QImage& after, const QRect& ri
   return lowest;
 }
 
-// A control of a window made for the test; the window is owned by the test.
-using Finding =
-    std::function<QWidget*(std::vector<std::unique_ptr<QWidget>>& windows,
-                           engine::Lancement& lancement, windows::SharedWindows& shared)>;
-
-template <class Window, class Control>
-Finding in(std::function<Window*(engine::Lancement&, windows::SharedWindows&)> make,
-           const char* name) {
-  return [make, name](std::vector<std::unique_ptr<QWidget>>& windows, engine::Lancement& lancement,
-                      windows::SharedWindows& shared) -> QWidget* {
-    Window* window = make(lancement, shared);
-    if (window != static_cast<QWidget*>(&shared.readingWindow())) {
-      window->setAttribute(Qt::WA_DeleteOnClose, false);
-      windows.emplace_back(window);
-    }
-    auto* control = window->template findChild<Control*>(QString::fromLatin1(name));
-    if (control) control->show();
-    return control;
-  };
-}
-
-app::frmIntro* makeMenu(engine::Lancement& lancement, windows::SharedWindows&) {
-  return new app::frmIntro(lancement);
-}
-question::frmTypQ* makeSetup(engine::Lancement&, windows::SharedWindows&) {
-  return new question::frmTypQ;
-}
-cross::frmCroix* makeCross(engine::Lancement& lancement, windows::SharedWindows& shared) {
-  return new cross::frmCroix(lancement, shared, [] {});
-}
-question::frmQuest* makeQuestion(engine::Lancement& lancement, windows::SharedWindows& shared) {
-  return new question::frmQuest(lancement, shared, [] {});
-}
-viewer::frmdefil* makeViewer(engine::Lancement& lancement, windows::SharedWindows&) {
-  return new viewer::frmdefil(lancement, [] {});
-}
-windows::frmAide* makeReading(engine::Lancement&, windows::SharedWindows& shared) {
-  return &shared.readingWindow();
-}
-app::TextWindow* makeIntroduction(engine::Lancement&, windows::SharedWindows&) {
-  return new app::TextWindow(QStringLiteral("Introduction"), QStringLiteral("Bienvenue."));
-}
-
 }  // namespace
 
 class FocusOutlineTest : public QObject {
@@ -115,6 +71,24 @@ class FocusOutlineTest : public QObject {
   std::unique_ptr<engine::Lancement> lancement_;
   std::unique_ptr<windows::SharedWindows> shared_;
   std::vector<std::unique_ptr<QWidget>> windows_;
+
+  // A fresh window of the kind `name`, with its design values.
+  QWidget* open(const QString& name) {
+    if (name == QLatin1String("frmAide")) return &shared_->readingWindow();
+    QWidget* window = nullptr;
+    if (name == QLatin1String("frmIntro")) window = new app::frmIntro(*lancement_);
+    if (name == QLatin1String("frmTypQ")) window = new question::frmTypQ;
+    if (name == QLatin1String("frmCroix"))
+      window = new cross::frmCroix(*lancement_, *shared_, [] {});
+    if (name == QLatin1String("frmQuest"))
+      window = new question::frmQuest(*lancement_, *shared_, [] {});
+    if (name == QLatin1String("frmdefil")) window = new viewer::frmdefil(*lancement_, [] {});
+    if (name == QLatin1String("TextWindow"))
+      window = new app::TextWindow(QStringLiteral("Introduction"), QStringLiteral("Bienvenue."));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows_.emplace_back(window);
+    return window;
+  }
 
  private slots:
   void initTestCase() {
@@ -132,38 +106,32 @@ class FocusOutlineTest : public QObject {
   }
 
   void focusShows_data() {
-    QTest::addColumn<Finding>("find");
-    QTest::newRow("menu choice on black")
-        << in<app::frmIntro, QRadioButton>(makeMenu, "Option1(2)");
-    QTest::newRow("menu footer on black") << in<app::frmIntro, QLineEdit>(makeMenu, "Text1");
-    QTest::newRow("setup choice on lilac")
-        << in<question::frmTypQ, QRadioButton>(makeSetup, "Option2(0)");
-    QTest::newRow("setup choice in its frame on lilac")
-        << in<question::frmTypQ, QRadioButton>(makeSetup, "Option1(3)");
-    QTest::newRow("setup button on lilac")
-        << in<question::frmTypQ, QPushButton>(makeSetup, "Command1");
-    QTest::newRow("setup footer on lilac") << in<question::frmTypQ, QLineEdit>(makeSetup, "Text1");
-    QTest::newRow("Cross button on lilac")
-        << in<cross::frmCroix, QPushButton>(makeCross, "Command1");
-    QTest::newRow("Cross card on lilac")
-        << in<cross::frmCroix, windows::PictureBox>(makeCross, "Image2");
-    QTest::newRow("Question button on green")
-        << in<question::frmQuest, QPushButton>(makeQuestion, "Command4");
-    QTest::newRow("viewer button on blue")
-        << in<viewer::frmdefil, QPushButton>(makeViewer, "Command2");
-    QTest::newRow("viewer text on blue")
-        << in<viewer::frmdefil, QPlainTextEdit>(makeViewer, "Text1");
-    QTest::newRow("reading text on red")
-        << in<windows::frmAide, QPlainTextEdit>(makeReading, "Text1");
-    QTest::newRow("Introduction text")
-        << in<app::TextWindow, QPlainTextEdit>(makeIntroduction, "Text1");
-    QTest::newRow("Introduction button")
-        << in<app::TextWindow, QPushButton>(makeIntroduction, "Command1");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("controlName");
+    const auto row = [](const char* tag, const char* window, const char* control) {
+      QTest::newRow(tag) << QString::fromLatin1(window) << QString::fromLatin1(control);
+    };
+    row("menu choice on black", "frmIntro", "Option1(2)");
+    row("menu footer on black", "frmIntro", "Text1");
+    row("setup choice on lilac", "frmTypQ", "Option2(0)");
+    row("setup choice in its frame on lilac", "frmTypQ", "Option1(3)");
+    row("setup button on lilac", "frmTypQ", "Command1");
+    row("setup footer on lilac", "frmTypQ", "Text1");
+    row("Cross button on lilac", "frmCroix", "Command1");
+    row("Cross card on lilac", "frmCroix", "Image2");
+    row("Question button on green", "frmQuest", "Command4");
+    row("viewer button on blue", "frmdefil", "Command2");
+    row("viewer text on blue", "frmdefil", "Text1");
+    row("reading text on red", "frmAide", "Text1");
+    row("Introduction text", "TextWindow", "Text1");
+    row("Introduction button", "TextWindow", "Command1");
   }
   void focusShows() {
-    QFETCH(Finding, find);
-    QWidget* control = find(windows_, *lancement_, *shared_);
+    QFETCH(QString, windowName);
+    QFETCH(QString, controlName);
+    auto* control = open(windowName)->findChild<QWidget*>(controlName);
     QVERIFY(control);
+    control->show();
     QWidget* window = control->window();
     window->show();
     QApplication::setActiveWindow(window);
