@@ -4,10 +4,6 @@
 // looks as it did before it had it.
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -21,8 +17,6 @@
 #include "viewer/frmdefil.h"
 #include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
-#include "windows/PictureBox.h"
-#include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 #include "windows/frmAide.h"
 
