@@ -4,6 +4,7 @@
 #include "engine/Lancement.h"
 #include "windows/ChoiceButton.h"
 #include "windows/DesignControls.h"
+#include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
@@ -63,13 +64,13 @@ frmIntro::~frmIntro() {
 void frmIntro::buildTitle() {
   const QColor titleColour(0xC0, 0xC0, 0x00);
   const windows::DesignColours version{.text = QColor(0x80, 0x80, 0xFF), .background = kBlack};
-  QLabel* label1 = windows::designControl<QLabel>(this, "Label1", "Le Jeu Valpernoise",
-                                                  {855, 135, 3750, 375}, {.text = titleColour});
+  QLabel* label1 = windows::designControl<windows::DesignLabel>(
+      this, "Label1", "Le Jeu Valpernoise", {855, 135, 3750, 375}, {.text = titleColour});
   label1->setFont(windows::bard(15.75, true));
-  QLabel* label4 = windows::designControl<QLabel>(this, "Label4", "Version PC-FR-1.0",
-                                                  {5490, 90, 1770, 240}, version);
-  QLabel* label3 = windows::designControl<QLabel>(this, "Label3", "Windows95/98/2000",
-                                                  {5490, 360, 1770, 240}, version);
+  QLabel* label4 = windows::designControl<windows::DesignLabel>(this, "Label4", "Version PC-FR-1.0",
+                                                                {5490, 90, 1770, 240}, version);
+  QLabel* label3 = windows::designControl<windows::DesignLabel>(this, "Label3", "Windows95/98/2000",
+                                                                {5490, 360, 1770, 240}, version);
   for (QLabel* label : {label1, label4, label3}) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }

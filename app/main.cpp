@@ -7,11 +7,13 @@
 #include "app/DisplayPlatform.h"
 #include "app/EndingSignals.h"
 #include "app/ExitWhenShown.h"
+#include "app/FrenchTranslations.h"
 #include "app/ProblemNotices.h"
 #include "app/Program.h"
 #include "engine/Lancement.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
+#include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
 
 // PNG pictures read without loading every image format plugin (PngReader.cpp).
@@ -23,6 +25,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
   windows::installFontSubstitutes();
+  app::installFrenchTranslations();
+  windows::outlineKeyboardFocus();
   // The game windows have no taskbar button and the menu closes while a game is open: only
   // "Fin de Tirage" ends the program.
   QApplication::setQuitOnLastWindowClosed(false);

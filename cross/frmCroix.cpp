@@ -8,6 +8,7 @@
 #include "engine/Lancement.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DesignControls.h"
+#include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
@@ -89,14 +90,13 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
     images_[k] = image;
   }
 
-  footer_ =
-      windows::designControl<QLabel>(this, "Label1", "TorvenKale, Pellicorne.",
-                                     {3870, 45, 3255, 285}, {.text = QColor(0xFF, 0xFF, 0x00)});
+  footer_ = windows::designControl<windows::DesignLabel>(this, "Label1", "TorvenKale, Pellicorne.",
+                                                         {3870, 45, 3255, 285},
+                                                         {.text = QColor(0xFF, 0xFF, 0x00)});
   footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   footer_->setFont(windows::zurichCalligraphic(8.25, true));
-  guidance_ = windows::designControl<QLabel>(this, "Label2", kOpeningGuidance,
-                                             {3825, 450, 3660, 1005}, {.text = Qt::white});
-  guidance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  guidance_ = windows::designControl<windows::DesignLabel>(
+      this, "Label2", kOpeningGuidance, {3825, 450, 3660, 1005}, {.text = Qt::white});
   guidance_->setWordWrap(true);
 
   draw_ = windows::designControl<QPushButton>(this, "Command1", "Tirage", {5040, 1530, 825, 330});

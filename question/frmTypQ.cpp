@@ -12,6 +12,7 @@
 #include "windows/Accessibility.h"
 #include "windows/ChoiceButton.h"
 #include "windows/DesignControls.h"
+#include "windows/DesignLabel.h"
 #include "windows/Fonts.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
@@ -55,11 +56,11 @@ frmTypQ::frmTypQ()
   windows::setBackground(this, kBackground);
   setFixedSize(windows::px(3345), windows::px(5055));
 
-  prompt_ =
-      windows::designControl<QLabel>(this, "Label3", kPromptSex, {135, 90, 3120, 420}, kOnDialog);
+  prompt_ = windows::designControl<windows::DesignLabel>(this, "Label3", kPromptSex,
+                                                         {135, 90, 3120, 420}, kOnDialog);
   prompt_->setWordWrap(true);
-  prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  windows::designControl<QLabel>(this, "Label1", "Votre sexe ?", {180, 585, 1050, 240}, kOnDialog);
+  windows::designControl<windows::DesignLabel>(this, "Label1", "Votre sexe ?",
+                                               {180, 585, 1050, 240}, kOnDialog);
   for (int i = 0; i < 2; ++i) {
     sexes_[i] = windows::designControl<windows::ChoiceButton>(
         this, QStringLiteral("Option2(%1)").arg(i), kSexCaptions[i],
@@ -74,7 +75,8 @@ frmTypQ::frmTypQ()
         {270, 450 + 270 * i, i == kRelationOption ? 2265 : 1500, 240}, kOnDialog);
   }
 
-  windows::designControl<QLabel>(this, "Label2", "Vous êtes", {135, 3645, 1005, 240}, kOnDialog);
+  windows::designControl<windows::DesignLabel>(this, "Label2", "Vous êtes", {135, 3645, 1005, 240},
+                                               kOnDialog);
   statuses_[0] = windows::designControl<windows::ChoiceButton>(
       this, "Option3(0)", kMaritalCaptions[0], {1080, 3645, 1275, 240}, kOnDialog);
   statuses_[1] = windows::designControl<windows::ChoiceButton>(

@@ -13,6 +13,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev time
   libqt6sql6-sqlite poppler-utils sqlite3
+  qt6-translations-l10n
 )
 
 missing=()

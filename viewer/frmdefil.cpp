@@ -5,6 +5,7 @@
 
 #include "engine/Lancement.h"
 #include "windows/DesignControls.h"
+#include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/Pictures.h"
@@ -42,7 +43,7 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
                                                 {10260, 5715, 1095, 330})),
       back_(
           windows::designControl<QPushButton>(this, "Command2", "Retour", {1305, 5805, 1050, 330})),
-      footer_(windows::designControl<QLabel>(
+      footer_(windows::designControl<windows::DesignLabel>(
           this, "Label1", "TorvenKale - Pellicorne", {4455, 6075, 3210, 240},
           {.text = QColor(0xFF, 0xFF, 0x00), .background = kBackground})) {
   setObjectName(QStringLiteral("frmdefil"));

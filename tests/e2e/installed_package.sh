@@ -46,6 +46,9 @@ grep -qxF libqt6gui6 <<<"$depends" || fail "the package does not depend on libqt
 grep -qxF qt6-wayland <<<"$depends" || fail "the package does not depend on qt6-wayland"
 # So is the SQLite driver of the reading journal.
 grep -qxF libqt6sql6-sqlite <<<"$depends" || fail "the package does not depend on libqt6sql6-sqlite"
+# And Qt's French translations.
+grep -qxF qt6-translations-l10n <<<"$depends" ||
+  fail "the package does not depend on qt6-translations-l10n"
 # The stand-ins for the design fonts are recommended.
 for package in fonts-urw-base35 fonts-junicode; do
   names_in Recommends | grep -qxF "$package" || fail "the package does not recommend $package"
