@@ -132,14 +132,19 @@ std::string cardRole(GameKind game, const ShownCard& card) {
 std::vector<PageSection> pageSections(const GameRecord* game, const std::vector<ShownText>& texts) {
   std::vector<std::string> bodies;
   for (const ShownText& text : texts) bodies.push_back(plain(text.text));
+  const auto begin = bodies.begin();
   std::vector<PageSection> result;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const bool repeatedLater =
-        !bodies[i].empty() && std::any_of(bodies.begin() + static_cast<long>(i) + 1, bodies.end(),
-                                          [&](const std::string& later) {
-                                            return later.find(bodies[i]) != std::string::npos;
-                                          });
-    if (!repeatedLater) result.push_back(section(game, texts[i]));
+    const std::string& body = bodies[i];
+    const auto at = begin + static_cast<long>(i);
+    // Shown again as it was: laid out the first time. Gathered with more into a later text (a
+    // synthesis): laid out there.
+    const bool shownBefore = std::find(begin, at, body) != at;
+    const bool gatheredLater =
+        !body.empty() && std::any_of(at + 1, bodies.end(), [&](const auto& later) {
+          return later != body && later.find(body) != std::string::npos;
+        });
+    if (!shownBefore && !gatheredLater) result.push_back(section(game, texts[i]));
   }
   return result;
 }

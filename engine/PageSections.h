@@ -2,8 +2,9 @@
 // A game's readings as a page lays them out: each text the game showed once, under the heading
 // the game gave it, cut into the parts of the cards it reads, each card called by its role, and
 // its lines as paragraphs set apart evenly whatever line breaks the game composed them with. A
-// text that a later one repeats whole (a reading that the synthesis gathers, the Question game's
-// "Synthèse" after "Tirage") is laid out only there.
+// text shown again as it was (the Question game's "Synthèse" after "Tirage") is laid out the
+// first time only; a text that a later one gathers with more (a Cross reading that its synthesis
+// gathers) is laid out only there.
 
 #include <string>
 #include <vector>

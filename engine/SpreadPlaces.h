@@ -15,8 +15,8 @@ namespace engine {
 
 struct SpreadPlace {
   int position = 0;
-  int column = 0;  // in card places, from the left
-  int row = 0;     // in card places, from the top
+  int column = 0;             // in card places, from the left
+  int row = 0;                // in card places, from the top
   std::string_view role;      // "Première lame", "Complément de la première lame"
   int completes = 0;          // the position this complement completes; 0 for a card
   bool laidFaceDown = false;  // the place holds a face-down card until its card is drawn

@@ -155,10 +155,10 @@ TEST(PageSections, CrossSynthesisGathersEveryReadingOnce) {
   const GameRecord game = cross(false);
   const auto sections = engine::pageSections(&game, game.texts);
   EXPECT_EQ(headings(sections), std::vector<std::string>{"La Synthèse récapitulative."});
-  EXPECT_EQ(roles(sections), (std::vector<std::string>{
-                                 "Première lame : La Santé", "Deuxième lame : Le Pont",
-                                 "Troisième lame : Le Sage", "Quatrième lame : La Roue",
-                                 "Cinquième lame : Le Soleil"}));
+  EXPECT_EQ(roles(sections),
+            (std::vector<std::string>{"Première lame : La Santé", "Deuxième lame : Le Pont",
+                                      "Troisième lame : Le Sage", "Quatrième lame : La Roue",
+                                      "Cinquième lame : Le Soleil"}));
   const engine::PagePart& first = sections[0].parts[0];
   EXPECT_EQ(first.heading, "Première Lame, la Dominante de votre vie acuelle,");
   EXPECT_EQ(first.paragraphs,
@@ -220,18 +220,18 @@ TEST(PageSections, QuestionGameEachCardOnceUnderItsRole) {
     SCOPED_TRACE(married ? "married" : "single");
     const GameRecord game = question(married);
     const auto sections = engine::pageSections(&game, game.texts);
-    // The reading of the drawn cards is laid out once, where it was last shown.
+    // The reading of the drawn cards is laid out once, where it was first shown.
     EXPECT_EQ(headings(sections),
               (std::vector<std::string>{"Explication des Lames", "Explication des Lames"}));
-    std::vector<std::string> expected{"Complément de la lame du sexe : Carte 9",
+    std::vector<std::string> expected{"Première lame : Carte 4",
+                                      "Deuxième lame : Carte 5",
+                                      "Troisième lame : Carte 6",
+                                      "Quatrième lame : Carte 7",
+                                      "Cinquième lame : Carte 8",
+                                      "Complément de la lame du sexe : Carte 9",
                                       "Complément de la lame de la question : Carte 10"};
     if (married) expected.push_back("Complément de la lame de la situation : Carte 11");
     expected.push_back("Complément de la première lame : Carte 12");
-    for (const char* role :
-         {"Première lame : Carte 4", "Deuxième lame : Carte 5", "Troisième lame : Carte 6",
-          "Quatrième lame : Carte 7", "Cinquième lame : Carte 8"}) {
-      expected.push_back(role);
-    }
     EXPECT_EQ(roles(sections), expected);
     for (const PageSection& section : sections) {
       for (const engine::PagePart& part : section.parts) {
@@ -246,7 +246,7 @@ TEST(PageSections, ACardDrawnAgainIsNamedAfterTheCardItsReadingNames) {
   GameRecord game = question(false);
   game.cards.push_back({4, "27", "Le Monde"});  // a second "Tirage"
   const auto sections = engine::pageSections(&game, game.texts);
-  EXPECT_EQ(sections.back().parts.front().role, "Première lame : Carte 4");
+  EXPECT_EQ(sections.front().parts.front().role, "Première lame : Carte 4");
   const auto table = engine::cardsOnTable(game);
   const auto first = std::ranges::find(table, 4, &engine::ShownCard::position);
   ASSERT_NE(first, table.end());

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -240,22 +241,25 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   windows::JournalWindow* window = run.program->windows().journalWindow();
   QVERIFY(window && window->isVisible());
   auto* list = window->findChild<QListWidget*>("entries");
-  auto* text = window->findChild<QPlainTextEdit*>("entryText");
+  auto* text = window->findChild<QTextBrowser*>("entryText");
   auto* search = window->findChild<QLineEdit*>("search");
   QCOMPARE(list->count(), 2);
-  QVERIFY(list->item(0)->text().contains(QStringLiteral("Les Questions")));
-  QVERIFY(list->item(1)->text().contains(QStringLiteral("La Croix")));
-  // The newest is chosen; its text holds the last reading shown.
-  QVERIFY(text->toPlainText().contains(QString::fromStdString(run.shown.back().text)));
+  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("Les Questions")));
+  QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("La Croix")));
+  // The newest is chosen; its page holds every line of the last reading shown.
+  for (const QString& line :
+       QString::fromStdString(run.shown.back().text).split('\n', Qt::SkipEmptyParts)) {
+    QVERIFY2(text->toPlainText().contains(line.trimmed()), qPrintable(line));
+  }
   list->setCurrentRow(1);
   QVERIFY(text->toPlainText().startsWith(QStringLiteral("La Croix\n")));
 
   search->setText(QString::fromStdString("Sens " + question));
   QCOMPARE(list->count(), 1);
-  QVERIFY(list->item(0)->text().contains(QStringLiteral("Les Questions")));
+  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("Les Questions")));
   search->setText(QStringLiteral("licorne"));
   QCOMPARE(list->count(), 0);
-  QVERIFY(text->toPlainText().isEmpty());
+  QCOMPARE(text->toPlainText(), QStringLiteral("Aucun tirage ne contient « licorne »"));
   search->clear();
 
   QStringList asked;
@@ -272,7 +276,7 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   QCOMPARE(asked.size(), 2);
   QCOMPARE(list->count(), 1);
   QCOMPARE(run.store->list().size(), std::size_t(1));
-  QVERIFY(list->item(0)->text().contains(QStringLiteral("La Croix")));
+  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("La Croix")));
   click(button(window, "removeAll"));
   QCOMPARE(asked.size(), 3);
   QCOMPARE(list->count(), 0);
@@ -351,20 +355,26 @@ void JournalWindowTest::savedTextAndPdfReadBack() {
   testsupport::ScratchDirectory scratch;
   const GameRecord game = sample();
   const QString reading = QString::fromStdString(engine::gameText(&game, game.texts));
+  const windows::CardFace noPictures = [](const std::string&) { return QPixmap(); };
   QVERIFY(windows::saveReadingAsText("lecture.txt", reading));
   QCOMPARE(QString::fromStdString(testsupport::readFile("lecture.txt")), reading);
 
-  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", reading));
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", {game, game.texts}, noPictures));
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"});
   QVERIFY2(pdftotext.waitForFinished(), "pdftotext (poppler-utils) did not run");
   QCOMPARE(pdftotext.exitCode(), 0);
   const QString read = QString::fromUtf8(pdftotext.readAllStandardOutput());
-  for (const QString& line : reading.split('\n', Qt::SkipEmptyParts)) {
-    QVERIFY2(read.contains(line.trimmed()), qPrintable(line));
+  // The page: the game, its date and setup, the texts with each card's role.
+  for (const QString& line :
+       {QStringLiteral("Les Questions"), QStringLiteral("Tirage du 02/05/2024 à 09:05"),
+        QStringLiteral("Féminin, Un procès, Célibataire"), QStringLiteral("Explication des Lames"),
+        QStringLiteral("Première lame : Le Voyage"), QStringLiteral("Le Voyage — départ"),
+        QStringLiteral("Une malle.")}) {
+    QVERIFY2(read.contains(line), qPrintable(line));
   }
   QVERIFY(!windows::saveReadingAsText("no-such-folder/lecture.txt", reading));
-  QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", reading));
+  QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", {game, game.texts}, noPictures));
 }
 
 QTEST_MAIN(JournalWindowTest)
