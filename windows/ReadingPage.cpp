@@ -86,7 +86,8 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
   const QStringList words = searchWords(found);
   const auto marked = [&words](const std::string& text) { return markedHtml(q(text), words); };
   const engine::GameRecord* game = reading.game ? &*reading.game : nullptr;
-  QString html = QStringLiteral("<html><body>");
+  QString html =
+      QStringLiteral("<html><head><style>") + kStyle + QStringLiteral("</style></head><body>");
   if (game) {
     html += QStringLiteral("<h1>%1</h1>").arg(q(std::string(engine::gameName(game->game))));
     QString date = QStringLiteral("Tirage du ") + q(engine::shownDate(game->playedAt));
@@ -124,7 +125,6 @@ std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardFa
   QFont font = QApplication::font();
   font.setPointSizeF(10.5);
   document->setDefaultFont(font);
-  document->setDefaultStyleSheet(kStyle);
   if (withSpread && reading.game) {
     // Drawn at three times the size it takes on the page, so that paper shows it sharp.
     const std::vector<LaidCard> unit = laySpread(*reading.game, 1);
