@@ -130,7 +130,7 @@ std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardFa
     const std::vector<LaidCard> unit = laySpread(*reading.game, 1);
     if (!unit.empty()) {
       const QSizeF natural = tableSize(unit, 1);
-      const qreal cardWidth = std::min(120.0, kPageSpreadWidth / natural.width());
+      const qreal cardWidth = std::min(100.0, kPageSpreadWidth / natural.width());
       const QImage image = spreadImage(*reading.game, faces, 3 * cardWidth);
       document->addResource(QTextDocument::ImageResource, QUrl(kSpreadResource), image);
       QString html = pageHtml(reading, found, true);

@@ -18,6 +18,12 @@ qreal gapFor(qreal cardWidth) {
   return cardWidth / 8;
 }
 
+// How much lower than its card a complement lies, as on the games' screens, which tells it from
+// the cards beside it.
+qreal dropFor(qreal cardWidth) {
+  return cardHeight(cardWidth) / 10;
+}
+
 QString lowerFirst(std::string_view text) {
   QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (!result.isEmpty()) result[0] = result[0].toLower();
@@ -59,8 +65,10 @@ std::vector<LaidCard> laySpread(const engine::GameRecord& game, qreal cardWidth)
   std::vector<LaidCard> result;
   for (const auto& [place, card] : shown) {
     const auto column = std::distance(columns.begin(), columns.find(place->column));
+    const qreal drop = dropFor(cardWidth);
     const QPointF topLeft(gap + static_cast<qreal>(column) * (cardWidth + gap),
-                          gap + place->row * (cardHeight(cardWidth) + gap));
+                          gap + place->row * (cardHeight(cardWidth) + gap + drop) +
+                              (place->completes != 0 ? drop : 0));
     const QString role = lowerFirst(place->role);
     const QString what =
         card ? cardPictureName(CardSide::Face, QString::fromStdString(card->number).toInt(),

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,12 +60,18 @@ void click(QAbstractButton* control) {
 // The program as main() runs it, with its journal, in a scratch folder that is also its home.
 class Run {
  public:
-  Run()
+  enum class Data { Made, Shipped };  // a knowledge base and pictures made here, or the game's
+
+  explicit Run(Data data = Data::Made)
       : data_("XDG_DATA_HOME", (scratch.path() / "data").c_str()),
         config_("XDG_CONFIG_HOME", (scratch.path() / "config").c_str()),
         lancement(testsupport::sequence(testsupport::everyCardOnce())) {
-    testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
-    testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
+    if (data == Data::Shipped) {
+      lancement.DataDirectories = {VP_SHIPPED_DATA};
+    } else {
+      testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
+      testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
+    }
     store = std::make_unique<journal::JournalStore>(
         journal::defaultJournalFile(), [this](const std::string& m) { told.push_back(m); });
     lancement.SetJournal(store.get());
@@ -264,6 +271,7 @@ class JournalWindowTest : public QObject {
   void nothingToShowIsSaid();
   void searchedWordsAreMarkedInThePage();
   void spreadPictureCopiedFromBothMenus();
+  void picturesOfTheJournalAndOfASavedPdf();
 };
 
 void JournalWindowTest::playedGamesKeepWhatWasShown_data() {
@@ -628,6 +636,39 @@ void JournalWindowTest::spreadPictureCopiedFromBothMenus() {
   QCOMPARE(image.size(), windows::tableSize(laid, 203).toSize());
   for (const windows::LaidCard& card : laid) {
     QVERIFY(showsCard(image, card.place.center().toPoint(), card.card->number));
+  }
+}
+
+// Pictures to look at, in the build folder: the journal showing a Cross and a Question game
+// played with the shipped texts and cards, and the first page of the Cross saved as a PDF.
+void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
+  const QDir screens(QStringLiteral(VP_SCREENS_DIR));
+  QVERIFY(screens.mkpath(QStringLiteral(".")));
+  for (const QString& game : {QStringLiteral("cross"), QStringLiteral("question")}) {
+    Run run(Run::Data::Shipped);
+    if (game == "cross") {
+      run.playCross();
+    } else {
+      run.playQuestion(1, 1, 1);
+    }
+    run.program->windows().showJournal();
+    windows::JournalWindow* window = run.program->windows().journalWindow();
+    window->resize(1100, 820);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const QString picture = screens.filePath(QStringLiteral("journal-%1.png").arg(game));
+    QVERIFY(window->grab().save(picture));
+    if (game != "cross") continue;
+    const QString pdf = screens.filePath(QStringLiteral("reading-cross.pdf"));
+    QVERIFY(windows::saveReadingAsPdf(pdf, window->chosenReading(),
+                                      run.program->windows().cardFaces()));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
+                    screens.filePath(QStringLiteral("reading-cross-page1"))});
+    QVERIFY(pdftoppm.waitForFinished());
+    QCOMPARE(pdftoppm.exitCode(), 0);
+    QVERIFY(!QImage(screens.filePath(QStringLiteral("reading-cross-page1.png"))).isNull());
   }
 }
 

@@ -126,6 +126,13 @@ GameRecord questionGame(bool married) {
   return game;
 }
 
+// Whether `complement` lies just right of `card`, a little lower, clear of the row below.
+bool besideAndLower(const QRectF& complement, const QRectF& card) {
+  const qreal gap = complement.left() - card.right();
+  return gap > 0 && gap < card.width() / 4 && complement.top() > card.top() &&
+         complement.top() < card.top() + card.height() / 4;
+}
+
 windows::Reading wholeGame(const GameRecord& game) {
   return {game, game.texts};
 }
@@ -233,11 +240,9 @@ void ReadingPageTest::crossLiesAsACross() {
   QCOMPARE(at[4].center().y(), at[2].center().y());
   QCOMPARE(at[5].center().y(), at[2].center().y());
   QVERIFY(at[4].right() < at[2].left() && at[2].right() < at[5].left());
-  // The complements just right of their cards.
+  // The complements just right of their cards, a little lower.
   for (const auto& [complement, completed] : {std::pair{6, 1}, std::pair{8, 3}}) {
-    QCOMPARE(at[complement].top(), at[completed].top());
-    QVERIFY(at[complement].left() > at[completed].right());
-    QVERIFY(at[complement].left() - at[completed].right() < 20);
+    QVERIFY(besideAndLower(at[complement], at[completed]));
   }
   // No complement asked for: the cross alone, three cards wide, the cards yet to come face down.
   GameRecord three = crossGame(false);
@@ -262,14 +267,13 @@ void ReadingPageTest::questionUpperCardsAboveTheDrawnOnes() {
     for (int upper = 1; upper <= 3; ++upper) {
       if (!at.contains(upper)) continue;
       QVERIFY(at[upper].bottom() < at[4].top());
-      QCOMPARE(at[upper + 8].top(), at[upper].top());  // its complement beside it
-      QVERIFY(at[upper + 8].left() > at[upper].right());
+      QVERIFY(besideAndLower(at[upper + 8], at[upper]));
     }
     for (int drawn = 4; drawn <= 8; ++drawn) {
       QCOMPARE(at[drawn].top(), at[4].top());
       if (drawn > 4) QVERIFY(at[drawn].left() > at[drawn - 1].right());
-      QCOMPARE(at[drawn + 8].top(), at[drawn].top());
-      QVERIFY(at[drawn + 8].left() > at[drawn].right());
+      QVERIFY(besideAndLower(at[drawn + 8], at[drawn]));
+      if (drawn > 4) QVERIFY(at[drawn].left() > at[drawn + 7].right());
     }
     // The upper cards above the second to fourth drawn cards.
     QCOMPARE(at[1].left(), at[5].left());
