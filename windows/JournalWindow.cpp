@@ -111,13 +111,13 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardFace faces)
   copySpread_ = new QAction(QStringLiteral("Copier l'image du tirage"), this);
   connect(copySpread_, &QAction::triggered, this,
           [this] { copySpreadImage(chosenReading(), faces_); });
-  list_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(list_, &QWidget::customContextMenuRequested, this, &JournalWindow::showListMenu);
+  for (QWidget* part : {static_cast<QWidget*>(list_), static_cast<QWidget*>(spread_)}) {
+    part->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(part, &QWidget::customContextMenuRequested, this,
+            [this, part](const QPoint& place) { showEntryMenu(part->mapToGlobal(place)); });
+  }
   page_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(page_, &QWidget::customContextMenuRequested, this, &JournalWindow::showPageMenu);
-  spread_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(spread_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& place) { showListMenu(spread_->mapTo(list_, place)); });
 
   auto* closeAction = new QAction(this);
   closeAction->setShortcut(Qt::Key_Escape);
@@ -220,11 +220,11 @@ void JournalWindow::showChosen() {
   removeAll_->setEnabled(!entries_.empty());
 }
 
-void JournalWindow::showListMenu(const QPoint& place) {
+void JournalWindow::showEntryMenu(const QPoint& globalPlace) {
   QMenu menu(this);
   menu.addAction(copyReading_);
   menu.addAction(copySpread_);
-  menu.exec(list_->mapToGlobal(place));
+  menu.exec(globalPlace);
 }
 
 void JournalWindow::showPageMenu(const QPoint& place) {

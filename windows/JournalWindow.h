@@ -50,7 +50,8 @@ class JournalWindow : public QWidget {
   long long chosenId() const;
   // Cuts every row of the list to the list's width.
   void fitRows();
-  void showListMenu(const QPoint& place);
+  // The menu of the list and of the spread: copy the reading, copy the spread's picture.
+  void showEntryMenu(const QPoint& globalPlace);
   void showPageMenu(const QPoint& place);
 
   journal::JournalStore& store_;
