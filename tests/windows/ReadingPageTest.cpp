@@ -4,6 +4,7 @@
 // back with poppler's tools, the reading saved as plain text, and where the save dialog opens.
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -300,6 +301,10 @@ void ReadingPageTest::spreadViewNamesEachCard() {
   QStringList names;
   for (QLabel* card : view.cards()) {
     names << card->accessibleName();
+    // A picture to screen readers, named after its card and role.
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), card->accessibleName());
     QVERIFY(view.rect().contains(card->geometry()));
     QVERIFY(!card->pixmap().isNull());
   }
