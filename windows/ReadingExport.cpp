@@ -1,6 +1,5 @@
 #include "windows/ReadingExport.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>

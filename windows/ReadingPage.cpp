@@ -38,9 +38,9 @@ const QString kStyle = QStringLiteral(
     "h1 { font-size: 16pt; margin: 0 0 4px 0; }"
     "h2 { font-size: 13pt; margin: 18px 0 6px 0; }"
     "h3 { font-size: 11pt; margin: 12px 0 4px 0; }"
+    "h4 { font-size: 10.5pt; font-weight: normal; font-style: italic; margin: 0 0 8px 0; }"
     "p { margin: 0 0 8px 0; }"
     "p.date { color: #404040; }"
-    "p.heading { font-style: italic; }"
     "span.found { background-color: #FFE066; }");
 
 }  // namespace
@@ -109,7 +109,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
     for (const engine::PagePart& part : section.parts) {
       if (!part.role.empty()) html += QStringLiteral("<h3>%1</h3>").arg(marked(part.role));
       if (!part.heading.empty()) {
-        html += QStringLiteral("<p class=\"heading\">%1</p>").arg(marked(part.heading));
+        html += QStringLiteral("<h4>%1</h4>").arg(marked(part.heading));
       }
       for (const std::string& paragraph : part.paragraphs) {
         html += QStringLiteral("<p>%1</p>").arg(marked(paragraph));
@@ -147,19 +147,20 @@ std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardFa
 
 void keepParagraphsWhole(QTextDocument& document, qreal pageHeight) {
   QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const auto page = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const QRectF place = layout->blockBoundingRect(block);
-    const int firstPage = static_cast<int>(place.top() / pageHeight);
-    const int lastPage = static_cast<int>((place.bottom() - 1) / pageHeight);
-    if (firstPage == lastPage || place.height() >= pageHeight / 2) continue;
-    // A heading goes with the paragraph under it.
-    QTextBlock moved = block;
-    while (moved.previous().isValid() && moved.previous().blockFormat().headingLevel() > 0) {
-      moved = moved.previous();
+    if (block.blockFormat().headingLevel() > 0) continue;
+    // The paragraph with the headings over it.
+    QTextBlock first = block;
+    while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0) {
+      first = first.previous();
     }
+    const qreal top = layout->blockBoundingRect(first).top();
+    const qreal bottom = layout->blockBoundingRect(block).bottom();
+    if (page(top) == page(bottom - 1) || bottom - top >= pageHeight / 2) continue;
     QTextBlockFormat format;
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(moved).mergeBlockFormat(format);
+    QTextCursor(first).mergeBlockFormat(format);
     // The layout takes the new break in fully only when laid out again from the start.
     document.markContentsDirty(0, document.characterCount());
   }

@@ -39,8 +39,9 @@ QStringList searchWords(const QString& found);
 // `text` as HTML with every word that starts with one of `words` marked.
 QString markedHtml(const QString& text, const QStringList& words);
 
-// Moves each paragraph that would run over the end of a page `pageHeight` high to the next
-// page, with the heading over it; a paragraph longer than a page still runs over.
+// Moves each paragraph that would run over the end of a page `pageHeight` high, or be parted
+// from the headings over it, to the next page with them; a paragraph longer than half a page
+// still runs over.
 void keepParagraphsWhole(QTextDocument& document, qreal pageHeight);
 
 }  // namespace windows

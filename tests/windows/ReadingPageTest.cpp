@@ -425,11 +425,13 @@ void ReadingPageTest::paragraphsAreNotCutByAPage() {
     const qreal bottom = place.top() + lines->lineAt(lines->lineCount() - 1).rect().bottom();
     if (bottom - top > height / 2) continue;  // the spread's picture, longer than half a page
     QVERIFY2(int(top / height) == int((bottom - 1) / height), qPrintable(block.text()));
-    if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-      ++moved;
-      // A heading goes with it.
-      QVERIFY(block.previous().blockFormat().headingLevel() == 0);
+    // A heading on the same page as what follows it.
+    if (block.blockFormat().headingLevel() > 0) {
+      const qreal next = document->documentLayout()->blockBoundingRect(block.next()).top() +
+                         block.next().layout()->lineAt(0).y();
+      QVERIFY2(int(top / height) == int(next / height), qPrintable(block.text()));
     }
+    if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++moved;
   }
   QVERIFY(moved > 0);
 }
