@@ -1,5 +1,6 @@
 #include "windows/ReadingExport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,11 @@ bool saveReadingAsText(const QString& path, const QString& text) {
 void printReading(QPagedPaintDevice& device, const Reading& reading, const CardFace& faces) {
   device.setPageMargins(kMargins, QPageLayout::Millimeter);
   const std::unique_ptr<QTextDocument> document = pageDocument(reading, faces);
+  // Laid out for a device of kPageDpi, whatever the screen's settings, then drawn scaled.
+  QImage layoutDevice(1, 1, QImage::Format_RGB32);
+  layoutDevice.setDotsPerMeterX(qRound(kPageDpi / 0.0254));
+  layoutDevice.setDotsPerMeterY(qRound(kPageDpi / 0.0254));
+  document->documentLayout()->setPaintDevice(&layoutDevice);
   const qreal scale = device.logicalDpiY() / kPageDpi;
   const QRectF body = device.pageLayout().paintRectPixels(device.logicalDpiY());
   const QSizeF page(body.width() / scale, body.height() / scale);
