@@ -3,22 +3,30 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "engine/GameText.h"
 #include "windows/ReadingExport.h"
+#include "windows/SpreadView.h"
+#include "windows/WindowPlacement.h"
 
 namespace windows {
 
 namespace {
+
+// The size that shows a whole Cross with its complements and the start of its texts, within
+// the work area.
+constexpr QSize kPreferredSize(1100, 820);
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
@@ -42,12 +50,12 @@ QPushButton* makeButton(const char* name, const QString& caption, QWidget* paren
 
 }  // namespace
 
-JournalWindow::JournalWindow(journal::JournalStore& store)
-    : QWidget(nullptr, Qt::Window), store_(store), confirm_(askInBox) {
+JournalWindow::JournalWindow(journal::JournalStore& store, CardFace faces)
+    : QWidget(nullptr, Qt::Window), store_(store), faces_(std::move(faces)), confirm_(askInBox) {
   setObjectName(QStringLiteral("JournalWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Journal des tirages"));
-  resize(800, 560);
+  resize(kPreferredSize.boundedTo(workArea(this).size() * 9 / 10));
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("search"));
@@ -56,13 +64,22 @@ JournalWindow::JournalWindow(journal::JournalStore& store)
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("entries"));
   list_->setUniformItemSizes(true);
-  text_ = new QPlainTextEdit;
-  text_->setObjectName(QStringLiteral("entryText"));
-  text_->setReadOnly(true);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->viewport()->installEventFilter(this);
+  spread_ = new SpreadView;
+  spread_->setMinimumHeight(200);
+  page_ = new QTextBrowser;
+  page_->setObjectName(QStringLiteral("entryText"));
+  page_->setOpenLinks(false);
+  auto* entry = new QSplitter(Qt::Vertical);
+  entry->addWidget(spread_);
+  entry->addWidget(page_);
+  entry->setSizes({360, 440});
   auto* splitter = new QSplitter(this);
   splitter->addWidget(list_);
-  splitter->addWidget(text_);
-  splitter->setSizes({300, 500});
+  splitter->addWidget(entry);
+  splitter->setSizes({320, 780});
 
   save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
   print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
@@ -85,12 +102,23 @@ JournalWindow::JournalWindow(journal::JournalStore& store)
   layout->addLayout(buttons);
 
   // Ctrl+C in the list copies the chosen entry's whole reading.
-  auto* copyAction = new QAction(list_);
-  copyAction->setShortcut(QKeySequence::Copy);
-  copyAction->setShortcutContext(Qt::WidgetShortcut);
-  list_->addAction(copyAction);
-  connect(copyAction, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(chosenReading()); });
+  copyReading_ = new QAction(QStringLiteral("Copier la lecture"), list_);
+  copyReading_->setShortcut(QKeySequence::Copy);
+  copyReading_->setShortcutContext(Qt::WidgetShortcut);
+  list_->addAction(copyReading_);
+  connect(copyReading_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(readingText(chosenReading())); });
+  copySpread_ = new QAction(QStringLiteral("Copier l'image du tirage"), this);
+  connect(copySpread_, &QAction::triggered, this,
+          [this] { copySpreadImage(chosenReading(), faces_); });
+  for (QWidget* part : {static_cast<QWidget*>(list_), static_cast<QWidget*>(spread_)}) {
+    part->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(part, &QWidget::customContextMenuRequested, this,
+            [this, part](const QPoint& place) { showEntryMenu(part->mapToGlobal(place)); });
+  }
+  page_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(page_, &QWidget::customContextMenuRequested, this, &JournalWindow::showPageMenu);
+
   auto* closeAction = new QAction(this);
   closeAction->setShortcut(Qt::Key_Escape);
   addAction(closeAction);
@@ -102,11 +130,10 @@ JournalWindow::JournalWindow(journal::JournalStore& store)
   addAction(saveAction);
   addAction(printAction);
   const auto save = [this] {
-    if (!chosenReading().isEmpty())
-      askAndSaveReading(this, chosenReading(), QStringLiteral("lecture.txt"));
+    if (chosenId() != 0) askAndSaveReading(this, chosenReading(), faces_);
   };
   const auto print = [this] {
-    if (!chosenReading().isEmpty()) askAndPrintReading(this, chosenReading());
+    if (chosenId() != 0) askAndPrintReading(this, chosenReading(), faces_);
   };
   connect(saveAction, &QAction::triggered, this, save);
   connect(save_, &QPushButton::clicked, this, save);
@@ -120,6 +147,12 @@ JournalWindow::JournalWindow(journal::JournalStore& store)
 
   refresh();
   list_->setFocus();
+  keepPlaced(this, centredInWorkArea(this));
+}
+
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::Resize) fitRows();
+  return QWidget::eventFilter(watched, event);
 }
 
 void JournalWindow::refresh() {
@@ -127,9 +160,27 @@ void JournalWindow::refresh() {
   entries_ = words.empty() ? store_.list() : store_.search(words);
   const QSignalBlocker quiet(list_);
   list_->clear();
-  for (const journal::EntrySummary& entry : entries_) list_->addItem(entryLine(entry));
+  for (const journal::EntrySummary& entry : entries_) {
+    auto* row = new QListWidgetItem(list_);
+    const QString line = entryLine(entry);
+    row->setData(Qt::UserRole, line);
+    row->setToolTip(line);
+    row->setData(Qt::AccessibleTextRole, line);
+  }
+  fitRows();
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
+}
+
+void JournalWindow::fitRows() {
+  // The room a row's text has: the list's inside less the row's own margins.
+  const int room = list_->viewport()->width() - 2 * list_->spacing() -
+                   2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
+  const QFontMetrics metrics(list_->font());
+  for (int i = 0; i < list_->count(); ++i) {
+    QListWidgetItem* row = list_->item(i);
+    row->setText(metrics.elidedText(row->data(Qt::UserRole).toString(), Qt::ElideRight, room));
+  }
 }
 
 long long JournalWindow::chosenId() const {
@@ -137,18 +188,51 @@ long long JournalWindow::chosenId() const {
   return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[row].id : 0;
 }
 
-QString JournalWindow::chosenReading() const {
+Reading JournalWindow::chosenReading() const {
   const long long id = chosenId();
   if (id == 0) return {};
-  const std::optional<engine::GameRecord> game = store_.entry(id);
-  return game ? q(engine::gameText(&*game, game->texts)) : QString();
+  std::optional<engine::GameRecord> game = store_.entry(id);
+  if (!game) return {};
+  Reading reading{std::move(game), {}};
+  reading.texts = reading.game->texts;
+  return reading;
 }
 
 void JournalWindow::showChosen() {
-  text_->setPlainText(chosenReading());
-  const bool chosen = chosenId() != 0;
+  const Reading reading = chosenReading();
+  const bool chosen = reading.game.has_value();
+  if (chosen) {
+    spread_->setSpread(*reading.game, faces_);
+    page_->setHtml(pageHtml(reading, search_->text(), false));
+  } else {
+    spread_->setSpread({}, faces_);
+    const QString message =
+        search_->text().trimmed().isEmpty()
+            ? QStringLiteral("Aucun tirage gardé")
+            : QStringLiteral("Aucun tirage ne contient « %1 »").arg(search_->text().trimmed());
+    page_->setHtml(QStringLiteral("<p align=\"center\" style=\"margin-top: 40px;\">%1</p>")
+                       .arg(message.toHtmlEscaped()));
+  }
+  spread_->setVisible(chosen && !reading.game->cards.empty());
   for (QPushButton* button : {save_, print_, remove_}) button->setEnabled(chosen);
+  copyReading_->setEnabled(chosen);
+  copySpread_->setEnabled(chosen && !reading.game->cards.empty());
   removeAll_->setEnabled(!entries_.empty());
+}
+
+void JournalWindow::showEntryMenu(const QPoint& globalPlace) {
+  QMenu menu(this);
+  menu.addAction(copyReading_);
+  menu.addAction(copySpread_);
+  menu.exec(globalPlace);
+}
+
+void JournalWindow::showPageMenu(const QPoint& place) {
+  QMenu* menu = page_->createStandardContextMenu(place);
+  menu->addSeparator();
+  menu->addAction(copySpread_);
+  menu->exec(page_->mapToGlobal(place));
+  delete menu;
 }
 
 void JournalWindow::removeChosen() {

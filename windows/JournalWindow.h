@@ -1,22 +1,28 @@
 #pragma once
-// "Journal des tirages": the games kept in the journal, newest first, with the chosen one's
-// whole reading; a search box that finds games by card name or by any word of their texts; save,
-// print, delete one or all (each asked once) and the box that stops keeping readings. Ctrl+C in
-// the list copies the chosen reading; Escape closes the window.
+// "Journal des tirages": the games kept in the journal, newest first, and the chosen one shown
+// as a page: its spread as it lay on the table, then its texts under their headings, with the
+// words found by the search marked. A search box finds games by card name or by any word of their
+// texts; save, print, delete one or all (each asked once) and the box that stops keeping readings.
+// The list's rows are cut to its width, each whole in its tooltip. Ctrl+C in the list copies the
+// chosen reading; the context menus copy the spread's picture; Escape closes the window. It
+// opens centred in the work area.
 
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "journal/JournalStore.h"
+#include "windows/ReadingPage.h"
 
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
+class QTextBrowser;
 
 namespace windows {
+
+class SpreadView;
 
 class JournalWindow : public QWidget {
   Q_OBJECT
@@ -24,34 +30,46 @@ class JournalWindow : public QWidget {
   // Asks the player a yes-or-no question; true for yes.
   using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
 
-  explicit JournalWindow(journal::JournalStore& store);
+  JournalWindow(journal::JournalStore& store, CardFace faces);
 
   // Reads the journal again, keeping the search.
   void refresh();
   // Where the deletions are confirmed (a message box by default).
   void setConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
 
-  // The chosen entry's whole reading, as saved and printed; empty when none is chosen.
-  QString chosenReading() const;
+  // The chosen entry's whole reading, as saved and printed; no game when none is chosen.
+  Reading chosenReading() const;
   void removeChosen();
   void removeAll();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showChosen();
   long long chosenId() const;
+  // Cuts every row of the list to the list's width.
+  void fitRows();
+  // The menu of the list and of the spread: copy the reading, copy the spread's picture.
+  void showEntryMenu(const QPoint& globalPlace);
+  void showPageMenu(const QPoint& place);
 
   journal::JournalStore& store_;
+  CardFace faces_;
   Confirmation confirm_;
   std::vector<journal::EntrySummary> entries_;
 
   QLineEdit* search_;
   QListWidget* list_;
-  QPlainTextEdit* text_;
+  SpreadView* spread_;
+  QTextBrowser* page_;
   QPushButton* save_;
   QPushButton* print_;
   QPushButton* remove_;
   QPushButton* removeAll_;
   QCheckBox* stopKeeping_;
+  QAction* copyReading_;
+  QAction* copySpread_;
 };
 
 }  // namespace windows

@@ -1,16 +1,37 @@
 #include "windows/ReadingExport.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextDocument>
 
+#include "engine/GameText.h"
+
 namespace windows {
+
+namespace {
+
+// The page is laid out in pixels of 96 to the inch, whatever the resolution of the device.
+constexpr qreal kPageDpi = 96;
+const QMarginsF kMargins(20, 20, 20, 20);  // millimetres
+
+}  // namespace
+
+QString readingText(const Reading& reading) {
+  return QString::fromStdString(
+      engine::gameText(reading.game ? &*reading.game : nullptr, reading.texts));
+}
 
 bool saveReadingAsText(const QString& path, const QString& text) {
   QSaveFile file(path);
@@ -19,45 +40,85 @@ bool saveReadingAsText(const QString& path, const QString& text) {
   return file.commit();
 }
 
-void printReading(QPagedPaintDevice& device, const QString& text) {
-  QTextDocument document;
-  document.setPlainText(text);
-  document.print(&device);
+void printReading(QPagedPaintDevice& device, const Reading& reading, const CardFace& faces) {
+  device.setPageMargins(kMargins, QPageLayout::Millimeter);
+  const std::unique_ptr<QTextDocument> document = pageDocument(reading, faces);
+  // Laid out for a device of kPageDpi, whatever the screen's settings, then drawn scaled.
+  QImage layoutDevice(1, 1, QImage::Format_RGB32);
+  layoutDevice.setDotsPerMeterX(qRound(kPageDpi / 0.0254));
+  layoutDevice.setDotsPerMeterY(qRound(kPageDpi / 0.0254));
+  document->documentLayout()->setPaintDevice(&layoutDevice);
+  const qreal scale = device.logicalDpiY() / kPageDpi;
+  const QRectF body = device.pageLayout().paintRectPixels(device.logicalDpiY());
+  const QSizeF page(body.width() / scale, body.height() / scale);
+  document->setDocumentMargin(0);
+  document->setPageSize(page);
+  keepParagraphsWhole(*document, page.height());
+
+  QPainter painter;
+  if (!painter.begin(&device)) return;  // a file that cannot be written
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int number = 0; number < document->pageCount(); ++number) {
+    if (number > 0) device.newPage();
+    painter.save();
+    painter.scale(scale, scale);
+    const QRectF shown(QPointF(0, number * page.height()), page);
+    painter.translate(0, -shown.top());
+    document->drawContents(&painter, shown);
+    painter.restore();
+  }
 }
 
-bool saveReadingAsPdf(const QString& path, const QString& text) {
+bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardFace& faces) {
   {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setTitle(QStringLiteral("Le Jeu Valpernoise"));
-    printReading(writer, text);
+    writer.setCreator(QStringLiteral("Le Jeu Valpernoise"));
+    printReading(writer, reading, faces);
   }
   // QPdfWriter does not say whether it could write: an empty or missing file says it.
   return QFile(path).size() > 0;
 }
 
-void askAndSaveReading(QWidget* parent, const QString& text, const QString& suggested) {
+bool copySpreadImage(const Reading& reading, const CardFace& faces) {
+  if (!reading.game) return false;
+  const QImage image = spreadImage(*reading.game, faces, 203);
+  if (image.isNull()) return false;
+  QGuiApplication::clipboard()->setImage(image);
+  return true;
+}
+
+QString savingFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void askAndSaveReading(QWidget* parent, const Reading& reading, const CardFace& faces) {
   const QString pdfFilter = QStringLiteral("Document PDF (*.pdf)");
   QString filter;
   QString path = QFileDialog::getSaveFileName(
-      parent, QStringLiteral("Enregistrer la lecture"), suggested,
+      parent, QStringLiteral("Enregistrer la lecture"),
+      QDir(savingFolder()).filePath(QStringLiteral("lecture.txt")),
       QStringLiteral("Texte (*.txt);;") + pdfFilter, &filter, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ||
                    (filter == pdfFilter && !path.endsWith(QStringLiteral(".txt")));
   if (pdf && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += ".pdf";
-  const bool saved = pdf ? saveReadingAsPdf(path, text) : saveReadingAsText(path, text);
+  const bool saved =
+      pdf ? saveReadingAsPdf(path, reading, faces) : saveReadingAsText(path, readingText(reading));
   if (!saved) {
     QMessageBox::warning(parent, QStringLiteral("Enregistrer la lecture"),
                          QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(path));
   }
 }
 
-void askAndPrintReading(QWidget* parent, const QString& text) {
-  QPrinter printer;
+void askAndPrintReading(QWidget* parent, const Reading& reading, const CardFace& faces) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Imprimer la lecture"));
-  if (dialog.exec() == QDialog::Accepted) printReading(printer, text);
+  if (dialog.exec() == QDialog::Accepted) printReading(printer, reading, faces);
 }
 
 }  // namespace windows

@@ -1,24 +1,36 @@
 #pragma once
-// A reading (UTF-8 text, "\n" line breaks) saved as a text file or a PDF, or printed.
+// A reading saved as a text file or a PDF, printed, or its spread copied as a picture. The PDF
+// and the printout lay out the page that the journal shows (ReadingPage.h) on A4 with margins;
+// the text file is the reading as plain UTF-8 text.
 
 #include <QString>
+
+#include "windows/ReadingPage.h"
 
 class QPagedPaintDevice;
 class QWidget;
 
 namespace windows {
 
+// The reading as plain text (engine/GameText.h).
+QString readingText(const Reading& reading);
+
 // Writes `text` to `path` in UTF-8; false when it cannot.
 bool saveReadingAsText(const QString& path, const QString& text);
-// Writes `text` to `path` as a PDF document of A4 pages; false when it cannot.
-bool saveReadingAsPdf(const QString& path, const QString& text);
-// Lays `text` out on the pages of `device` (a printer or a PDF writer).
-void printReading(QPagedPaintDevice& device, const QString& text);
+// Writes `reading` to `path` as a PDF document of A4 pages; false when it cannot.
+bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardFace& faces);
+// Lays `reading` out on the pages of `device` (a printer or a PDF writer), within margins of
+// 20 mm, a paragraph never cut by the end of a page.
+void printReading(QPagedPaintDevice& device, const Reading& reading, const CardFace& faces);
+// Puts the picture of the spread of `reading` on the clipboard; false when it has no card.
+bool copySpreadImage(const Reading& reading, const CardFace& faces);
 
-// Asks where to save `text`, as text or PDF by the name's ending, and saves it; tells the player
-// when it cannot. `suggested` is the file name offered.
-void askAndSaveReading(QWidget* parent, const QString& text, const QString& suggested);
-// Asks for a printer and prints `text` there.
-void askAndPrintReading(QWidget* parent, const QString& text);
+// Where the save dialog opens: the player's documents folder, else the home folder.
+QString savingFolder();
+// Asks where to save `reading`, as text or PDF by the name's ending, and saves it; tells the
+// player when it cannot.
+void askAndSaveReading(QWidget* parent, const Reading& reading, const CardFace& faces);
+// Asks for a printer and prints `reading` there.
+void askAndPrintReading(QWidget* parent, const Reading& reading, const CardFace& faces);
 
 }  // namespace windows

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QShortcut>
 
-#include "engine/GameText.h"
 #include "engine/Lancement.h"
 #include "windows/Pictures.h"
 #include "windows/ReadingExport.h"
@@ -23,7 +22,8 @@ void focusControl(QWidget* control) {
 
 }  // namespace
 
-SharedWindows::SharedWindows(engine::Lancement& lancement) : lancement_(lancement) {}
+SharedWindows::SharedWindows(engine::Lancement& lancement)
+    : lancement_(lancement), faces_(windows::cardFaces(lancement)) {}
 
 SharedWindows::~SharedWindows() {
   delete readingWindow_;
@@ -42,12 +42,15 @@ frmAide& SharedWindows::readingWindow() {
     frmAide* window = readingWindow_;
     QObject::connect(window, &frmAide::readingSet, window, [this, window](const std::string& text) {
       lancement_.NoteShown(window->windowTitle().toStdString(), text);
+      const engine::GameRecord* game = lancement_.CurrentGame();
+      window->copySpreadAction()->setEnabled(game && !game->cards.empty());
     });
-    QObject::connect(window, &frmAide::saveAsked, window, [this, window] {
-      askAndSaveReading(window, shownReading(), QStringLiteral("lecture.txt"));
-    });
+    QObject::connect(window, &frmAide::saveAsked, window,
+                     [this, window] { askAndSaveReading(window, shownReading(), faces_); });
     QObject::connect(window, &frmAide::printAsked, window,
-                     [this, window] { askAndPrintReading(window, shownReading()); });
+                     [this, window] { askAndPrintReading(window, shownReading(), faces_); });
+    QObject::connect(window, &frmAide::spreadImageAsked, window,
+                     [this] { copySpreadImage(shownReading(), faces_); });
     QObject::connect(window, &frmAide::journalAsked, window, [this] { showJournal(); });
   }
   return *readingWindow_;
@@ -116,18 +119,19 @@ void SharedWindows::showJournal() {
   if (journal_) {
     journal_->refresh();
   } else {
-    journal_ = new JournalWindow(*store_);
+    journal_ = new JournalWindow(*store_, faces_);
   }
   journal_->show();
   journal_->raise();
   journal_->activateWindow();
 }
 
-QString SharedWindows::shownReading() {
+Reading SharedWindows::shownReading() {
   const frmAide& window = readingWindow();
   const std::string text = window.Text1()->toPlainText().toStdString();
-  return QString::fromStdString(
-      engine::gameText(lancement_.CurrentGame(), {{window.windowTitle().toStdString(), text}}));
+  Reading reading{std::nullopt, {{window.windowTitle().toStdString(), text}}};
+  if (const engine::GameRecord* game = lancement_.CurrentGame()) reading.game = *game;
+  return reading;
 }
 
 void SharedWindows::putEnlargedCardAway() {

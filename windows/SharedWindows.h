@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "windows/JournalWindow.h"
+#include "windows/ReadingPage.h"
 #include "windows/frmAide.h"
 #include "windows/frmCarte.h"
 
@@ -56,7 +57,9 @@ class SharedWindows {
 
   // The reading shown in the reading window as it is saved and printed: the game in progress,
   // then the window's caption and text.
-  QString shownReading();
+  Reading shownReading();
+  // The card pictures that the spreads are drawn with.
+  const CardFace& cardFaces() const { return faces_; }
 
  private:
   void putEnlargedCardAway();
@@ -71,6 +74,7 @@ class SharedWindows {
   QPointer<QWidget> readingFrom_;   // the control that had the focus before F6
   journal::JournalStore* store_ = nullptr;
   QPointer<JournalWindow> journal_;
+  CardFace faces_;
 };
 
 }  // namespace windows

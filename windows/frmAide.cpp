@@ -43,6 +43,9 @@ frmAide::frmAide()
   print->setShortcut(QKeySequence::Print);
   connect(print, &QAction::triggered, this, &frmAide::printAsked);
   addActions({save, print});
+  copySpread_ = new QAction(QStringLiteral("Copier l'image du tirage"), this);
+  copySpread_->setEnabled(false);
+  connect(copySpread_, &QAction::triggered, this, &frmAide::spreadImageAsked);
 }
 
 void frmAide::showTextMenu(const QPoint& place) {
@@ -51,6 +54,7 @@ void frmAide::showTextMenu(const QPoint& place) {
       ->setEnabled(text1_->textCursor().hasSelection());
   menu.addAction(QStringLiteral("Tout sélectionner"), QKeySequence::SelectAll, text1_,
                  &QPlainTextEdit::selectAll);
+  menu.addAction(copySpread_);
   menu.addSeparator();
   menu.addActions(actions());
   menu.addSeparator();

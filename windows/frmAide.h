@@ -1,8 +1,9 @@
 #pragma once
 // The reading window: a plain text window in which the games show their readings. Its text's
-// context menu copies, selects all, saves, prints and opens the journal; Ctrl+S and Ctrl+P save
-// and print. The window asks for them; its owner does them.
+// context menu copies, selects all, copies the spread's picture, saves, prints and opens the
+// journal; Ctrl+S and Ctrl+P save and print. The window asks for them; its owner does them.
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <string>
@@ -17,6 +18,8 @@ class frmAide : public QWidget {
   // The whole text of Text1, from a composed reading (CR LF line breaks).
   void setReading(const std::string& reading);
   QPlainTextEdit* Text1() const { return text1_; }
+  // "Copier l'image du tirage" in the text's menu; its owner enables it while a game has cards.
+  QAction* copySpreadAction() const { return copySpread_; }
 
  signals:
   // The window is closing and will be gone (its close box, or an unload).
@@ -26,6 +29,7 @@ class frmAide : public QWidget {
   void saveAsked();
   void printAsked();
   void journalAsked();
+  void spreadImageAsked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -34,6 +38,7 @@ class frmAide : public QWidget {
   void showTextMenu(const QPoint& place);
 
   QPlainTextEdit* text1_;
+  QAction* copySpread_;
 };
 
 }  // namespace windows

@@ -4,11 +4,20 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +37,8 @@
 #include "windows/DisplayText.h"
 #include "windows/JournalWindow.h"
 #include "windows/ReadingExport.h"
+#include "windows/SpreadView.h"
+#include "windows/WindowPlacement.h"
 
 namespace {
 
@@ -49,12 +60,18 @@ void click(QAbstractButton* control) {
 // The program as main() runs it, with its journal, in a scratch folder that is also its home.
 class Run {
  public:
-  Run()
+  enum class Data { Made, Shipped };  // a knowledge base and pictures made here, or the game's
+
+  explicit Run(Data data = Data::Made)
       : data_("XDG_DATA_HOME", (scratch.path() / "data").c_str()),
         config_("XDG_CONFIG_HOME", (scratch.path() / "config").c_str()),
         lancement(testsupport::sequence(testsupport::everyCardOnce())) {
-    testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
-    testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
+    if (data == Data::Shipped) {
+      lancement.DataDirectories = {VP_SHIPPED_DATA};
+    } else {
+      testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
+      testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
+    }
     store = std::make_unique<journal::JournalStore>(
         journal::defaultJournalFile(), [this](const std::string& m) { told.push_back(m); });
     lancement.SetJournal(store.get());
@@ -152,6 +169,77 @@ class Run {
   std::vector<ShownText> shown;
 };
 
+// The page shown in the journal window, block by block.
+struct Outline {
+  QStringList sections;    // h2
+  QStringList roles;       // h3
+  QStringList paragraphs;  // the texts' paragraphs
+  QList<QPair<qreal, qreal>> paragraphMargins;
+  int emptyBlocks = 0;
+};
+
+Outline outline(const QTextDocument& document) {
+  Outline result;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextBlockFormat format = block.blockFormat();
+    if (block.text().trimmed().isEmpty()) ++result.emptyBlocks;
+    if (format.headingLevel() == 2) result.sections << block.text();
+    if (format.headingLevel() == 3) result.roles << block.text();
+    if (format.headingLevel() == 0 && block.text().startsWith(QStringLiteral("Sens "))) {
+      result.paragraphs << block.text();
+      result.paragraphMargins.append({format.topMargin(), format.bottomMargin()});
+    }
+  }
+  return result;
+}
+
+// The texts of `document` marked as found.
+QStringList markedWords(const QTextDocument& document) {
+  QStringList words;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().background().style() != Qt::NoBrush) {
+        words << it.fragment().text();
+      }
+    }
+  }
+  return words;
+}
+
+// Whether `image` shows, at `point`, the plain colour of card `number`'s test picture (kept as
+// JPEG: within a few steps).
+bool showsCard(const QImage& image, QPoint point, const std::string& number) {
+  const QColor seen = image.pixelColor(point);
+  const QColor card = testsupport::cardColour(std::stoi(number));
+  return std::abs(seen.red() - card.red()) + std::abs(seen.green() - card.green()) +
+             std::abs(seen.blue() - card.blue()) <
+         24;
+}
+
+QAction* actionNamed(QObject* owner, const QString& text) {
+  for (QAction* action : owner->findChildren<QAction*>()) {
+    if (action->text() == text) return action;
+  }
+  qFatal("no action %s", qPrintable(text));
+}
+
+const std::map<int, QString> kCrossRoles{
+    {1, "Première lame"},  {2, "Deuxième lame"},  {3, "Troisième lame"},
+    {4, "Quatrième lame"}, {5, "Cinquième lame"}, {8, "Complément de la troisième lame"}};
+const std::map<int, QString> kQuestionRoles{{4, "Première lame"},
+                                            {5, "Deuxième lame"},
+                                            {6, "Troisième lame"},
+                                            {7, "Quatrième lame"},
+                                            {8, "Cinquième lame"},
+                                            {9, "Complément de la lame du sexe"},
+                                            {10, "Complément de la lame de la question"},
+                                            {11, "Complément de la lame de la situation"},
+                                            {12, "Complément de la première lame"},
+                                            {13, "Complément de la deuxième lame"},
+                                            {14, "Complément de la troisième lame"},
+                                            {15, "Complément de la quatrième lame"},
+                                            {16, "Complément de la cinquième lame"}};
+
 GameRecord sample() {
   return {engine::GameKind::Question,
           "2024-05-02 09:05:00",
@@ -176,6 +264,14 @@ class JournalWindowTest : public QObject {
   void readingAsSaved_data();
   void readingAsSaved();
   void savedTextAndPdfReadBack();
+  void pageOfAPlayedGame_data();
+  void pageOfAPlayedGame();
+  void opensCentredInTheWorkArea();
+  void rowsFitTheListWithTheWholeRowAsTooltip();
+  void nothingToShowIsSaid();
+  void searchedWordsAreMarkedInThePage();
+  void spreadPictureCopiedFromBothMenus();
+  void picturesOfTheJournalAndOfASavedPdf();
 };
 
 void JournalWindowTest::playedGamesKeepWhatWasShown_data() {
@@ -240,22 +336,25 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   windows::JournalWindow* window = run.program->windows().journalWindow();
   QVERIFY(window && window->isVisible());
   auto* list = window->findChild<QListWidget*>("entries");
-  auto* text = window->findChild<QPlainTextEdit*>("entryText");
+  auto* text = window->findChild<QTextBrowser*>("entryText");
   auto* search = window->findChild<QLineEdit*>("search");
   QCOMPARE(list->count(), 2);
-  QVERIFY(list->item(0)->text().contains(QStringLiteral("Les Questions")));
-  QVERIFY(list->item(1)->text().contains(QStringLiteral("La Croix")));
-  // The newest is chosen; its text holds the last reading shown.
-  QVERIFY(text->toPlainText().contains(QString::fromStdString(run.shown.back().text)));
+  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("Les Questions")));
+  QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("La Croix")));
+  // The newest is chosen; its page holds every line of the last reading shown.
+  for (const QString& line :
+       QString::fromStdString(run.shown.back().text).split('\n', Qt::SkipEmptyParts)) {
+    QVERIFY2(text->toPlainText().contains(line.trimmed()), qPrintable(line));
+  }
   list->setCurrentRow(1);
   QVERIFY(text->toPlainText().startsWith(QStringLiteral("La Croix\n")));
 
   search->setText(QString::fromStdString("Sens " + question));
   QCOMPARE(list->count(), 1);
-  QVERIFY(list->item(0)->text().contains(QStringLiteral("Les Questions")));
+  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("Les Questions")));
   search->setText(QStringLiteral("licorne"));
   QCOMPARE(list->count(), 0);
-  QVERIFY(text->toPlainText().isEmpty());
+  QCOMPARE(text->toPlainText(), QStringLiteral("Aucun tirage ne contient « licorne »"));
   search->clear();
 
   QStringList asked;
@@ -272,7 +371,7 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   QCOMPARE(asked.size(), 2);
   QCOMPARE(list->count(), 1);
   QCOMPARE(run.store->list().size(), std::size_t(1));
-  QVERIFY(list->item(0)->text().contains(QStringLiteral("La Croix")));
+  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("La Croix")));
   click(button(window, "removeAll"));
   QCOMPARE(asked.size(), 3);
   QCOMPARE(list->count(), 0);
@@ -351,20 +450,226 @@ void JournalWindowTest::savedTextAndPdfReadBack() {
   testsupport::ScratchDirectory scratch;
   const GameRecord game = sample();
   const QString reading = QString::fromStdString(engine::gameText(&game, game.texts));
+  const windows::CardFace noPictures = [](const std::string&) { return QPixmap(); };
   QVERIFY(windows::saveReadingAsText("lecture.txt", reading));
   QCOMPARE(QString::fromStdString(testsupport::readFile("lecture.txt")), reading);
 
-  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", reading));
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", {game, game.texts}, noPictures));
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"});
   QVERIFY2(pdftotext.waitForFinished(), "pdftotext (poppler-utils) did not run");
   QCOMPARE(pdftotext.exitCode(), 0);
   const QString read = QString::fromUtf8(pdftotext.readAllStandardOutput());
-  for (const QString& line : reading.split('\n', Qt::SkipEmptyParts)) {
-    QVERIFY2(read.contains(line.trimmed()), qPrintable(line));
+  // The page: the game, its date and setup, the texts with each card's role.
+  for (const QString& line :
+       {QStringLiteral("Les Questions"), QStringLiteral("Tirage du 02/05/2024 à 09:05"),
+        QStringLiteral("Féminin, Un procès, Célibataire"), QStringLiteral("Explication des Lames"),
+        QStringLiteral("Première lame : Le Voyage"), QStringLiteral("Le Voyage — départ"),
+        QStringLiteral("Une malle.")}) {
+    QVERIFY2(read.contains(line), qPrintable(line));
   }
   QVERIFY(!windows::saveReadingAsText("no-such-folder/lecture.txt", reading));
-  QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", reading));
+  QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", {game, game.texts}, noPictures));
+}
+
+void JournalWindowTest::pageOfAPlayedGame_data() {
+  QTest::addColumn<QString>("game");
+  QTest::addColumn<QStringList>("sections");
+  QTest::newRow("cross with a complement")
+      << "cross" << QStringList{"La Synthèse récapitulative.", "Complément de la troisième Lame"};
+  QTest::newRow("married question")
+      << "married" << QStringList{"Explication des Lames", "Explication des Lames"};
+  QTest::newRow("single question")
+      << "single" << QStringList{"Explication des Lames", "Explication des Lames"};
+}
+
+void JournalWindowTest::pageOfAPlayedGame() {
+  QFETCH(QString, game);
+  QFETCH(QStringList, sections);
+  Run run;
+  if (game == "cross") run.playCross();
+  if (game == "married") run.playQuestion(0, 0, 1);
+  if (game == "single") run.playQuestion(1, 4, 0);
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  const Outline page = outline(*window->findChild<QTextBrowser*>("entryText")->document());
+  QCOMPARE(page.sections, sections);
+  // Every card read, under its role, in the order the game read them.
+  const auto& table = game == "cross" ? kCrossRoles : kQuestionRoles;
+  QStringList roles;
+  for (const ShownCard& card : run.cards) {
+    if (table.contains(card.position)) {
+      roles << table.at(card.position) + QStringLiteral(" : ") + QString::fromStdString(card.name);
+    }
+  }
+  QCOMPARE(page.roles, roles);
+  // Each reading once (the synthesis does not repeat them), set apart evenly.
+  QCOMPARE(page.paragraphs.size(), roles.size());
+  QCOMPARE(QStringList(page.paragraphs).removeDuplicates(), 0);
+  for (const auto& margins : page.paragraphMargins) QCOMPARE(margins, page.paragraphMargins[0]);
+  QCOMPARE(page.emptyBlocks, 0);
+  // The spread above: each card on the table a picture named after it and its role.
+  auto* spread = window->findChild<windows::SpreadView*>();
+  QVERIFY(spread && spread->isVisibleTo(window));
+  std::map<int, std::string> onTable;
+  for (const ShownCard& card : run.cards) onTable[card.position] = card.number;
+  QCOMPARE(spread->cards().size(), onTable.size());
+  for (QLabel* card : spread->cards()) {
+    const int position = card->objectName().mid(4).toInt();
+    QVERIFY2(onTable.contains(position), qPrintable(card->objectName()));
+    QVERIFY2(card->accessibleName().startsWith(
+                 QStringLiteral("Lame %1, ").arg(std::stoi(onTable[position]))),
+             qPrintable(card->accessibleName()));
+  }
+}
+
+void JournalWindowTest::opensCentredInTheWorkArea() {
+  Run run;
+  run.playCross();
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QRect area = windows::workArea(window);
+  QTRY_VERIFY((windows::outerFrame(window).center() - area.center()).manhattanLength() <= 2);
+  QVERIFY(area.contains(windows::outerFrame(window)));
+  // Large enough for a whole Cross with its complements and the start of its texts.
+  auto* spread = window->findChild<windows::SpreadView*>();
+  QVERIFY(spread->height() >= 200);
+  for (QLabel* card : spread->cards()) QVERIFY(spread->rect().contains(card->geometry()));
+}
+
+void JournalWindowTest::rowsFitTheListWithTheWholeRowAsTooltip() {
+  Run run;
+  run.playCross();
+  run.playQuestion(0, 0, 1);
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  auto* list = window->findChild<QListWidget*>("entries");
+  auto* splitter = qobject_cast<QSplitter*>(list->parentWidget());
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const int wide = splitter->width() - 60;
+  for (const int width : {180, wide}) {
+    splitter->setSizes({width, splitter->width() - width});
+    QApplication::processEvents();
+    const int room = list->viewport()->width();
+    int whole = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* row = list->item(i);
+      const QString line = row->toolTip();
+      QVERIFY(line.contains(QStringLiteral(" — ")));
+      QCOMPARE(row->data(Qt::AccessibleTextRole).toString(), line);
+      QVERIFY(list->fontMetrics().horizontalAdvance(row->text()) <= room);
+      if (row->text() == line) {
+        ++whole;
+      } else {
+        QVERIFY2(row->text().endsWith(QStringLiteral("…")), qPrintable(row->text()));
+        QVERIFY(line.startsWith(row->text().chopped(1)));
+      }
+    }
+    QCOMPARE(whole > 0, width == wide);  // the Cross's row fits a wide list
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+  }
+}
+
+void JournalWindowTest::nothingToShowIsSaid() {
+  Run run;
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  auto* page = window->findChild<QTextBrowser*>("entryText");
+  QCOMPARE(page->toPlainText(), QStringLiteral("Aucun tirage gardé"));
+  QVERIFY(!window->findChild<windows::SpreadView*>()->isVisibleTo(window));
+  run.playCross();
+  window->refresh();
+  QVERIFY(window->findChild<windows::SpreadView*>()->isVisibleTo(window));
+  window->findChild<QLineEdit*>("search")->setText(QStringLiteral("licorne rose"));
+  QCOMPARE(page->toPlainText(), QStringLiteral("Aucun tirage ne contient « licorne rose »"));
+  QVERIFY(!window->findChild<windows::SpreadView*>()->isVisibleTo(window));
+  QVERIFY(!button(window, "save")->isEnabled());
+}
+
+void JournalWindowTest::searchedWordsAreMarkedInThePage() {
+  Run run;
+  run.playCross();
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  const QTextDocument* page = window->findChild<QTextBrowser*>("entryText")->document();
+  QVERIFY(markedWords(*page).isEmpty());
+  const QString card = QString::fromStdString(run.cards.front().number);
+  window->findChild<QLineEdit*>("search")->setText(QStringLiteral("sens ") + card);
+  // Every word that starts with a word searched, and nothing else.
+  const QStringList marked = markedWords(*page);
+  QCOMPARE(marked.count(QStringLiteral("Sens")), page->toPlainText().count(QStringLiteral("Sens")));
+  QVERIFY(marked.count(card) >= 2);  // in its card's role and in its reading
+  QCOMPARE(marked.count(QStringLiteral("Sens")) + marked.count(card), marked.size());
+}
+
+void JournalWindowTest::spreadPictureCopiedFromBothMenus() {
+  Run run;
+  run.program->openCross();
+  QWidget* cross = run.program->gameScreen();
+  QVERIFY(!run.reading().copySpreadAction()->isEnabled());  // no card yet
+  click(button(cross, "Command1"));
+  QAction* fromReading = run.reading().copySpreadAction();
+  QCOMPARE(fromReading->text(), QStringLiteral("Copier l'image du tirage"));
+  QVERIFY(fromReading->isEnabled());
+  QGuiApplication::clipboard()->clear();
+  fromReading->trigger();
+  QImage image = QGuiApplication::clipboard()->image();
+  QVERIFY(!image.isNull());
+  // The first card face up at its place, the four to come face down.
+  const GameRecord drawn = *run.lancement.CurrentGame();
+  auto laid = windows::laySpread(drawn, 203);
+  QCOMPARE(laid.size(), std::size_t(5));
+  QCOMPARE(image.size(), windows::tableSize(laid, 203).toSize());
+  QVERIFY(showsCard(image, laid[0].place.center().toPoint(), run.lancement.CardNumberAt(1)));
+  QVERIFY(!laid[1].card);
+
+  for (int n = 2; n <= 5; ++n) click(button(cross, "Command1"));
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  QGuiApplication::clipboard()->clear();
+  actionNamed(window, QStringLiteral("Copier l'image du tirage"))->trigger();
+  image = QGuiApplication::clipboard()->image();
+  const GameRecord kept = run.lastKept();
+  laid = windows::laySpread(kept, 203);
+  QCOMPARE(laid.size(), std::size_t(5));
+  QCOMPARE(image.size(), windows::tableSize(laid, 203).toSize());
+  for (const windows::LaidCard& card : laid) {
+    QVERIFY(showsCard(image, card.place.center().toPoint(), card.card->number));
+  }
+}
+
+// Pictures to look at, in the build folder: the journal showing a Cross and a Question game
+// played with the shipped texts and cards, and the first page of the Cross saved as a PDF.
+void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
+  const QDir screens(QStringLiteral(VP_SCREENS_DIR));
+  QVERIFY(screens.mkpath(QStringLiteral(".")));
+  for (const QString& game : {QStringLiteral("cross"), QStringLiteral("question")}) {
+    Run run(Run::Data::Shipped);
+    if (game == "cross") {
+      run.playCross();
+    } else {
+      run.playQuestion(1, 1, 1);
+    }
+    run.program->windows().showJournal();
+    windows::JournalWindow* window = run.program->windows().journalWindow();
+    window->resize(1100, 820);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const QString picture = screens.filePath(QStringLiteral("journal-%1.png").arg(game));
+    QVERIFY(window->grab().save(picture));
+    if (game != "cross") continue;
+    const QString pdf = screens.filePath(QStringLiteral("reading-cross.pdf"));
+    QVERIFY(windows::saveReadingAsPdf(pdf, window->chosenReading(),
+                                      run.program->windows().cardFaces()));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
+                    screens.filePath(QStringLiteral("reading-cross-page1"))});
+    QVERIFY(pdftoppm.waitForFinished());
+    QCOMPARE(pdftoppm.exitCode(), 0);
+    QVERIFY(!QImage(screens.filePath(QStringLiteral("reading-cross-page1.png"))).isNull());
+  }
 }
 
 QTEST_MAIN(JournalWindowTest)

@@ -1,0 +1,531 @@
+// A reading laid out as a page: the spread drawn as it lay on the table with its cards named for
+// screen readers, the texts under their headings with each card's role, paragraphs set apart
+// evenly and never cut by a page, the search's words marked; the page saved as a PDF and read
+// back with poppler's tools, the reading saved as plain text, and where the save dialog opens.
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <map>
+
+#include "Fixtures.h"
+#include "engine/GameText.h"
+#include "engine/Keys.h"
+#include "windows/ReadingExport.h"
+#include "windows/ReadingPage.h"
+#include "windows/SpreadPicture.h"
+#include "windows/SpreadView.h"
+
+namespace {
+
+using engine::GameKind;
+using engine::GameRecord;
+
+const QStringList kNames{"La Santé",  "Le Pont", "Le Sage",   "La Roue",  "Le Soleil", "La Lune",
+                         "Le Masque", "La Tour", "Le Fou",    "La Femme", "Le Monde",  "La Mort",
+                         "Le Juge",   "La Clef", "Le Voyage", "La Reine"};
+
+// Card n's picture: plain, in a colour of its own.
+QColor faceColour(int card) {
+  return QColor::fromHsv((card * 37) % 360, 200, 200);
+}
+
+windows::CardFace plainFaces() {
+  return [](const std::string& number) {
+    QPixmap face(203, 352);
+    face.fill(faceColour(std::stoi(number)));
+    return face;
+  };
+}
+
+// A card's reading: its name and `lines` - 1 more paragraphs, each `length` sentences long.
+std::string reading(const QString& name, int lines = 2, int length = 1) {
+  std::string text = "\r\n" + name.toStdString() + " — ce que la lame dit de vous.";
+  for (int i = 1; i < lines; ++i) {
+    text += "\r\n";
+    for (int n = 0; n < length; ++n) {
+      text += "Un conseil de plus, numéro " + std::to_string(i) + ". ";
+    }
+  }
+  return text;
+}
+
+// The card at position `k`: card number k + 4, named from the list.
+engine::ShownCard card(int k) {
+  return {k, engine::twoDigitNumber(k + 4), kNames[k - 1].toStdString()};
+}
+
+// A Cross as the game notes it; `complements`: the complement of card 3 after the synthesis and
+// the synthesis shown again (under the complement's caption, as the Cross leaves it).
+GameRecord crossGame(bool complements, int lines = 2, int length = 1) {
+  GameRecord game{GameKind::Cross, "2024-05-01 14:03:27", {}, {}, {}};
+  const QStringList captions{"La Dominante de votre question.", "Désirs, Espoirs et craintes.",
+                             "Les efforts à fournir, le travail à faire.",
+                             "La voies de la providence.", "La Synthèse récapitulative."};
+  const QStringList headings{
+      "Première Lame, la Dominante de votre vie acuelle, ",
+      "\r\nDeuxième Lame, vos désirs, vos espoirs et vos craintes. ",
+      "\r\n\r\nLa Troisième Lame, le travail à accomplir, les efforts à fournnir. ",
+      "\r\n\r\nQuatrième Lame, les événements proches, passés ou à venir. ",
+      "\r\n\r\nLa cinquième Lame, ce qui doit arriver à plus ou moins long terme. "};
+  std::string synthesis;
+  for (int n = 1; n <= 5; ++n) {
+    game.cards.push_back(card(n));
+    const std::string read = reading(kNames[n - 1], lines, length);
+    game.texts.push_back({captions[n - 1].toStdString(), read});
+    synthesis += headings[n - 1].toStdString() + "\r\n" + read + (n == 3 || n == 5 ? "\r\n" : "");
+  }
+  game.texts.push_back({"La Synthèse récapitulative.", synthesis});
+  if (complements) {
+    game.cards.push_back(card(8));
+    game.texts.push_back(
+        {"Complément de la troisième Lame", "\r\n" + reading(kNames[7], lines, length)});
+    synthesis +=
+        "\r\nComplément à la troisième Lame.\r\n" + reading(kNames[7], lines, length) + "\r\n";
+    game.texts.push_back({"Complément de la troisième Lame", synthesis});
+  }
+  return game;
+}
+
+// A Question game: "Tirage", "Compléments", "Synthèse", as the game composes them.
+GameRecord questionGame(bool married) {
+  GameRecord game{GameKind::Question,
+                  "2024-05-02 09:05:00",
+                  {"Féminin", "Un procès", married ? "Marié" : "Célibataire"},
+                  {},
+                  {}};
+  for (int k = 1; k <= 16; ++k) {
+    if (!married && (k == 3 || k == 11)) continue;
+    game.cards.push_back(card(k));
+  }
+  const auto r = [](int k) { return reading(kNames[k - 1]); };
+  const std::string drawn = "Première Lame.\r\n" + r(4) + "\r\nDeuxième Lame. \r\n" + r(5) +
+                            "\r\n\r\nLa Troisième Lame. \r\n" + r(6) +
+                            "\r\n\r\n\r\nQuatrième Lame. \r\n" + r(7) +
+                            "\r\n\r\nCinquième Lame. \r\n" + r(8) + "\r\n";
+  std::string complements =
+      "Complément Lame supérieures.\r\n" + r(9) + "\r\nComplément Lames supérieures. \r\n" + r(10);
+  if (married) complements += "\r\n\r\nComplément Lames supérieures. \r\n" + r(11) + "\r\n";
+  complements += "\r\nComplément Première Lame.\r\n" + r(12) +
+                 "\r\nComplément Deuxième Lame. \r\n" + r(13) +
+                 "\r\n\r\nComplément Troisième Lame. \r\n" + r(14) + "\r\n" +
+                 "\r\n\r\nComplément Quatrième Lame. \r\n" + r(15) +
+                 "\r\n\r\nComplément Cinquième Lame. \r\n" + r(16) + "\r\n";
+  game.texts = {{"Explication des Lames", drawn},
+                {"Explication des Lames", complements},
+                {"Explication des Lames", drawn}};
+  return game;
+}
+
+// Whether `complement` lies just right of `card`, a little lower, clear of the row below.
+bool besideAndLower(const QRectF& complement, const QRectF& card) {
+  const qreal gap = complement.left() - card.right();
+  return gap > 0 && gap < card.width() / 4 && complement.top() > card.top() &&
+         complement.top() < card.top() + card.height() / 4;
+}
+
+windows::Reading wholeGame(const GameRecord& game) {
+  return {game, game.texts};
+}
+
+// What a page says, block by block.
+struct Outline {
+  QStringList sections;    // h2
+  QStringList roles;       // h3
+  QStringList paragraphs;  // the texts' paragraphs
+  QList<QPair<qreal, qreal>> paragraphMargins;
+  int emptyBlocks = 0;
+};
+
+Outline outline(const QTextDocument& document) {
+  Outline result;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    const QTextBlockFormat format = block.blockFormat();
+    if (text.trimmed().isEmpty()) ++result.emptyBlocks;
+    if (format.headingLevel() == 2) result.sections << text;
+    if (format.headingLevel() == 3) result.roles << text;
+    if (format.headingLevel() == 0 && text.contains(QStringLiteral(" — ce que la lame dit"))) {
+      result.paragraphs << text;
+      result.paragraphMargins.append({format.topMargin(), format.bottomMargin()});
+    }
+  }
+  return result;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished() || process.exitCode() != 0) {
+    qWarning("%s did not run (poppler-utils)", qPrintable(program));
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList roles(std::initializer_list<int> positions, const QStringList& table) {
+  QStringList result;
+  for (int k : positions) result << table[k - 1] + QStringLiteral(" : ") + kNames[k - 1];
+  return result;
+}
+
+const QStringList kCrossRoles{"Première lame",
+                              "Deuxième lame",
+                              "Troisième lame",
+                              "Quatrième lame",
+                              "Cinquième lame",
+                              "Complément de la première lame",
+                              "Complément de la deuxième lame",
+                              "Complément de la troisième lame"};
+const QStringList kQuestionRoles{"Lame du sexe",
+                                 "Lame de la question",
+                                 "Lame de la situation",
+                                 "Première lame",
+                                 "Deuxième lame",
+                                 "Troisième lame",
+                                 "Quatrième lame",
+                                 "Cinquième lame",
+                                 "Complément de la lame du sexe",
+                                 "Complément de la lame de la question",
+                                 "Complément de la lame de la situation",
+                                 "Complément de la première lame",
+                                 "Complément de la deuxième lame",
+                                 "Complément de la troisième lame",
+                                 "Complément de la quatrième lame",
+                                 "Complément de la cinquième lame"};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(engine::GameRecord)
+
+class ReadingPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void crossLiesAsACross();
+  void questionUpperCardsAboveTheDrawnOnes();
+  void spreadPictureShowsEachCardAtItsPlace();
+  void spreadViewNamesEachCard();
+  void pageHeadingsAndRoles_data();
+  void pageHeadingsAndRoles();
+  void searchedWordsAreMarked_data();
+  void searchedWordsAreMarked();
+  void paragraphsAreNotCutByAPage();
+  void pdfHoldsTheSpreadAndTheTexts();
+  void textIsSavedAsPlainUtf8();
+  void saveDialogOpensInTheDocumentsFolder_data();
+  void saveDialogOpensInTheDocumentsFolder();
+};
+
+void ReadingPageTest::crossLiesAsACross() {
+  GameRecord game = crossGame(true);
+  game.cards.push_back(card(6));
+  std::map<int, QRectF> at;
+  for (const windows::LaidCard& laid : windows::laySpread(game, 100))
+    at[laid.position] = laid.place;
+  QCOMPARE(at.size(), std::size_t(7));
+  // 1 above 2 above 3, 4 on the left of 2 and 5 on its right.
+  QCOMPARE(at[1].center().x(), at[2].center().x());
+  QCOMPARE(at[3].center().x(), at[2].center().x());
+  QVERIFY(at[1].bottom() < at[2].top() && at[2].bottom() < at[3].top());
+  QCOMPARE(at[4].center().y(), at[2].center().y());
+  QCOMPARE(at[5].center().y(), at[2].center().y());
+  QVERIFY(at[4].right() < at[2].left() && at[2].right() < at[5].left());
+  // The complements just right of their cards, a little lower.
+  for (const auto& [complement, completed] : {std::pair{6, 1}, std::pair{8, 3}}) {
+    QVERIFY(besideAndLower(at[complement], at[completed]));
+  }
+  // No complement asked for: the cross alone, three cards wide, the cards yet to come face down.
+  GameRecord three = crossGame(false);
+  three.cards.resize(3);
+  const auto laid = windows::laySpread(three, 100);
+  QCOMPARE(laid.size(), std::size_t(5));
+  QCOMPARE(windows::tableSize(laid, 100).width(), 3 * 100 + 4 * 12.5);
+  QVERIFY(!laid[3].card && !laid[4].card);
+  QCOMPARE(laid[3].name, QStringLiteral("Lame face cachée, quatrième lame"));
+  QCOMPARE(laid[0].name, QStringLiteral("Lame 5 : La Santé, première lame"));
+}
+
+void ReadingPageTest::questionUpperCardsAboveTheDrawnOnes() {
+  for (const bool married : {true, false}) {
+    const GameRecord game = questionGame(married);
+    std::map<int, QRectF> at;
+    for (const windows::LaidCard& laid : windows::laySpread(game, 100)) {
+      at[laid.position] = laid.place;
+    }
+    QCOMPARE(at.size(), std::size_t(married ? 16 : 14));
+    QCOMPARE(at.contains(3), married);
+    for (int upper = 1; upper <= 3; ++upper) {
+      if (!at.contains(upper)) continue;
+      QVERIFY(at[upper].bottom() < at[4].top());
+      QVERIFY(besideAndLower(at[upper + 8], at[upper]));
+    }
+    for (int drawn = 4; drawn <= 8; ++drawn) {
+      QCOMPARE(at[drawn].top(), at[4].top());
+      if (drawn > 4) QVERIFY(at[drawn].left() > at[drawn - 1].right());
+      QVERIFY(besideAndLower(at[drawn + 8], at[drawn]));
+      if (drawn > 4) QVERIFY(at[drawn].left() > at[drawn + 7].right());
+    }
+    // The upper cards above the second to fourth drawn cards.
+    QCOMPARE(at[1].left(), at[5].left());
+    QCOMPARE(at[2].left(), at[6].left());
+  }
+}
+
+void ReadingPageTest::spreadPictureShowsEachCardAtItsPlace() {
+  const GameRecord game = crossGame(true);
+  const QImage image = windows::spreadImage(game, plainFaces(), 100);
+  QCOMPARE(image.size(), windows::tableSize(windows::laySpread(game, 100), 100).toSize());
+  QCOMPARE(image.pixel(2, 2), windows::tableColour(GameKind::Cross).rgb());
+  for (const windows::LaidCard& laid : windows::laySpread(game, 100)) {
+    const int number = std::stoi(laid.card->number);
+    QCOMPARE(image.pixel(laid.place.center().toPoint()), faceColour(number).rgb());
+  }
+  QVERIFY(windows::spreadImage(GameRecord{}, plainFaces(), 100).isNull());
+}
+
+void ReadingPageTest::spreadViewNamesEachCard() {
+  windows::SpreadView view;
+  view.resize(600, 400);
+  view.setSpread(questionGame(false), plainFaces());
+  QStringList names;
+  for (QLabel* card : view.cards()) {
+    names << card->accessibleName();
+    // A picture to screen readers, named after its card and role.
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), card->accessibleName());
+    QVERIFY(view.rect().contains(card->geometry()));
+    QVERIFY(!card->pixmap().isNull());
+  }
+  QCOMPARE(names.size(), 14);
+  QCOMPARE(names.first(), QStringLiteral("Lame 5 : La Santé, lame du sexe"));
+  QVERIFY(names.contains(QStringLiteral("Lame 8 : La Roue, première lame")));
+  QVERIFY(
+      names.contains(QStringLiteral("Lame 14 : La Femme, complément de la lame de la question")));
+}
+
+void ReadingPageTest::pageHeadingsAndRoles_data() {
+  QTest::addColumn<GameRecord>("game");
+  QTest::addColumn<QStringList>("sections");
+  QTest::addColumn<QStringList>("roles");
+  QTest::newRow("cross") << crossGame(false) << QStringList{"La Synthèse récapitulative."}
+                         << roles({1, 2, 3, 4, 5}, kCrossRoles);
+  QTest::newRow("cross with a complement")
+      << crossGame(true) << QStringList{"La Synthèse récapitulative."}
+      << roles({1, 2, 3, 4, 5, 8}, kCrossRoles);
+  GameRecord alone = crossGame(true);
+  alone.texts.erase(alone.texts.begin() + 5);  // no synthesis asked for
+  alone.texts.pop_back();
+  QTest::newRow("cross without synthesis")
+      << alone
+      << QStringList{"La Dominante de votre question.",
+                     "Désirs, Espoirs et craintes.",
+                     "Les efforts à fournir, le travail à faire.",
+                     "La voies de la providence.",
+                     "La Synthèse récapitulative.",
+                     "Complément de la troisième Lame"}
+      << roles({1, 2, 3, 4, 5, 8}, kCrossRoles);
+  QTest::newRow("married question")
+      << questionGame(true) << QStringList{"Explication des Lames", "Explication des Lames"}
+      << roles({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, kQuestionRoles);
+  QTest::newRow("single question")
+      << questionGame(false) << QStringList{"Explication des Lames", "Explication des Lames"}
+      << roles({4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}, kQuestionRoles);
+}
+
+void ReadingPageTest::pageHeadingsAndRoles() {
+  QFETCH(GameRecord, game);
+  QFETCH(QStringList, sections);
+  QFETCH(QStringList, roles);
+  const auto document = windows::pageDocument(wholeGame(game), plainFaces());
+  Outline page = outline(*document);
+  QCOMPARE(page.sections, sections);
+  QCOMPARE(page.roles, roles);
+  // Each card's reading once, the synthesis included.
+  QCOMPARE(page.paragraphs.size(), roles.size());
+  QCOMPARE(page.paragraphs.removeDuplicates(), 0);
+  // Set apart evenly: the same margins everywhere, no empty line from the composed texts.
+  for (const auto& margins : page.paragraphMargins)
+    QCOMPARE(margins, page.paragraphMargins.first());
+  QVERIFY(page.paragraphMargins.first().second > 0);
+  QCOMPARE(page.emptyBlocks, 0);
+  // The game, its date and its spread first.
+  QCOMPARE(document->begin().text(),
+           QString::fromStdString(std::string(engine::gameName(game.game))));
+  QVERIFY(document->toPlainText().contains(QStringLiteral("Tirage du ")));
+  QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl("spread:tirage")).isNull());
+}
+
+void ReadingPageTest::searchedWordsAreMarked_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("found");
+  QTest::addColumn<QStringList>("marked");
+  QTest::newRow("accents and case aside") << "La Santé, la santé et Sans souci"
+                                          << "SANTE" << QStringList{"Santé", "santé"};
+  QTest::newRow("start of a longer word") << "Le Soleil brille, soleils"
+                                          << "sol" << QStringList{"Soleil", "soleils"};
+  QTest::newRow("not inside a word") << "Le parasol"
+                                     << "sol" << QStringList{};
+  QTest::newRow("two words") << "La Lune et le Pont"
+                             << "pont lune" << QStringList{"Lune", "Pont"};
+}
+
+void ReadingPageTest::searchedWordsAreMarked() {
+  QFETCH(QString, text);
+  QFETCH(QString, found);
+  QFETCH(QStringList, marked);
+  QTextDocument document;
+  document.setDefaultStyleSheet(QStringLiteral("span.found { background-color: #FFE066; }"));
+  document.setHtml(windows::markedHtml(text, windows::searchWords(found)));
+  QCOMPARE(document.toPlainText(), text);
+  QStringList seen;
+  for (QTextBlock::iterator it = document.begin().begin(); !it.atEnd(); ++it) {
+    if (it.fragment().charFormat().background().style() != Qt::NoBrush) {
+      seen << it.fragment().text();
+    }
+  }
+  QCOMPARE(seen, marked);
+
+  // In a page, the words found are marked in the texts and in the cards' names.
+  const auto page = windows::pageDocument(wholeGame(crossGame(false)), plainFaces(), "Sage");
+  int marks = 0;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().background().style() == Qt::NoBrush) continue;
+      QCOMPARE(it.fragment().text(), QStringLiteral("Sage"));
+      ++marks;
+    }
+  }
+  QCOMPARE(marks, 2);  // the third card's role and its reading
+}
+
+void ReadingPageTest::paragraphsAreNotCutByAPage() {
+  const auto document = windows::pageDocument(wholeGame(crossGame(true, 4, 8)), plainFaces());
+  document->setDocumentMargin(0);
+  const qreal height = 500;
+  document->setPageSize(QSizeF(400, height));
+  windows::keepParagraphsWhole(*document, height);
+  QVERIFY(document->pageCount() > 3);
+  int moved = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QRectF place = document->documentLayout()->blockBoundingRect(block);
+    const QTextLayout* lines = block.layout();
+    const qreal top = place.top() + lines->lineAt(0).y();
+    const qreal bottom = place.top() + lines->lineAt(lines->lineCount() - 1).rect().bottom();
+    if (bottom - top > height / 2) continue;  // the spread's picture, longer than half a page
+    QVERIFY2(int(top / height) == int((bottom - 1) / height), qPrintable(block.text()));
+    // A heading on the same page as what follows it.
+    if (block.blockFormat().headingLevel() > 0) {
+      const qreal next = document->documentLayout()->blockBoundingRect(block.next()).top() +
+                         block.next().layout()->lineAt(0).y();
+      QVERIFY2(int(top / height) == int(next / height), qPrintable(block.text()));
+    }
+    if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ++moved;
+  }
+  QVERIFY(moved > 0);
+}
+
+void ReadingPageTest::pdfHoldsTheSpreadAndTheTexts() {
+  testsupport::ScratchDirectory scratch;
+  const GameRecord game = crossGame(true, 20);
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", wholeGame(game), plainFaces()));
+  const QString text = run(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"});
+  const QString flat = text.simplified();
+  for (const QString& expected :
+       {QStringLiteral("La Croix"), QStringLiteral("Tirage du 01/05/2024 à 14:03"),
+        QStringLiteral("La Synthèse récapitulative."), QStringLiteral("Première lame : La Santé"),
+        QStringLiteral("Complément de la troisième lame : La Tour"),
+        QStringLiteral("Le Soleil — ce que la lame dit de vous."),
+        QStringLiteral("Un conseil de plus, numéro 19.")}) {
+    QVERIFY2(flat.contains(expected), qPrintable(expected));
+  }
+  QCOMPARE(flat.count(QStringLiteral("La Santé — ce que la lame dit de vous.")), 1);
+  const QString info = run(QStringLiteral("pdfinfo"), {"lecture.pdf"});
+  QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+  QVERIFY(info.contains(QRegularExpression("Pages:\\s+[2-9]")));
+  // The spread: one picture on the first page, as wide as the cross and its complement.
+  const QStringList images = run(QStringLiteral("pdfimages"), {"-list", "lecture.pdf"})
+                                 .split('\n', Qt::SkipEmptyParts)
+                                 .mid(2);
+  QCOMPARE(images.size(), 1);
+  const QStringList columns = images.first().simplified().split(' ');
+  QCOMPARE(columns[0], QStringLiteral("1"));  // page 1
+  const QSizeF table = windows::tableSize(windows::laySpread(game, 100), 100);
+  QVERIFY(columns[3].toInt() > 300);
+  QCOMPARE(qRound(columns[3].toDouble() / columns[4].toDouble() * 100),
+           qRound(table.width() / table.height() * 100));
+  // Rendered, the first page shows the first card's colour.
+  run(QStringLiteral("pdftoppm"),
+      {"-r", "50", "-f", "1", "-l", "1", "-png", "lecture.pdf", "page"});
+  const QImage page(QDir().entryList({"page*.png"}).value(0));
+  QVERIFY(!page.isNull());
+  bool santé = false;
+  for (int y = 0; y < page.height() && !santé; ++y) {
+    for (int x = 0; x < page.width() && !santé; ++x) {
+      // The picture is kept as JPEG: its colours come back within a few steps.
+      const QColor seen = page.pixelColor(x, y);
+      const QColor card = faceColour(5);
+      santé = std::abs(seen.red() - card.red()) + std::abs(seen.green() - card.green()) +
+                  std::abs(seen.blue() - card.blue()) <
+              16;
+    }
+  }
+  QVERIFY(santé);
+  QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", wholeGame(game), plainFaces()));
+}
+
+void ReadingPageTest::textIsSavedAsPlainUtf8() {
+  testsupport::ScratchDirectory scratch;
+  const windows::Reading reading = wholeGame(crossGame(true));
+  const QString text = windows::readingText(reading);
+  QCOMPARE(text, QString::fromStdString(engine::gameText(&*reading.game, reading.game->texts)));
+  QVERIFY(windows::saveReadingAsText("lecture.txt", text));
+  const std::string bytes = testsupport::readFile("lecture.txt");
+  QCOMPARE(bytes, text.toStdString());
+  QVERIFY(bytes.find("Complément") != std::string::npos);  // é as two UTF-8 bytes
+  QVERIFY(bytes.find('\r') == std::string::npos);
+  QVERIFY(bytes.find("<") == std::string::npos);
+  QVERIFY(!windows::saveReadingAsText("no-such-folder/lecture.txt", text));
+}
+
+void ReadingPageTest::saveDialogOpensInTheDocumentsFolder_data() {
+  QTest::addColumn<bool>("documents");
+  QTest::newRow("documents folder") << true;
+  QTest::newRow("no documents folder: home") << false;
+}
+
+void ReadingPageTest::saveDialogOpensInTheDocumentsFolder() {
+  QFETCH(bool, documents);
+  testsupport::ScratchDirectory scratch;
+  const QString home = QDir::currentPath() + QStringLiteral("/home");
+  QDir().mkpath(home);
+  testsupport::EnvironmentVariable homeVariable("HOME", home.toUtf8().constData());
+  testsupport::EnvironmentVariable config("XDG_CONFIG_HOME",
+                                          (home + "/.config").toUtf8().constData());
+  if (documents) QDir(home).mkdir(QStringLiteral("Documents"));
+  const QString expected = documents ? home + QStringLiteral("/Documents") : home;
+  QCOMPARE(windows::savingFolder(), expected);
+  QString opened;
+  QTimer::singleShot(0, [&opened] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    opened = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  windows::askAndSaveReading(nullptr, wholeGame(crossGame(false)), plainFaces());
+  QCOMPARE(opened, expected);
+}
+
+QTEST_MAIN(ReadingPageTest)
+#include "ReadingPageTest.moc"

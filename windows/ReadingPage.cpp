@@ -1,0 +1,169 @@
+#include "windows/ReadingPage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "engine/GameText.h"
+#include "engine/PageSections.h"
+
+namespace windows {
+
+namespace {
+
+const QString kSpreadResource = QStringLiteral("spread:tirage");
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QChar folded(QChar c) {
+  return QString(c).normalized(QString::NormalizationForm_D).at(0).toCaseFolded();
+}
+
+QString foldedText(const QString& text) {
+  QString result(text.size(), QChar());
+  for (qsizetype i = 0; i < text.size(); ++i) result[i] = folded(text[i]);
+  return result;
+}
+
+bool inWord(QChar c) {
+  return c.isLetterOrNumber();
+}
+
+// Paragraphs stand apart by the same space everywhere; headings by more above than below.
+const QString kStyle = QStringLiteral(
+    "h1 { font-size: 16pt; margin: 0 0 4px 0; }"
+    "h2 { font-size: 13pt; margin: 18px 0 6px 0; }"
+    "h3 { font-size: 11pt; margin: 12px 0 4px 0; }"
+    "h4 { font-size: 10.5pt; font-weight: normal; font-style: italic; margin: 0 0 8px 0; }"
+    "p { margin: 0 0 8px 0; }"
+    "p.date { color: #404040; }"
+    "span.found { background-color: #FFE066; }");
+
+}  // namespace
+
+QStringList searchWords(const QString& found) {
+  QStringList words;
+  QString word;
+  for (QChar c : found + QChar(' ')) {
+    if (inWord(c)) {
+      word += folded(c);
+    } else if (!word.isEmpty()) {
+      words << word;
+      word.clear();
+    }
+  }
+  return words;
+}
+
+QString markedHtml(const QString& text, const QStringList& words) {
+  const QString fold = foldedText(text);
+  QString html;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const bool wordStart = inWord(text[i]) && (i == 0 || !inWord(text[i - 1]));
+    const bool hit = wordStart && std::any_of(words.begin(), words.end(), [&](const QString& w) {
+                       return QStringView(fold).mid(i).startsWith(w);
+                     });
+    if (!hit) {
+      html += QString(text[i]).toHtmlEscaped();
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < text.size() && inWord(text[end])) ++end;
+    html += QStringLiteral("<span class=\"found\">") + text.mid(i, end - i).toHtmlEscaped() +
+            QStringLiteral("</span>");
+    i = end;
+  }
+  return html;
+}
+
+QString pageHtml(const Reading& reading, const QString& found, bool withSpread) {
+  const QStringList words = searchWords(found);
+  const auto marked = [&words](const std::string& text) { return markedHtml(q(text), words); };
+  const engine::GameRecord* game = reading.game ? &*reading.game : nullptr;
+  QString html =
+      QStringLiteral("<html><head><style>") + kStyle + QStringLiteral("</style></head><body>");
+  if (game) {
+    html += QStringLiteral("<h1>%1</h1>").arg(q(std::string(engine::gameName(game->game))));
+    QString date = QStringLiteral("Tirage du ") + q(engine::shownDate(game->playedAt));
+    if (game->game == engine::GameKind::Question) {
+      QStringList setup{q(game->setup.sex), q(game->setup.subject)};
+      if (!game->setup.status.empty()) setup << q(game->setup.status);
+      date += QStringLiteral(" — ") + setup.join(QStringLiteral(", "));
+    }
+    html += QStringLiteral("<p class=\"date\">%1</p>").arg(date.toHtmlEscaped());
+    if (withSpread && !game->cards.empty()) {
+      QStringList names;
+      for (const LaidCard& laid : laySpread(*game, 1)) names << laid.name;
+      html += QStringLiteral("<p><img src=\"%1\" alt=\"%2\"/></p>")
+                  .arg(kSpreadResource, names.join(QStringLiteral(" ; ")).toHtmlEscaped());
+    }
+  }
+  for (const engine::PageSection& section : engine::pageSections(game, reading.texts)) {
+    html += QStringLiteral("<h2>%1</h2>").arg(marked(section.heading));
+    for (const engine::PagePart& part : section.parts) {
+      if (!part.role.empty()) html += QStringLiteral("<h3>%1</h3>").arg(marked(part.role));
+      if (!part.heading.empty()) {
+        html += QStringLiteral("<h4>%1</h4>").arg(marked(part.heading));
+      }
+      for (const std::string& paragraph : part.paragraphs) {
+        html += QStringLiteral("<p>%1</p>").arg(marked(paragraph));
+      }
+    }
+  }
+  return html + QStringLiteral("</body></html>");
+}
+
+std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardFace& faces,
+                                            const QString& found, bool withSpread) {
+  auto document = std::make_unique<QTextDocument>();
+  QFont font = QApplication::font();
+  font.setPointSizeF(10.5);
+  document->setDefaultFont(font);
+  if (withSpread && reading.game) {
+    // Drawn at three times the size it takes on the page, so that paper shows it sharp.
+    const std::vector<LaidCard> unit = laySpread(*reading.game, 1);
+    if (!unit.empty()) {
+      const QSizeF natural = tableSize(unit, 1);
+      const qreal cardWidth = std::min(100.0, kPageSpreadWidth / natural.width());
+      const QImage image = spreadImage(*reading.game, faces, 3 * cardWidth);
+      document->addResource(QTextDocument::ImageResource, QUrl(kSpreadResource), image);
+      QString html = pageHtml(reading, found, true);
+      html.replace(QStringLiteral("<img "), QStringLiteral("<img width=\"%1\" height=\"%2\" ")
+                                                .arg(qRound(natural.width() * cardWidth))
+                                                .arg(qRound(natural.height() * cardWidth)));
+      document->setHtml(html);
+      return document;
+    }
+  }
+  document->setHtml(pageHtml(reading, found, false));
+  return document;
+}
+
+void keepParagraphsWhole(QTextDocument& document, qreal pageHeight) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const auto page = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0) continue;
+    // The paragraph with the headings over it.
+    QTextBlock first = block;
+    while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0) {
+      first = first.previous();
+    }
+    const qreal top = layout->blockBoundingRect(first).top();
+    const qreal bottom = layout->blockBoundingRect(block).bottom();
+    if (page(top) == page(bottom - 1) || bottom - top >= pageHeight / 2) continue;
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(first).mergeBlockFormat(format);
+    // The layout takes the new break in fully only when laid out again from the start.
+    document.markContentsDirty(0, document.characterCount());
+  }
+}
+
+}  // namespace windows

@@ -1,0 +1,114 @@
+#include "windows/SpreadPicture.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <set>
+
+#include "engine/PageSections.h"
+#include "engine/SpreadPlaces.h"
+#include "windows/AccessibleNames.h"
+#include "windows/Pictures.h"
+
+namespace windows {
+
+namespace {
+
+// The space between two cards and around them, for a card `cardWidth` wide.
+qreal gapFor(qreal cardWidth) {
+  return cardWidth / 8;
+}
+
+// How much lower than its card a complement lies, as on the games' screens, which tells it from
+// the cards beside it.
+qreal dropFor(qreal cardWidth) {
+  return cardHeight(cardWidth) / 10;
+}
+
+QString lowerFirst(std::string_view text) {
+  QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (!result.isEmpty()) result[0] = result[0].toLower();
+  return result;
+}
+
+}  // namespace
+
+CardFace cardFaces(engine::Lancement& lancement) {
+  // Twice the screen size: sharp when enlarged on a dense screen or printed.
+  return [&lancement](const std::string& number) {
+    return cardPicture(lancement, "kvr" + number + ".jpg", 2.0);
+  };
+}
+
+qreal cardHeight(qreal cardWidth) {
+  return cardWidth * 352.0 / 203.0;
+}
+
+QColor tableColour(engine::GameKind game) {
+  return game == engine::GameKind::Cross ? QColor(0x80, 0x80, 0xFF) : QColor(0x00, 0x80, 0x00);
+}
+
+std::vector<LaidCard> laySpread(const engine::GameRecord& game, qreal cardWidth) {
+  const std::vector<engine::ShownCard> table = engine::cardsOnTable(game);
+  if (table.empty()) return {};
+  std::vector<std::pair<const engine::SpreadPlace*, std::optional<engine::ShownCard>>> shown;
+  for (const engine::SpreadPlace& place : engine::spreadPlaces(game.game)) {
+    const auto card = std::ranges::find(table, place.position, &engine::ShownCard::position);
+    if (card != table.end()) {
+      shown.emplace_back(&place, *card);
+    } else if (place.laidFaceDown) {
+      shown.emplace_back(&place, std::nullopt);
+    }
+  }
+  std::set<int> columns;
+  for (const auto& [place, card] : shown) columns.insert(place->column);
+  const qreal gap = gapFor(cardWidth);
+  std::vector<LaidCard> result;
+  for (const auto& [place, card] : shown) {
+    const auto column = std::distance(columns.begin(), columns.find(place->column));
+    const qreal drop = dropFor(cardWidth);
+    const QPointF topLeft(gap + static_cast<qreal>(column) * (cardWidth + gap),
+                          gap + place->row * (cardHeight(cardWidth) + gap + drop) +
+                              (place->completes != 0 ? drop : 0));
+    const QString role = lowerFirst(place->role);
+    const QString what =
+        card ? cardPictureName(CardSide::Face, QString::fromStdString(card->number).toInt(),
+                               QString::fromStdString(card->name))
+             : cardPictureName(CardSide::Back);
+    result.push_back({place->position, QRectF(topLeft, QSizeF(cardWidth, cardHeight(cardWidth))),
+                      card, what + QStringLiteral(", ") + role});
+  }
+  return result;
+}
+
+QSizeF tableSize(const std::vector<LaidCard>& cards, qreal cardWidth) {
+  QRectF bounds;
+  for (const LaidCard& laid : cards) bounds |= laid.place;
+  const qreal gap = gapFor(cardWidth);
+  return {bounds.right() + gap, bounds.bottom() + gap};
+}
+
+void drawLaidCard(QPainter& painter, const LaidCard& laid, const QPixmap& face) {
+  const QPixmap picture = laid.card ? face : cardBack(2.0);
+  if (picture.isNull()) {
+    painter.fillRect(laid.place, Qt::white);
+  } else {
+    painter.drawPixmap(laid.place, picture, QRectF(picture.rect()));
+  }
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(laid.place);
+}
+
+QImage spreadImage(const engine::GameRecord& game, const CardFace& faces, qreal cardWidth) {
+  const std::vector<LaidCard> cards = laySpread(game, cardWidth);
+  if (cards.empty()) return {};
+  QImage image(tableSize(cards, cardWidth).toSize(), QImage::Format_RGB32);
+  image.fill(tableColour(game.game));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const LaidCard& laid : cards) {
+    drawLaidCard(painter, laid, laid.card ? faces(laid.card->number) : QPixmap());
+  }
+  return image;
+}
+
+}  // namespace windows
