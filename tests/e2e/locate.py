@@ -27,16 +27,24 @@ def rectangle(accessible):
     return extents.x, extents.y, extents.width, extents.height
 
 
-def window(caption):
+def game():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         application = desktop.getChildAtIndex(i)
-        if application is None or application.name != "valpernoise":
-            continue
-        for j in range(application.childCount):
-            child = application.getChildAtIndex(j)
-            if child is not None and child.name == caption and showing(child):
-                return child
+        if application is not None and application.name == "valpernoise":
+            return application
+    return None
+
+
+def window(caption):
+    """The game's shown top-level window titled `caption`, or None."""
+    application = game()
+    if application is None:
+        return None
+    for i in range(application.childCount):
+        child = application.getChildAtIndex(i)
+        if child is not None and child.name == caption and showing(child):
+            return child
     return None
 
 
