@@ -2,13 +2,13 @@
 # Plays the real program on an X display the way a person does: mouse clicks on the controls,
 # which it finds by their accessible names, roles and descriptions through AT-SPI (controls.sh,
 # on an accessibility bus of its own), the keyboard for the rank box, and select-all and copy to
-# read the texts. It goes through the menu
-# with its introduction and help, the card viewer, a whole Cross with two complements and an
-# enlarged card, a married and a single Question game, and "Fin de Tirage". After every step it
-# checks the windows on screen (titles, sizes against the design table that the windows take
-# theirs from, places of their outer frames, all within the work area), the texts (the cards they name, their headings), the enlarged pictures, and that no
-# reading file is lying about; at the end, that the program ended with status 0 and left no file
-# behind. It saves a screenshot of every screen.
+# read the texts. It goes through the menu with its introduction and help, the card viewer, a
+# whole Cross with two complements and an enlarged card, a married and a single Question game,
+# and "Fin de Tirage". After every step it checks the windows on screen (titles, sizes against
+# the design table that the windows take theirs from, places of their outer frames, all within
+# the work area), the texts (the cards they name, their headings), the enlarged pictures, and
+# that no reading file is lying about; at the end, that the program ended with status 0 and left
+# no file behind. It saves a screenshot of every screen.
 #
 # Under a window manager, places are those of the outer frames, title bar and borders included,
 # and the game ends otherwise: every screen is closed once through the window manager, as with
