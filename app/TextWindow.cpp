@@ -6,6 +6,7 @@
 #include "windows/Fonts.h"
 #include "windows/TextSize.h"
 #include "windows/WindowDesign.h"
+#include "windows/WindowSizes.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ TextWindow::TextWindow(const QString& title, const QString& text)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
   setFont(windows::defaultFont());
-  resize(560, 420);
+  resize(windows::pixelSize(windows::designSize("TextWindow")));
 
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);

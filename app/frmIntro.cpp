@@ -14,6 +14,7 @@
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
 #include "windows/WindowPlacement.h"
+#include "windows/WindowSizes.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ frmIntro::frmIntro(engine::Lancement& lancement)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
   setFont(windows::defaultFont());
-  resize(windows::px(7365), windows::px(5655));
+  resize(windows::pixelSize(windows::designSize("frmIntro")));
   windows::setBackground(this, kBlack);
 
   // Created from the bottom of the stack up: the medallion, the emblem over it, the frame over

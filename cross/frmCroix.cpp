@@ -19,6 +19,7 @@
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
 #include "windows/WindowPlacement.h"
+#include "windows/WindowSizes.h"
 
 namespace cross {
 
@@ -71,7 +72,7 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
   setWindowTitle(QStringLiteral("La Croix."));
   setFont(windows::defaultFont());
   windows::setBackground(this, kBackground);
-  resize(windows::px(7560), windows::px(8610));
+  resize(windows::pixelSize(windows::designSize("frmCroix")));
 
   // Created bottom first: the pictures in their order, then the labels, then the buttons.
   for (int k = 1; k <= 10; ++k) {
@@ -130,7 +131,8 @@ void frmCroix::Load() {
   lancement_.BuildDeck(lancement_.DrawMode);
   windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
     const QRect cross = windows::outerFrame(this);
-    const QPoint corner(cross.x() + cross.width() - windows::px(50), windows::workArea(this).top());
+    const QPoint corner(cross.x() + cross.width() - windows::px(windows::kReadingOverCross),
+                        windows::workArea(this).top());
     return QRect(corner, outerSize);
   });
 }

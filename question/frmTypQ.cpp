@@ -18,6 +18,7 @@
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
 #include "windows/WindowPlacement.h"
+#include "windows/WindowSizes.h"
 
 namespace question {
 
@@ -54,7 +55,7 @@ frmTypQ::frmTypQ()
   windows::exposeAsDialog(this);
   setFont(windows::defaultFont());
   windows::setBackground(this, kBackground);
-  setFixedSize(windows::px(3345), windows::px(5055));
+  setFixedSize(windows::pixelSize(windows::designSize("frmTypQ")));
 
   prompt_ = windows::designControl<windows::DesignLabel>(this, "Label3", kPromptSex,
                                                          {135, 90, 3120, 420}, kOnDialog);

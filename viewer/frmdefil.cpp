@@ -13,6 +13,7 @@
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
+#include "windows/WindowSizes.h"
 
 namespace viewer {
 
@@ -50,7 +51,7 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Les Lames une par une.."));
   setFont(windows::defaultFont());
-  resize(windows::px(11565), windows::px(6435));
+  resize(windows::pixelSize(windows::designSize("frmdefil")));
   windows::setBackground(this, kBackground);
 
   windows::showCardBack(*cardBack_);

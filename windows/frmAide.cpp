@@ -10,6 +10,7 @@
 #include "windows/TextSize.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
+#include "windows/WindowSizes.h"
 
 namespace windows {
 
@@ -24,7 +25,7 @@ frmAide::frmAide()
   setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Aide"));
   setFont(defaultFont());
-  resize(px(4800), px(8610));
+  resize(pixelSize(designSize("frmAide")));
   setBackground(this, QColor(0xFF, 0x00, 0x00));
 
   setTextBoxBackground(text1_, QColor(0xFF, 0xFF, 0x00));

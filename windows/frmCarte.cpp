@@ -7,6 +7,7 @@
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
+#include "windows/WindowSizes.h"
 
 namespace windows {
 
@@ -16,7 +17,7 @@ frmCarte::frmCarte()
   setObjectName(QStringLiteral("frmCarte"));
   setWindowTitle(QStringLiteral("Cliquez sur le Dessin pour revenir au tirage"));
   setFont(defaultFont());
-  resize(px(3315), px(5580));
+  resize(pixelSize(designSize("frmCarte")));
   setBackground(this, QColor(0x00, 0x80, 0x00));
 
   applyDesign(image1_, "Image1", {135, 135, 3045, 5280});

@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
 # Plays the Cross as a screen reader sees the program: through AT-SPI, on a session bus and an
-# accessibility bus of its own, with Qt's accessibility on. atspi_cross.py (system Python,
-# pyatspi) chooses "La Croix" by its accessible action, draws the five cards the same way, reads
-# every reading through the accessible text and checks the card pictures' names against it; it
-# ends the program through "Fin de Tirage", which must end it with status 0.
+# accessibility bus of its own (on_accessibility_bus.sh), with Qt's accessibility on.
+# atspi_cross.py (system Python, pyatspi) chooses "La Croix" by its accessible action, draws the
+# five cards the same way, reads every reading through the accessible text and checks the card
+# pictures' names against it; it ends the program through "Fin de Tirage", which must end it with
+# status 0.
 #
 # Usage: atspi.sh PROGRAM CARDS_LIST
 # Run it under on_display.sh, in the folder to start the program in.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [ "${1:-}" != --in-session ]; then
-  for tool in dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
-  done
-  exec dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$@"
-fi
-shift
+[ -n "${VP_ACCESSIBILITY_BUS:-}" ] || exec bash "$here/on_accessibility_bus.sh" bash "$0" "$@"
 program=$1
 cards_list=$2
 source "$here/within.sh"
@@ -23,24 +18,15 @@ source "$here/within.sh"
 scratch=$(mktemp -d)
 mkdir "$scratch/tmp" "$scratch/runtime" "$scratch/config"
 chmod 700 "$scratch/runtime"
-launcher_pid="" pid="" reader_pid=""
+pid="" reader_pid=""
 cleanup() {
   local p
-  for p in "$reader_pid" "$pid" "$launcher_pid"; do
+  for p in "$reader_pid" "$pid"; do
     [ -z "$p" ] || kill "$p" 2>/dev/null || true
   done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-# The accessibility bus, up once the session bus can tell its address.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/launcher.log" 2>&1 &
-launcher_pid=$!
-bus_up() {
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1
-}
-within 300 bus_up || { echo "FAIL: no accessibility bus"; cat "$scratch/launcher.log"; exit 1; }
 
 # The reader first: Qt sends only the events that some reader listens to, as it learns when it
 # starts.

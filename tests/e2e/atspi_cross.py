@@ -18,6 +18,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from locate import showing, window as shown_window
+
 MENU = "TorvenKale - Pellicorne - Le jeu Valpernoise."
 CHOICES = ["Introduction", "Aide", "Les Cartes", "La Croix", "Les Questions", "Fin de Tirage"]
 CROSS = "La Croix."
@@ -58,31 +60,12 @@ def within(seconds, condition, what):
         time.sleep(0.1)
 
 
-def showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        application = desktop.getChildAtIndex(i)
-        if application is not None and application.name == "valpernoise":
-            return application
-    return None
-
-
 def window(title, role=pyatspi.ROLE_FRAME):
     """The shown top-level window of the game titled `title`, which must have the role `role`."""
-    application = game()
-    if application is None:
-        return None
-    for i in range(application.childCount):
-        child = application.getChildAtIndex(i)
-        if child is not None and child.name == title and showing(child):
-            if child.getRole() != role:
-                fail(f"[{title}] is a {child.getRoleName()}, not a {pyatspi.Role(role)}")
-            return child
-    return None
+    found = shown_window(title)
+    if found is not None and found.getRole() != role:
+        fail(f"[{title}] is a {found.getRoleName()}, not a {pyatspi.Role(role)}")
+    return found
 
 
 def descendants(root, role):

@@ -9,8 +9,11 @@
 #   which must leave it running and answering, and SIGTERM then ends it.
 # "wayland": the program starts as in a Wayland session with XWayland and no platform chosen; it
 #   must show its windows on X11 without trying Wayland first.
-# Run it on an X display (on_display.sh), in the folder to start the program in.
+# Run it on an X display (on_display.sh), in the folder to start the program in. The menu's choices
+# are clicked where AT-SPI shows them (controls.sh), on an accessibility bus of the script's own.
 set -euo pipefail
+[ -n "${VP_ACCESSIBILITY_BUS:-}" ] ||
+  exec bash "$(dirname "$0")/on_accessibility_bus.sh" bash "$0" "$@"
 program=$1
 signal=$2
 mode=${3:-}
@@ -26,7 +29,7 @@ chmod 700 "$scratch/runtime"
 # The program's signals as a desktop leaves them: a shell without job control makes background
 # commands ignore SIGINT.
 options=(--default-signal=HUP,INT,TERM)
-variables=(TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime")
+variables=(TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 case $mode in
 "") variables+=(QT_QPA_PLATFORM=xcb) ;;
 nohup)
@@ -55,6 +58,7 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/controls.sh"
 
 # The program's visible window titled $1, in $window.
 shown() {
@@ -69,21 +73,18 @@ shown() {
 }
 expect_window() { within 200 shown "$1" || fail "the window [$1] did not appear"; }
 
-# Clicks the menu's option button $1 (its top in twips inside Frame1): the frame is at 405, 2430,
-# the buttons at 180 inside it and 195 high; the click lands on the round mark.
+# Clicks the menu's choice named $1.
 menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
-px() { echo $(((2 * $1 + 15) / 30)); }
 choose() {
   expect_window "$menu"
-  xdotool mousemove --window "$window" $(($(px $((405 + 180))) + 7)) "$(px $((2430 + $1 + 97)))" \
-    click 1
+  click_option_in "$window" "$1" "$menu" || fail "no choice [$1] in the menu"
 }
 
 # The reading directories the program has made in $1.
 reading_directories() { find "$1" -mindepth 1 -maxdepth 1 -name 'valpernoise-*'; }
 
 expect_window "$menu"
-choose 315 # Introduction: its text is composed in the reading directory
+choose Introduction # its text is composed in the reading directory
 expect_window "Introduction"
 [ "$(reading_directories "$scratch/runtime" | wc -l)" -eq 1 ] ||
   fail "no reading directory in the runtime folder: $(ls -A "$scratch/runtime")"
@@ -91,7 +92,7 @@ expect_window "Introduction"
 
 kill -s "$signal" "$pid"
 if [ "$mode" = nohup ]; then
-  choose 600 # Aide
+  choose Aide
   expect_window "Aide"
   kill -0 "$pid" 2>/dev/null || fail "SIGHUP ended the program that started with it ignored"
   kill -s TERM "$pid"

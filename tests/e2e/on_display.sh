@@ -78,7 +78,7 @@ Xvfb -displayfd 3 -screen 0 "$screen" -auth "$XAUTHORITY" -nolisten tcp -noreset
 xvfb_pid=$!
 display_known() {
   kill -0 "$xvfb_pid" 2>/dev/null || give_up "Xvfb ended before it opened a display" "$xvfb_log"
-  read -r number <"$folder/display" 2>/dev/null && [[ $number =~ ^[0-9]+$ ]]
+  read -r number 2>/dev/null <"$folder/display" && [[ $number =~ ^[0-9]+$ ]]
 }
 within 30 display_known || give_up "Xvfb opened no display within 30 seconds" "$xvfb_log"
 export DISPLAY=:$number

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Plays the real program on an X display the way a person does: mouse clicks at the controls'
-# places, taken from the window designs (twips / 15 = pixels from the window's client area), the
-# keyboard for the rank box, and select-all and copy to read the texts. It goes through the menu
-# with its introduction and help, the card viewer, a whole Cross with two complements and an
-# enlarged card, a married and a single Question game, and "Fin de Tirage". After every step it
-# checks the windows on screen (titles, sizes, places of their outer frames, all within the work
-# area), the texts (the cards they name, their headings), the enlarged pictures, and that no
-# reading file is lying about; at the end, that the program ended with status 0 and left no file
-# behind. It saves a screenshot of every screen.
+# Plays the real program on an X display the way a person does: mouse clicks on the controls,
+# which it finds by their accessible names, roles and descriptions through AT-SPI (controls.sh,
+# on an accessibility bus of its own), the keyboard for the rank box, and select-all and copy to
+# read the texts. It goes through the menu with its introduction and help, the card viewer, a
+# whole Cross with two complements and an enlarged card, a married and a single Question game,
+# and "Fin de Tirage". After every step it checks the windows on screen (titles, sizes against
+# the design table that the windows take theirs from, places of their outer frames, all within
+# the work area), the texts (the cards they name, their headings), the enlarged pictures, and
+# that no reading file is lying about; at the end, that the program ended with status 0 and left
+# no file behind. It saves a screenshot of every screen.
 #
 # Under a window manager, places are those of the outer frames, title bar and borders included,
 # and the game ends otherwise: every screen is closed once through the window manager, as with
@@ -19,11 +20,13 @@
 # folder to start the program in. CARDS_LIST is data/cards.txt; the card pictures are looked up
 # beside PROGRAM's knowledge base: in the working folder, else in PROGRAM's ../share/valpernoise.
 set -euo pipefail
+[ -n "${VP_ACCESSIBILITY_BUS:-}" ] ||
+  exec bash "$(dirname "$0")/on_accessibility_bus.sh" bash "$0" "$@"
 program=$1
 cards_list=$2
 screens=$3
 
-for tool in xdotool xclip import compare xwininfo xprop wmctrl; do
+for tool in xdotool xclip import compare identify xwininfo xprop wmctrl; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh)"; exit 1; }
 done
 
@@ -49,7 +52,7 @@ chmod 700 "$scratch/runtime"
 working_files_before=$(ls -A)
 
 TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_DATA_HOME=$scratch/data \
-  XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=xcb \
+  XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program" 2>"$scratch/stderr" &
 pid=$!
 cleanup() {
@@ -75,8 +78,8 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/within.sh"
-
-px() { echo $(((2 * $1 + 15) / 30)); }
+source "$(dirname "${BASH_SOURCE[0]}")/design.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/controls.sh"
 
 # --- Windows, found by their exact title among the program's visible windows.
 source "$(dirname "${BASH_SOURCE[0]}")/program_windows.sh"
@@ -128,12 +131,14 @@ expect_windows() {
   done
 }
 
-# The window titled $1 has the client size $2 x $3.
+# The window titled $1 has the client size that the design table gives the window named $2.
 expect_size() {
-  local id X Y WIDTH HEIGHT
+  local id X Y WIDTH HEIGHT width height
   id=$(window_id "$1") || fail "no window [$1]"
   client_area "$id"
-  [ "$WIDTH" -eq "$2" ] && [ "$HEIGHT" -eq "$3" ] || fail "[$1] is ${WIDTH}x$HEIGHT, expected $2x$3"
+  read -r width height < <(design_size "$2") || fail "no design size for $2"
+  [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
+    fail "[$1] is ${WIDTH}x$HEIGHT, expected ${width}x$height ($2)"
 }
 
 # The outer frame of the window titled $1 is $2, $3, $4 x $5 ("-" for any), once the window
@@ -169,18 +174,23 @@ close_by_window_manager() {
   wmctrl -i -c "$id"
 }
 
-# Clicks in the window titled $1 at $2, $3 pixels from its client area's corner.
-click_at() {
+# Clicks the control of the window titled $1 that locate.py finds with the options $2...
+click_control() {
   local id
   id=$(window_id "$1") || fail "no window [$1] to click in"
-  xdotool mousemove --window "$id" "$2" "$3" click 1
+  control_point "$@" || fail "no control ${*:2} shown in [$1]"
+  click_in_window "$id" "$POINT_X" "$POINT_Y"
 }
 
-# Clicks the middle of a control given in twips: title, left, top, width, height.
-click_button() { click_at "$1" "$(px $(($2 + $4 / 2)))" "$(px $(($3 + $5 / 2)))"; }
+# Clicks the button named $2 in the window titled $1.
+click_button() { click_control "$1" --role "push button" --name "$2"; }
 
-# Clicks the round mark of an option button given in twips: title, left, top, height.
-click_option() { click_at "$1" $(($(px "$2") + 7)) "$(px $(($3 + $4 / 2)))"; }
+# Clicks the option button named $2 in the window titled $1.
+click_option() {
+  local id
+  id=$(window_id "$1") || fail "no window [$1] to click in"
+  click_option_in "$id" "$2" "$1" || fail "no option [$2] shown in [$1]"
+}
 
 # Keys for the window titled $1, which gets the keyboard focus first.
 keys() {
@@ -191,16 +201,16 @@ keys() {
   xdotool key --clearmodifiers "$@"
 }
 
-# The whole text of the text box at $2, $3 in the window titled $1 (without a place: of the box
-# that has the focus), copied as a person copies it: a click in the text, Ctrl+A, Ctrl+C. Sets
-# $copied.
+# The whole text of the window titled $1, copied as a person copies it: a click in its text box
+# (with "click", the window's one text box; else the box that has the focus), Ctrl+A, Ctrl+C.
+# Sets $copied.
 clipboard_changed() {
   copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ "$copied" != "$placeholder" ]
 }
 copy_text() {
   placeholder="e2e-placeholder-$RANDOM$RANDOM"
   printf '%s' "$placeholder" | xclip -selection clipboard -i >/dev/null 2>&1
-  [ $# -lt 3 ] || click_at "$1" "$2" "$3"
+  [ "${2:-}" != click ] || click_control "$1" --role text
   keys "$1" ctrl+a ctrl+c
   within 100 clipboard_changed || fail "no text could be copied from [$1]"
   xdotool key --clearmodifiers ctrl+Home # lifts the selection again
@@ -245,22 +255,30 @@ screen_colour_in() {
   screen_colour $((X + $2)) $((Y + $3))
 }
 
-# The window titled $1 shows the picture of card $4 (its number) at its own size, its top left
-# corner at $2, $3 in the window.
+# The window titled $1 shows the picture of card $2 (its number) at its own size, in the middle
+# of its picture control that locate.py finds with the options $3...
 expect_picture() {
-  local id X Y WIDTH HEIGHT error
+  local id X Y WIDTH HEIGHT error card=$2 width height
   id=$(window_id "$1") || fail "no window [$1]"
   client_area "$id"
-  import -window root -crop "203x352+$((X + $2))+$((Y + $3))" +repage "$scratch/shown.png"
-  error=$(compare -metric RMSE "$scratch/shown.png" "$picture_dir/kvr$4.jpg" null: 2>&1 || true)
+  control_box "$1" --role image "${@:3}" || fail "no picture ${*:3} shown in [$1]"
+  read -r width height <<<"$(identify -format '%w %h' "$picture_dir/kvr$card.jpg")"
+  import -window root -crop "${width}x$height+$((X + CONTROL_X + (CONTROL_WIDTH - width) / 2))+$((
+    Y + CONTROL_Y + (CONTROL_HEIGHT - height) / 2))" +repage "$scratch/shown.png"
+  error=$(compare -metric RMSE "$scratch/shown.png" "$picture_dir/kvr$card.jpg" null: 2>&1 || true)
   error=${error##*(}
   error=${error%)*}
   awk -v e="$error" 'BEGIN { exit !(e < 0.05) }' ||
-    fail "[$1] does not show kvr$4.jpg (RMSE $error)"
+    fail "[$1] does not show kvr$card.jpg (RMSE $error)"
 }
 
-# The enlarged-card window shows card $1 in its Image1, 135 twips in from its corner.
-expect_enlarged_card() { expect_picture "$carte" "$(px 135)" "$(px 135)" "$1"; }
+# The accessible name of the face of card $1 (its number): "Lame 5 : La Santé".
+card_picture_name() { echo "Lame $((10#$1)) : ${card_name[$1]}"; }
+
+# The enlarged-card window shows card $1, and names it.
+expect_enlarged_card() { expect_picture "$carte" "$1" --name "$(card_picture_name "$1")"; }
+# Puts the enlarged card away with a click on it.
+put_card_away() { click_control "$carte" --role image; }
 
 # Reading files exist only inside one click: none in the working folder, none in the program's
 # temporary or runtime folder between two clicks.
@@ -275,61 +293,56 @@ menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
 reading_caption_default="Aide"
 carte="Cliquez sur le Dessin pour revenir au tirage"
 
-# Menu choices: Option1(i) in Frame1 (405, 2430), at (180, top) in the frame, 195 high.
-choose() {
-  local -A tops=([Introduction]=315 [Aide]=600 ["Les Cartes"]=885 ["La Croix"]=1185
-    ["Les Questions"]=1470 ["Fin de Tirage"]=1755)
-  click_option "$menu" $((405 + 180)) $((2430 + ${tops[$1]})) 195
-}
+# Chooses $1 in the menu.
+choose() { click_option "$menu" "$1"; }
 
 # ============================================================ The menu
 expect_windows "$menu"
-expect_size "$menu" 491 377
+expect_size "$menu" frmIntro
 expect_centred "$menu"
 screenshot menu
 
 choose Introduction
 expect_windows "$menu" "Introduction"
-expect_size "Introduction" 560 420
-copy_text "Introduction" 200 100
+expect_size "Introduction" TextWindow
+copy_text "Introduction" click
 [ -n "$copied" ] || fail "the introduction is empty"
 screenshot menu-introduction
 
 choose Aide
 expect_windows "$menu" "Aide"
-copy_text "Aide" 200 100
+copy_text "Aide" click
 [[ $copied == "AIDE DU JEU VALPERNOISE"* ]] || fail "the help text does not begin with its title"
 screenshot menu-aide
-click_at "Aide" 508 396 # its OK button, bottom right
+click_button "Aide" OK
 expect_windows "$menu"
 expect_no_reading_files
 
 # ============================================================ The card viewer
 viewer="Les Lames une par une.."
-# The general meaning of card $1 is in the viewer's Text1 and its picture in Image1.
+# The general meaning of card $1 is in the viewer's text, and its picture, named after it, beside.
 expect_viewer_card() {
-  copy_text "$viewer" $(($(px 3465) + 150)) $(($(px 270) + 150))
+  copy_text "$viewer" click
   [[ $copied == "Sens général de la lame : ${card_name[$1]} — "* ]] ||
     fail "the viewer does not show the meaning of card $1: ${copied:0:80}"
-  # Image1, with its one-pixel border.
-  expect_picture "$viewer" $(($(px 8235) + 1)) $(($(px 270) + 1)) "$1"
+  expect_picture "$viewer" "$1" --name "$(card_picture_name "$1")"
 }
 
 choose "Les Cartes"
 expect_windows "$viewer"
-expect_size "$viewer" 771 429
+expect_size "$viewer" frmdefil
 expect_viewer_card 01
 screenshot viewer-card01
-click_button "$viewer" 10260 5715 1095 330 # Suivante
+click_button "$viewer" Suivante
 expect_viewer_card 02
 screenshot viewer-card02
-click_button "$viewer" 8235 5715 1185 330 # Précédente
+click_button "$viewer" Précédente
 expect_viewer_card 01
-click_button "$viewer" 8235 5715 1185 330 # Précédente, round to the last card
+click_button "$viewer" Précédente # round to the last card
 expect_viewer_card 27
 screenshot viewer-card27
 expect_no_reading_files
-click_button "$viewer" 1305 5805 1050 330 # Retour
+click_button "$viewer" Retour
 expect_windows "$menu"
 
 # ============================================================ The Cross
@@ -341,35 +354,47 @@ rank_box="Lames complémentaires"
 
 choose "La Croix"
 expect_windows "$cross"
-expect_size "$cross" 504 574
+expect_size "$cross" frmCroix
 expect_outer_frame "$cross" "$WORK_X" "$WORK_Y" - -
 cross_right=$((OUTER_X + OUTER_WIDTH))
-# The rightmost of the Cross's cards and buttons: Image7 and Image10, 5670 + 1740 twips.
-cross_id=$(window_id "$cross")
-client_area "$cross_id"
-cards_right=$((X + $(px $((5670 + 1740)))))
 screenshot cross-opened
 
-# The reading window $1 lies beside the Cross: its outer frame's left edge 50 twips inside the
-# Cross's right edge, clear of the cards and buttons, its top at the top of the work area.
+# The reading window $1 lies clear of the Cross's shown cards and buttons, to their right.
+expect_clear_of_cross() {
+  local id X Y WIDTH HEIGHT controls right=0 left width
+  id=$(window_id "$cross") || fail "no window [$cross]"
+  client_area "$id"
+  within 50 locate "$cross" --role image || fail "no card shown in [$cross]"
+  controls=$located
+  within 50 locate "$cross" --role "push button" || fail "no button shown in [$cross]"
+  while read -r left _ width _; do
+    right=$((left + width > right ? left + width : right))
+  done <<<"$controls"$'\n'"$located"
+  outer_frame "$1" || fail "no window [$1]"
+  [ "$OUTER_X" -gt $((X + right)) ] || fail "[$1] lies over the Cross's cards"
+}
+
+# The reading window $1 lies beside the Cross: its outer frame's left edge inside the Cross's
+# right edge by the design's overlap, clear of the cards and buttons, its top at the top of the
+# work area.
 expect_beside_cross() {
-  expect_size "$1" 320 574
-  expect_outer_frame "$1" $((cross_right - $(px 50))) "$WORK_Y" - -
-  [ "$OUTER_X" -gt "$cards_right" ] || fail "[$1] lies over the Cross's cards"
+  expect_size "$1" frmAide
+  expect_outer_frame "$1" $((cross_right - $(design_pixels kReadingOverCross))) "$WORK_Y" - -
+  expect_clear_of_cross "$1"
 }
 
 drawn=()
 # add_drawn_card WINDOW WHAT: the reading in WINDOW must name one card, which joins the cards
 # drawn; they must all differ.
 add_drawn_card() {
-  copy_text "$1" 150 150
+  copy_text "$1" click
   mapfile -t named < <(cards_named "$copied")
   [ "${#named[@]}" -eq 1 ] || fail "the reading of $2 names ${#named[@]} cards: ${named[*]}"
   drawn+=("${named[0]}")
   expect_distinct "${drawn[@]}"
 }
 for n in 1 2 3 4 5; do
-  click_button "$cross" 5040 1530 825 330 # Tirage
+  click_button "$cross" Tirage
   caption=${cross_captions[n - 1]}
   expect_windows "$cross" "$caption"
   expect_beside_cross "$caption"
@@ -378,8 +403,8 @@ for n in 1 2 3 4 5; do
   screenshot "cross-tirage$n"
 done
 
-click_button "$cross" 5040 1530 1140 330 # Synthèse, where Tirage was
-copy_text "${cross_captions[4]}" 150 150
+click_button "$cross" Synthèse # where Tirage was
+copy_text "${cross_captions[4]}" click
 synthesis=$copied
 [ "$(cards_named "$synthesis")" = "$(printf '%s\n' "${drawn[@]}")" ] ||
   fail "the synthesis does not read the five cards in their order"
@@ -388,7 +413,7 @@ screenshot cross-synthese
 
 # Asks for the complement of the rank $2 in the rank box, which offers $1.
 complement() {
-  click_button "$cross" 5040 2205 1140 330 # Compléments
+  click_button "$cross" Compléments
   expect_windows "$cross" "$reading" "$rank_box"
   copy_text "$rank_box"
   [ "$copied" = "$1" ] || fail "the rank box offers [$copied], expected [$1]"
@@ -400,10 +425,11 @@ complement 1 3
 reading="Complément de la troisième Lame"
 expect_windows "$cross" "$reading"
 add_drawn_card "$reading" "the complement of rank 3"
+expect_clear_of_cross "$reading"
 screenshot cross-complement3
 
 # Rank 3 again is refused: the box comes back, its prompt saying so.
-click_button "$cross" 5040 2205 1140 330
+click_button "$cross" Compléments
 expect_windows "$cross" "$reading" "$rank_box"
 first_box=$(window_id "$rank_box")
 keys "$rank_box" ctrl+a 3 Return
@@ -414,26 +440,27 @@ keys "$rank_box" ctrl+a 5 Return
 reading="La Cinquième lame."
 expect_windows "$cross" "$reading"
 add_drawn_card "$reading" "the complement of rank 5"
+expect_clear_of_cross "$reading" # with the rightmost card, the complement of the fifth, shown
 expect_no_reading_files
 screenshot cross-complement5
 
-click_button "$cross" 5040 1530 1140 330 # Synthèse
-copy_text "$reading" 150 150
+click_button "$cross" Synthèse
+copy_text "$reading" click
 [ "$(cards_named "$copied")" = "$(printf '%s\n' "${drawn[@]}")" ] ||
   fail "the synthesis does not read the five cards and the two complements in their order"
 expect_line_count "$copied" "Complément à la troisième Lame." 1
 expect_line_count "$copied" "Complément à la cinquième lame. " 1
 
 # The centre card, enlarged, and put away.
-click_button "$cross" 1980 2880 1740 2805
+click_control "$cross" --role image --description "Croix, position 2"
 expect_windows "$cross" "$reading" "$carte"
-expect_size "$carte" 221 372
+expect_size "$carte" frmCarte
 expect_enlarged_card "${card_number[${drawn[1]}]}"
 screenshot cross-enlarged-card2
-click_at "$carte" 100 180
+put_card_away
 expect_windows "$cross" "$reading"
 
-click_button "$cross" 5040 1890 1140 285 # Retour
+click_button "$cross" Retour
 expect_windows "$menu"
 screenshot menu-after-cross
 
@@ -446,9 +473,8 @@ draw_headings=("Première Lame." "Deuxième Lame. " "La Troisième Lame. " "Quat
 upper_headings=("Complément Lame supérieures." "Complément Lames supérieures. ")
 lower_headings=("Complément Première Lame." "Complément Deuxième Lame. "
   "Complément Troisième Lame. " "Complément Quatrième Lame. " "Complément Cinquième Lame. ")
-declare -A sexes=([Masculin]=1260 [Féminin]=2295)
-declare -A marital=([Célibataire]=1080 [Marié]=2340)
-subjects=("Le Travail" "L'Amour" "La Santé" "Un Voyage" "Un procès" "La Maison" "Les enfants")
+sex_card="Questions, rangée du haut, position 1"
+marital_card="Questions, rangée du haut, position 3"
 
 # The reading window titled $1 covers the upper right quarter of the work area, frame included.
 expect_upper_right_quarter() {
@@ -463,21 +489,21 @@ expect_upper_right_quarter() {
 start_question() {
   choose "Les Questions"
   expect_windows "$setup"
-  expect_size "$setup" 223 337
+  expect_size "$setup" frmTypQ
   expect_centred "$setup"
-  click_option "$setup" "${sexes[$1]}" 585 240
-  local index
-  for index in "${!subjects[@]}"; do [ "${subjects[index]}" != "$2" ] || break; done
-  click_option "$setup" $((405 + 270)) $((900 + 450 + 270 * index)) 240
-  click_option "$setup" "${marital[$3]}" 3645 240
-  # Validation shows up when the three answers are in.
-  validation_shown() {
+  click_option "$setup" "$1"
+  click_option "$setup" "$2"
+  click_option "$setup" "$3"
+  # Validation shows up when the three answers are in, drawn over the dialog's background.
+  control_point "$setup" --role "push button" --name Validation ||
+    fail "Validation did not appear after the three answers"
+  validation_drawn() {
     local colour
-    colour=$(screen_colour_in "$setup" "$(px 1762)" "$(px 4125)") && [ "$colour" != "#8080FF" ]
+    colour=$(screen_colour_in "$setup" "$POINT_X" "$POINT_Y") && [ "$colour" != "#8080FF" ]
   }
-  within 100 validation_shown || fail "Validation did not appear after the three answers"
+  within 100 validation_drawn || fail "Validation is not drawn where it is shown"
   screenshot "question-$4-setup"
-  click_button "$setup" 1080 4005 1365 240 # Validation
+  click_button "$setup" Validation
   expect_windows "$quest"
   expect_outer_frame "$quest" "$WORK_X" "$WORK_Y" "$WORK_WIDTH" "$WORK_HEIGHT"
 }
@@ -491,30 +517,38 @@ question_game() {
 
   start_question "$sex" "$subject" "$status" "$name"
 
-  # Image3, the marital card, shows only for a married player.
-  local image3_colour
-  image3_colour=$(screen_colour_in "$quest" 600 100) || fail "no window [$quest]"
+  # Image3, the marital card, shows only for a married player: its place, taken from the married
+  # player's game, which comes first, shows the screen's background for a single player.
+  control_box "$quest" --role image --description "$sex_card" || fail "no sex card in [$quest]"
   if [ "$status" = Marié ]; then
-    [ "$image3_colour" != "#008000" ] || fail "the marital card is not shown"
+    control_point "$quest" --role image --description "$marital_card" ||
+      fail "the marital card is not shown"
+    marital_point=("$POINT_X" "$POINT_Y")
+    [ "$(screen_colour_in "$quest" "${marital_point[@]}")" != "#008000" ] ||
+      fail "the marital card is not drawn"
   else
-    [ "$image3_colour" = "#008000" ] || fail "a marital card is shown for a single player"
+    [ "${#marital_point[@]}" -eq 2 ] || fail "a single player's game played before a married one's"
+    ! locate "$quest" --role image --description "$marital_card" ||
+      fail "a marital card is shown for a single player"
+    [ "$(screen_colour_in "$quest" "${marital_point[@]}")" = "#008000" ] ||
+      fail "a marital card is drawn for a single player"
   fi
   screenshot "question-$name-opened"
 
   # The sex card, enlarged before any draw, over the reading window at its design text.
-  click_at "$quest" "$(px 3075)" "$(px 1745)" # left of the middle: Image9 lies over the right
+  click_control "$quest" --role image --description "$sex_card"
   expect_windows "$quest" "$reading_caption_default" "$carte"
   expect_enlarged_card "$(cut -d' ' -f1 <<<"$4")"
   expect_upper_right_quarter "$reading_caption_default"
-  click_at "$carte" 100 180
+  put_card_away
   expect_windows "$quest" "$reading_caption_default"
-  copy_text "$reading_caption_default" 200 200
+  copy_text "$reading_caption_default" click
   [ "$copied" = "Aides pour le Jeu Valpernoise." ] || fail "the reading window's design text is [$copied]"
 
-  click_button "$quest" 585 1800 1230 285 # Tirage
+  click_button "$quest" Tirage
   expect_windows "$quest" "$explanation"
   expect_upper_right_quarter "$explanation"
-  copy_text "$explanation" 200 200
+  copy_text "$explanation" click
   local draw_text=$copied heading
   for heading in "${draw_headings[@]}"; do expect_line_count "$draw_text" "$heading" 1; done
   mapfile -t named < <(cards_named "$draw_text")
@@ -524,8 +558,8 @@ question_game() {
   expect_no_reading_files
   screenshot "question-$name-tirage"
 
-  click_button "$quest" 585 2430 1230 285 # Compléments
-  copy_text "$explanation" 200 200
+  click_button "$quest" Compléments
+  copy_text "$explanation" click
   local complements=$copied
   expect_line_count "$complements" "${upper_headings[0]}" 1
   expect_line_count "$complements" "${upper_headings[1]}" $((${#upper[@]} - 1))
@@ -537,18 +571,19 @@ question_game() {
   expect_no_reading_files
   screenshot "question-$name-complements"
 
-  click_button "$quest" 585 2115 1230 285 # Synthèse
-  copy_text "$explanation" 200 200
+  click_button "$quest" Synthèse
+  copy_text "$explanation" click
   [ "$copied" = "$draw_text" ] || fail "Synthèse does not show the reading of the draw again"
   last_shown[$name]=${copied//$'\xc2\xa0'/ }
   screenshot "question-$name-synthese"
 
-  click_button "$quest" 585 2745 1230 330 # Fin
+  click_button "$quest" Fin
   expect_windows "$menu"
 }
 
 
 declare -A last_shown
+marital_point=()
 question_game Masculin "Le Travail" Marié "01 08 02" married
 question_game Féminin "Un procès" Célibataire "02 25" single
 
@@ -593,18 +628,18 @@ if [ -n "$window_manager" ]; then
 
   choose "La Croix"
   expect_windows "$cross"
-  click_button "$cross" 5040 1530 825 330 # Tirage
+  click_button "$cross" Tirage
   caption=${cross_captions[0]}
   expect_windows "$cross" "$caption"
   expect_beside_cross "$caption"
-  click_button "$cross" 1980 0 1740 2805 # the first card, enlarged
+  click_control "$cross" --role image --description "Croix, position 1" # enlarged
   expect_windows "$cross" "$caption" "$carte"
   screenshot closes-cross-enlarged-card
   close_by_window_manager "$carte"
   expect_windows "$cross" "$caption"
   close_by_window_manager "$caption"
   expect_windows "$cross"
-  click_button "$cross" 5040 1530 825 330 # Tirage: the reading window comes back
+  click_button "$cross" Tirage # the reading window comes back
   expect_windows "$cross" "${cross_captions[1]}"
   screenshot closes-cross-reading-reopened
   close_by_window_manager "$cross"
@@ -616,7 +651,7 @@ if [ -n "$window_manager" ]; then
   expect_windows "$menu"
 
   start_question Féminin "La Maison" Marié closes
-  click_button "$quest" 585 1800 1230 285 # Tirage
+  click_button "$quest" Tirage
   expect_windows "$quest" "$explanation"
   close_by_window_manager "$quest"
   expect_windows "$menu"
