@@ -62,8 +62,6 @@ class Table {
  public:
   explicit Table(const std::vector<testsupport::Paragraph>& meetingTexts = {})
       : lancement(testsupport::sequence(reverseDeal())), windows(lancement) {
-    lancement.KnowledgeBaseName = "kvr";
-    lancement.ReadingFileName = "texte.txt";
     std::vector<testsupport::Paragraph> paragraphs = testsupport::namedCardTexts();
     paragraphs.insert(paragraphs.end(), meetingTexts.begin(), meetingTexts.end());
     testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
@@ -176,7 +174,7 @@ void CrossScreenTest::openingState() {
     QVERIFY(t.image(k)->isVisible());
     QVERIFY(!t.image(k)->hasPicture());
   }
-  QCOMPARE(t.lancement.DeckNumbers[1], std::string("27"));  // the deck was dealt
+  QCOMPARE(t.lancement.DeckNumber(1), std::string("27"));  // the deck was dealt
 
   // The reading window waits, hidden, with its left edge 50 twips over the Cross's right edge.
   QVERIFY(t.windows.isReadingWindowLoaded());
@@ -433,9 +431,9 @@ void CrossScreenTest::fiveComplementsInTheOrderAsked() {
 
 void CrossScreenTest::drawModeKeepsPositions() {
   Table t;
-  t.lancement.DrawMode = 1;
+  t.lancement.SetDrawMode(1);
   const std::array<float, 11> held{0, 4, 0, 9, 12, 20, 0, 15, 0, 0, 0};
-  std::copy(held.begin(), held.end(), t.lancement.Positions.begin());
+  for (int k = 1; k <= 10; ++k) t.lancement.SetPosition(k, held[static_cast<std::size_t>(k)]);
   t.open();  // the deck in card order: slot n holds card n
 
   t.click("Command1");
@@ -467,7 +465,7 @@ void CrossScreenTest::drawModeKeepsPositions() {
   QCOMPARE(t.picture(7), t.cardFace(15));
   QCOMPARE(t.readingText(), shown(kCrLf + cardReading(15)));
 
-  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.Positions[k], held[k]);
+  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.PositionValue(k), held[k]);
 }
 
 QTEST_MAIN(CrossScreenTest)

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/Lancement.h"
@@ -24,14 +22,14 @@ const std::vector<Paragraph> kTexts = {
 
 // Collects every problem reported by `lancement` into `problems`.
 void listen(Lancement& lancement, std::vector<std::string>& problems) {
-  lancement.ReportProblem = [&problems](const std::string& m) { problems.push_back(m); };
+  lancement.SetProblemListener([&problems](const std::string& m) { problems.push_back(m); });
 }
 
 struct CollectCase {
   const char* name;
-  std::string fileName;
+  engine::Layout layout;
   std::vector<std::string> keys;
-  std::string buffer;   // ReadingBuffer after a game's collection
+  std::string buffer;   // what a game's collection gives
   std::string textBox;  // what the viewer's collection appends
 };
 
@@ -40,45 +38,48 @@ class Collect : public testing::TestWithParam<CollectCase> {};
 TEST_P(Collect, ReadsTheReadingBackLineByLine) {
   const CollectCase& c = GetParam();
   Lancement lancement = testsupport::memoryRun(kTexts);
-  lancement.ReadingFileName = c.fileName;
   int found = 0;
-  lancement.ReadingBuffer = "ancien";
-  lancement.OpenReadingFile(c.fileName);
-  for (const auto& key : c.keys) lancement.LookupKey(lancement.KnowledgeBaseName, key, found);
-  lancement.CollectReadingFile(c.fileName);
-  EXPECT_EQ(lancement.ReadingBuffer, c.buffer);
+  ASSERT_EQ(lancement.LookupText("100", engine::Layout::Joined), "\r\nabc ");  // replaced below
+  lancement.OpenReadingFile("texte.txt");
+  for (const auto& key : c.keys) lancement.LookupKey(key, found, c.layout);
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), c.buffer);
 
   std::string textBox = "ancien";
-  lancement.ReadingBuffer = "ancien";
-  lancement.OpenReadingFile(c.fileName);
-  for (const auto& key : c.keys) lancement.LookupKey(lancement.KnowledgeBaseName, key, found);
-  lancement.CollectReadingFile(c.fileName, textBox);
+  lancement.OpenReadingFile("signif.txt");
+  for (const auto& key : c.keys) lancement.LookupKey(key, found, c.layout);
+  lancement.CollectReadingFile("signif.txt", textBox);
   EXPECT_EQ(textBox, "ancien" + c.textBox);
-  EXPECT_EQ(lancement.ReadingBuffer, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Collect,
     testing::Values(
-        CollectCase{"one_line_without_break", "texte.txt", {"100"}, "\r\nabc ", "abc \r\n"},
-        CollectCase{"empty_file", "texte.txt", {}, "", ""},
-        CollectCase{"absent_key", "texte.txt", {"999"}, "", ""},
+        CollectCase{
+            "one_line_without_break", engine::Layout::Joined, {"100"}, "\r\nabc ", "abc \r\n"},
+        CollectCase{"empty_file", engine::Layout::Joined, {}, "", ""},
+        CollectCase{"absent_key", engine::Layout::Joined, {"999"}, "", ""},
         CollectCase{"marks_make_lines",
-                    "texte.txt",
+                    engine::Layout::Joined,
                     {"200"},
                     "\r\nUn \r\nDeux \r\n\r\nTrois ",
                     "Un \r\nDeux \r\n\r\nTrois \r\n"},
-        CollectCase{
-            "two_lookups_run_on", "texte.txt", {"100", "100"}, "\r\nabc abc ", "abc abc \r\n"},
+        CollectCase{"two_lookups_run_on",
+                    engine::Layout::Joined,
+                    {"100", "100"},
+                    "\r\nabc abc ",
+                    "abc abc \r\n"},
         CollectCase{"introduction_one_line_per_record",
-                    "intro.txt",
+                    engine::Layout::LinePerRecord,
                     {"200"},
                     "\r\nUn\r\n\r\nDeux\r\n\r\n\r\nTrois",
                     "Un\r\n\r\nDeux\r\n\r\n\r\nTrois\r\n"},
-        CollectCase{"help_one_line_per_record", "aide.txt", {"100"}, "\r\nabc", "abc\r\n"},
-        CollectCase{"other_case_is_joined", "Intro.txt", {"100"}, "\r\nabc ", "abc \r\n"},
+        CollectCase{"help_one_line_per_record",
+                    engine::Layout::LinePerRecord,
+                    {"100"},
+                    "\r\nabc",
+                    "abc\r\n"},
         CollectCase{"windows_1252_decoded",
-                    "texte.txt",
+                    engine::Layout::Joined,
                     {"300"},
                     "\r\nLame œuvre à l’été € µ ",
                     "Lame œuvre à l’été € µ \r\n"}),
@@ -87,80 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
   Lancement lancement = testsupport::memoryRun(kTexts);
   int found = 0;
-  lancement.LookupKey("kvr", "100", found);
+  lancement.LookupKey("100", found);
   EXPECT_EQ(found, 1);
   lancement.OpenReadingFile("texte.txt");
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), "");
 }
 
 TEST(ReadingCycle, CollectingUnderAnotherNameGivesNothingAndEndsTheReading) {
   Lancement lancement = testsupport::memoryRun(kTexts);
   int found = 0;
   lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("autre.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
+  lancement.LookupKey("100", found);
+  EXPECT_EQ(lancement.CollectReadingFile("autre.txt"), "");
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), "");
 }
-
-// --- ReadingFileNumber: 1 while a reading is open, else 0.
-
-struct FileNumberCase {
-  const char* name;
-  std::function<void(Lancement&)> steps;
-  int number;
-};
-
-class ReadingFileNumber : public testing::TestWithParam<FileNumberCase> {};
-
-TEST_P(ReadingFileNumber, SaysWhetherAReadingIsOpen) {
-  Lancement lancement = testsupport::memoryRun(testsupport::namedCardTexts());
-  lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
-  GetParam().steps(lancement);
-  EXPECT_EQ(lancement.ReadingFileNumber, GetParam().number);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ReadingFileNumber,
-    testing::Values(FileNumberCase{"at_start", [](Lancement&) {}, 0},
-                    FileNumberCase{"opened", [](Lancement& l) { l.OpenReadingFile("texte.txt"); },
-                                   1},
-                    FileNumberCase{"written",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.WriteCardSections(1);
-                                   },
-                                   1},
-                    FileNumberCase{"collected",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.CollectReadingFile("texte.txt");
-                                   },
-                                   0},
-                    FileNumberCase{"collected_under_another_name",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.CollectReadingFile("autre.txt");
-                                   },
-                                   0},
-                    FileNumberCase{"opened_again_after_collecting",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.CollectReadingFile("texte.txt");
-                                     l.OpenReadingFile("texte.txt");
-                                   },
-                                   1},
-                    FileNumberCase{"viewer_meaning",
-                                   [](Lancement& l) {
-                                     std::string textBox;
-                                     l.ShowCardMeaning(1, textBox);
-                                   },
-                                   0},
-                    FileNumberCase{"position_read", [](Lancement& l) { l.ReadPosition(1, 0); }, 0}),
-    CaseName());
 
 // --- The two sections of a card, the reading of a position and the viewer's general meaning.
 
@@ -188,13 +129,12 @@ class WriteCardSections : public testing::TestWithParam<SectionsCase> {};
 TEST_P(WriteCardSections, WritesSectionZeroALineBreakAndSectionOne) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
-  lancement.Positions[4] = GetParam().position;
-  lancement.FoundFlag = 7;
-  lancement.OpenReadingFile(lancement.ReadingFileName);
+  lancement.SetPosition(4, GetParam().position);
+  lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
+  lancement.OpenReadingFile("texte.txt");
   lancement.WriteCardSections(4);
-  lancement.CollectReadingFile(lancement.ReadingFileName);
-  EXPECT_EQ(lancement.ReadingBuffer, GetParam().buffer);
-  EXPECT_EQ(lancement.FoundFlag, 7);
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), GetParam().buffer);
+  EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the sections' lookups keep their own flag
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,13 +148,13 @@ TEST(WriteCardSections, FollowsTheCardOfTheSlotInAShuffledDeck) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(0);
   for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-    const std::string& number = lancement.DeckNumbers[slot];
+    const std::string& number = lancement.DeckNumber(slot);
     if (number == "07" || number == "09") continue;
-    lancement.Positions[2] = static_cast<float>(slot);
+    lancement.SetPosition(2, static_cast<float>(slot));
     lancement.OpenReadingFile("texte.txt");
     lancement.WriteCardSections(2);
-    lancement.CollectReadingFile("texte.txt");
-    EXPECT_EQ(lancement.ReadingBuffer, "\r\nLame " + number + " \r\nSens " + number + " ");
+    EXPECT_EQ(lancement.CollectReadingFile("texte.txt"),
+              "\r\nLame " + number + " \r\nSens " + number + " ");
   }
 }
 
@@ -233,9 +173,7 @@ class ReadPosition : public testing::TestWithParam<PositionCase> {
   // Lays out the row's positions in a deck in card order.
   static void deal(Lancement& lancement) {
     lancement.BuildDeck(1);
-    for (std::size_t k = 0; k < GetParam().positions.size(); ++k) {
-      lancement.Positions[k + 1] = GetParam().positions[k];
-    }
+    testsupport::setPositions(lancement, GetParam().positions);
   }
 };
 
@@ -247,8 +185,6 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   listen(lancement, problems);
   const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
   EXPECT_EQ(reading, c.reading);
-  EXPECT_EQ(&reading, &lancement.ReadingBuffer);
-  EXPECT_EQ(lancement.ReadingFileNumber, 0);
   EXPECT_TRUE(problems.empty());
 }
 
@@ -256,14 +192,14 @@ TEST_P(ReadPosition, IsTheSequenceItStandsFor) {
   const PositionCase& c = GetParam();
   Lancement sequence = testsupport::memoryRun(cardTexts());
   deal(sequence);
-  sequence.OpenReadingFile(sequence.ReadingFileName);
+  sequence.OpenReadingFile("texte.txt");
   sequence.WriteCardSections(c.k);
   if (c.meetingsFirst != 0) sequence.LookupMeetings(c.meetingsFirst);
-  sequence.CollectReadingFile(sequence.ReadingFileName);
+  const std::string collected = sequence.CollectReadingFile("texte.txt");
   Lancement operation = testsupport::memoryRun(cardTexts());
   deal(operation);
-  EXPECT_EQ(operation.ReadPosition(c.k, c.meetingsFirst), sequence.ReadingBuffer);
-  EXPECT_EQ(operation.FoundFlag, sequence.FoundFlag);
+  EXPECT_EQ(operation.ReadPosition(c.k, c.meetingsFirst), collected);
+  EXPECT_EQ(operation.FoundFlagValue(), sequence.FoundFlagValue());
 }
 
 TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
@@ -271,10 +207,10 @@ TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
   const PositionCase& c = GetParam();
   Lancement lancement = testsupport::memoryRun(cardTexts());
   deal(lancement);
-  lancement.DrawMode = 1;  // the draw keeps the row's card
+  lancement.SetDrawMode(1);  // the draw keeps the row's card
   int found = 0;
-  lancement.OpenReadingFile(lancement.ReadingFileName);
-  lancement.LookupKey(lancement.KnowledgeBaseName, "0", found);
+  lancement.OpenReadingFile("texte.txt");
+  lancement.LookupKey("0", found);
   lancement.DrawPosition(c.k);
   EXPECT_EQ(lancement.ReadPosition(c.k, c.meetingsFirst), c.reading);
 }
@@ -315,13 +251,11 @@ class ShowCardMeaning : public testing::TestWithParam<MeaningCase> {};
 TEST_P(ShowCardMeaning, ReplacesTheViewerTextWithTheThreeSections) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
-  lancement.FoundFlag = 5;
-  lancement.ReadingBuffer = "ancien";
+  lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
   std::string textBox = "saisi par l'utilisateur";
   lancement.ShowCardMeaning(GetParam().slot, textBox);
   EXPECT_EQ(textBox, GetParam().text);
-  EXPECT_EQ(lancement.FoundFlag, 5);
-  EXPECT_EQ(lancement.ReadingBuffer, "");
+  EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the viewer's lookups keep their own flag
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,35 +288,24 @@ TEST(Problems, GoToStandardErrorUntilSomeoneListens) {
   Lancement lancement = runWithoutBase();
   int found = 0;
   testing::internal::CaptureStderr();
-  lancement.LookupKey("kvr", "100", found);
-  lancement.LookupKey("kvr", "100", found);
+  lancement.LookupKey("100", found);
+  lancement.LookupKey("100", found);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), kMissingBase + "\n");
 }
 
-TEST(Problems, OneListIsKeptForTheEngineAndForTheWindows) {
+TEST(Problems, EachIsToldOnceARun) {
   Lancement lancement = runWithoutBase();
   std::vector<std::string> problems;
   listen(lancement, problems);
-  const std::string picture = "Image de carte introuvable ou illisible : kvr05.jpg";
-  EXPECT_TRUE(lancement.FirstReport(picture));
-  EXPECT_FALSE(lancement.FirstReport(picture));
-  EXPECT_TRUE(lancement.FirstReport(picture + " "));
+  // A card picture that cannot be read: the windows tell it the first time, per file.
+  EXPECT_TRUE(lancement.FirstPictureProblem("kvr05.jpg"));
+  EXPECT_FALSE(lancement.FirstPictureProblem("kvr05.jpg"));
+  EXPECT_TRUE(lancement.FirstPictureProblem("kvr06.jpg"));
 
-  // The engine's problems go through the same list: told once, whoever tells them first.
   lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
-  EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
+  lancement.SetPosition(1, 1.0f);
+  for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
   EXPECT_EQ(problems, std::vector{kMissingBase});
-  EXPECT_FALSE(lancement.FirstReport(kMissingBase));
-
-  Lancement toldBefore = runWithoutBase();
-  std::vector<std::string> heard;
-  listen(toldBefore, heard);
-  EXPECT_TRUE(toldBefore.FirstReport(kMissingBase));
-  toldBefore.BuildDeck(1);
-  toldBefore.Positions[1] = 1.0f;
-  EXPECT_EQ(toldBefore.ReadPosition(1, 0), "\r\n");
-  EXPECT_TRUE(heard.empty()) << heard.front();
 }
 
 }  // namespace

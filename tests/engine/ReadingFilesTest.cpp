@@ -42,18 +42,13 @@ class ReadingFiles : public testing::Test {
   }
 
   fs::path tmp() const { return dir_.path() / "tmp"; }
-  // One reading of the paragraph under `key` in "texte.txt": what ReadingBuffer receives.
-  static std::string readingOf(Lancement& lancement, const std::string& key,
-                               const std::string& baseName = "kvr") {
-    int found = 0;
-    lancement.OpenReadingFile("texte.txt");
-    lancement.LookupKey(baseName, key, found);
-    lancement.CollectReadingFile("texte.txt");
-    return lancement.ReadingBuffer;
+  // One reading of the paragraph under `key` in "texte.txt".
+  static std::string readingOf(Lancement& lancement, const std::string& key) {
+    return lancement.LookupText(key, engine::Layout::Joined);
   }
   // Collects every problem reported by `lancement`.
   void listen(Lancement& lancement) {
-    lancement.ReportProblem = [this](const std::string& m) { problems_.push_back(m); };
+    lancement.SetProblemListener([this](const std::string& m) { problems_.push_back(m); });
   }
 
   testsupport::ScratchDirectory dir_;
@@ -159,7 +154,7 @@ TEST_F(ReadingFiles, UserFilesOfTheSameNamesAreLeftAlone) {
   std::ofstream("signif.txt") << "à moi aussi";
   Lancement lancement;
   lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
+  lancement.SetPosition(1, 1.0f);
   lancement.ReadPosition(1, 0);
   std::string textBox;
   lancement.ShowCardMeaning(1, textBox);
@@ -200,9 +195,8 @@ TEST_F(ReadingFiles, NamesWithFoldersStayInThePrivateDirectory) {
   int found = 0;
   lancement.OpenReadingFile("../texte.txt");
   EXPECT_TRUE(fs::exists(lancement.ReadingDirectory() / "texte.txt"));
-  lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("../texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
+  lancement.LookupKey("100", found);
+  EXPECT_EQ(lancement.CollectReadingFile("../texte.txt"), "\r\nabc ");
   EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
 }
 
@@ -333,7 +327,7 @@ TEST_P(KnowledgeBaseProblem, IsReportedOnceAndTheReadingGoesOn) {
   Lancement lancement;
   listen(lancement);
   lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
+  lancement.SetPosition(1, 1.0f);
   for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
   ASSERT_EQ(problems_.size(), 1u);
   EXPECT_NE(problems_[0].find("« kvr.dir »"), std::string::npos) << problems_[0];
@@ -354,11 +348,10 @@ TEST_F(ReadingFiles, KnowledgeBaseIsLookedForInEachDataDirectory) {
   fs::rename("kvr.dir", "donnees/kvr.dir");
   Lancement lancement;
   listen(lancement);
-  lancement.DataDirectories = {"vide", "donnees"};
+  lancement.SetDataDirectories({"vide", "donnees"});
   EXPECT_EQ(lancement.DataFile("kvr.dir"), fs::path("donnees") / "kvr.dir");
   EXPECT_EQ(lancement.DataFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
-  // Trailing spaces of the name do not count.
-  EXPECT_EQ(readingOf(lancement, "100", "kvr   "), "\r\nabc ");
+  EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
   EXPECT_TRUE(problems_.empty());
 }
 

@@ -183,11 +183,11 @@ class Run {
     writeData(data(), fault);
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
-    lancement_->DataDirectories = {data()};
-    lancement_->ReportProblem = [this](const std::string& message) {
+    lancement_->SetDataDirectories({data()});
+    lancement_->SetProblemListener([this](const std::string& message) {
       reports.push_back(message);
       notices_->report(message);
-    };
+    });
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();
   }

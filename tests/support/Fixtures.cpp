@@ -69,6 +69,26 @@ engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
                            std::make_unique<engine::MemoryReadings>());
 }
 
+std::vector<std::string> deckNumbers(const engine::Lancement& lancement) {
+  std::vector<std::string> numbers;
+  for (int slot = 1; slot <= engine::kCardCount; ++slot)
+    numbers.push_back(lancement.DeckNumber(slot));
+  return numbers;
+}
+
+std::vector<float> positionValues(const engine::Lancement& lancement) {
+  std::vector<float> values;
+  for (int k = 1; k <= engine::kPositionCount; ++k) values.push_back(lancement.PositionValue(k));
+  return values;
+}
+
+void setPositions(engine::Lancement& lancement, const std::vector<float>& values) {
+  for (int k = 1; k <= engine::kPositionCount; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    lancement.SetPosition(k, i < values.size() ? values[i] : 0.0f);
+  }
+}
+
 std::vector<Paragraph> namedCardTexts() {
   std::vector<Paragraph> paragraphs;
   for (int card = 1; card <= engine::kCardCount; ++card) {

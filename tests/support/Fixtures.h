@@ -59,6 +59,13 @@ engine::OpenKnowledgeBase knowledgeBaseInMemory(std::string bytes,
 engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
                             std::unique_ptr<engine::RandomSource> random = seededRandom());
 
+// The card numbers of the run's deck, slots 1 to 27 in order.
+std::vector<std::string> deckNumbers(const engine::Lancement& lancement);
+// What positions 1 to 16 hold.
+std::vector<float> positionValues(const engine::Lancement& lancement);
+// Puts values[i] at position i + 1, and 0 at the positions past them.
+void setPositions(engine::Lancement& lancement, const std::vector<float>& values);
+
 // Texts that name their card, for every card NN from 01 to 27: section 0 "Lame NN", section 1
 // "Sens NN", section 2 "Conseil NN", each one record.
 std::vector<Paragraph> namedCardTexts();

@@ -190,12 +190,12 @@ class ViewerTest : public QObject {
 
   void deckInCardOrderAndDrawModeLeftAlone() {
     lancement_->BuildDeck(0);
-    lancement_->DrawMode = 0;
+    lancement_->SetDrawMode(0);
     openViewer();
     for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-      QCOMPARE(QString::fromStdString(lancement_->DeckNumbers[slot]), twoDigits(slot));
+      QCOMPARE(QString::fromStdString(lancement_->DeckNumber(slot)), twoDigits(slot));
     }
-    QCOMPARE(lancement_->DrawMode, 0);
+    QCOMPARE(lancement_->GetDrawMode(), 0);
   }
 
   void cardBackStaysThroughout() {

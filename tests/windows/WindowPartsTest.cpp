@@ -189,7 +189,7 @@ class WindowPartsTest : public QObject {
     std::filesystem::create_directory("share");
     testsupport::writeCardPictures(scratch.path() / "share", 4, 4);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
-    lancement.DataDirectories = {".", scratch.path() / "share"};
+    lancement.SetDataDirectories({".", scratch.path() / "share"});
     QCOMPARE(testsupport::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
