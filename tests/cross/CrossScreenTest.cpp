@@ -13,6 +13,7 @@
 #include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "cross/frmCroix.h"
+#include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
@@ -25,13 +26,10 @@ namespace {
 using testsupport::kCrLf;
 const std::string kNoMeetings = "Il n'y a pas de rencontres particulières.";
 
-std::string two(int card) {
-  return (card < 10 ? "0" : "") + std::to_string(card);
-}
-
 // A card's reading as the fixture's knowledge base gives it.
 std::string cardReading(int card) {
-  return kCrLf + "Lame " + two(card) + " " + kCrLf + "Sens " + two(card) + " ";
+  return kCrLf + "Lame " + engine::twoDigitNumber(card) + " " + kCrLf + "Sens " +
+         engine::twoDigitNumber(card) + " ";
 }
 
 // The meetings text that follows the last card of a run.
@@ -68,7 +66,7 @@ class Table {
     for (int card = 1; card <= engine::kCardCount; ++card) {
       QImage face(40, 70, QImage::Format_RGB32);
       face.fill(QColor::fromHsv(card * 13, 200, 220));
-      face.save(QString::fromStdString("kvr" + two(card) + ".jpg"), "JPG");
+      face.save(QString::fromStdString("kvr" + engine::twoDigitNumber(card) + ".jpg"), "JPG");
     }
   }
   ~Table() { delete screen; }
@@ -109,7 +107,8 @@ class Table {
   bool readingShown() { return windows.readingWindow().isVisible(); }
   QImage picture(int k) const { return image(k)->picture().toImage(); }
   QImage cardFace(int card) {
-    return windows::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
+    return windows::cardPicture(lancement, "kvr" + engine::twoDigitNumber(card) + ".jpg", 1)
+        .toImage();
   }
   // The visible ones among Command1 to Command4.
   QStringList visibleButtons() const {
@@ -233,7 +232,7 @@ void CrossScreenTest::draws() {
   std::string reading;
   for (int i = 1; i <= n; ++i) {
     t.click("Command1");
-    QCOMPARE(t.lancement.CardNumberAt(i), two(i));
+    QCOMPARE(t.lancement.CardNumberAt(i), engine::twoDigitNumber(i));
     reading = cardReading(i) + (i == 5 ? meetings(kNoMeetings) : "");
     synthesis = cross::extendSynthesis(i, synthesis, reading);
     QCOMPARE(t.screen->state().SynthesisText, synthesis);

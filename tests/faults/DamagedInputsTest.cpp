@@ -64,16 +64,12 @@ int spoiledCard(Fault fault) {
   }
 }
 
-std::string two(int card) {
-  return engine::twoDigitNumber(card);
-}
-
 // The knowledge base of the rows: the introduction, and for each card a one-record name, a
 // two-record meaning and a one-record advice that name the card.
 std::vector<testsupport::Paragraph> knowledge() {
   std::vector<testsupport::Paragraph> paragraphs{{"00000000000", {"Bienvenue au jeu."}}};
   for (int card = 1; card <= engine::kCardCount; ++card) {
-    const std::string n = two(card);
+    const std::string n = engine::twoDigitNumber(card);
     paragraphs.push_back({engine::CardKey(n, engine::kSectionName), {"Lame " + n}});
     paragraphs.push_back(
         {engine::CardKey(n, engine::kSectionMeaning), {"Sens " + n, "suite " + n}});
@@ -140,7 +136,7 @@ void writeData(const fs::path& data, Fault fault) {
   fs::create_directories(data);
   testsupport::writeCardPictures(data, 1, engine::kCardCount);
   if (const auto base = knowledgeBaseWith(fault)) testsupport::writeFile(data / "kvr.dir", *base);
-  const fs::path picture = data / ("kvr" + two(spoiledCard(fault)) + ".jpg");
+  const fs::path picture = data / ("kvr" + engine::twoDigitNumber(spoiledCard(fault)) + ".jpg");
   switch (fault) {
     case Fault::PictureMissing:
       fs::remove(picture);
@@ -239,7 +235,8 @@ int expectedFace(int card, Fault fault) {
 }
 
 QString withCard(const QString& text, int card) {
-  return QString(text).replace(QLatin1String("NN"), QString::fromStdString(two(card)));
+  return QString(text).replace(QLatin1String("NN"),
+                               QString::fromStdString(engine::twoDigitNumber(card)));
 }
 
 }  // namespace
@@ -381,7 +378,8 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     QVERIFY2(pictureLines.isEmpty(), qPrintable(pictureLines.join('\n')));
   } else {
     QCOMPARE(pictureLines.size(), 1);
-    QVERIFY(pictureLines.front().contains(QString::fromStdString("kvr" + two(spoiled) + ".jpg")));
+    QVERIFY(pictureLines.front().contains(
+        QString::fromStdString("kvr" + engine::twoDigitNumber(spoiled) + ".jpg")));
   }
 
   // Nothing left in the temporary directory once the program has ended.

@@ -12,13 +12,14 @@
 
 #include "SeededRandom.h"
 #include "engine/Lancement.h"
+#include "engine/LineBreaks.h"
 #include "engine/Random.h"
 #include "engine/RecordSource.h"
 
 namespace testsupport {
 
 // The line break of the knowledge base and of the readings.
-inline const std::string kCrLf = "\r\n";
+inline const std::string kCrLf(engine::kCrLf);
 
 // Returns the given values in turn, starting again after the last.
 class SequenceRandom : public engine::RandomSource {

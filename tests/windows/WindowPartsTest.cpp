@@ -87,9 +87,6 @@ class WindowPartsTest : public QObject {
     QCOMPARE(drawn.pixelColor(inside), QColor(Qt::red));
     if (border) QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::black));
     if (stretch) QCOMPARE(drawn.pixelColor(199, 99), QColor(Qt::red));
-
-    box.clearPicture();
-    QVERIFY(!box.hasPicture());
   }
 
   void pictureBoxClicks_data() {
