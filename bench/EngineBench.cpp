@@ -120,8 +120,8 @@ BENCHMARK(BM_CardReading);
 struct ShippedBench {
   ShippedBench() : lancement(testsupport::sequence({0.13f, 0.71f, 0.42f, 0.97f, 0.28f, 0.55f})) {
     lancement.SetDataDirectories({std::filesystem::path(VP_SHIPPED_KNOWLEDGE_BASE).parent_path()});
-    lancement.SetProblemListener([](const std::string& message) {
-      throw std::runtime_error(message);  // a benchmark of a broken base measures nothing
+    lancement.SetProblemListener([](const engine::Problem& problem) {
+      throw std::runtime_error(problem.subject);  // a benchmark of a broken base measures nothing
     });
     lancement.BuildDeck(0);
     for (int k = 1; k <= 5; ++k) lancement.DrawPosition(k);

@@ -22,9 +22,9 @@ class CardFaces {
   virtual std::filesystem::path PictureFile(std::string_view pictureName) const = 0;
   // The card in deck slot `slot` (1 to 27).
   virtual CardFace FaceOf(int slot) const = 0;
-  // True the first time in the run that the picture `file` cannot be read, false ever after: the
-  // caller tells it once.
-  virtual bool FirstPictureProblem(const std::filesystem::path& file) = 0;
+  // Reports that the picture `file` cannot be read, `why` as the picture reader says; the run
+  // tells it once.
+  virtual void PictureUnreadable(const std::filesystem::path& file, const std::string& why) = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/Lancement.h"
 
-#include <iostream>
-
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
@@ -26,25 +24,17 @@ void forEachLine(std::string_view text, F f) {
   }
 }
 
-std::string knowledgeBaseProblem(KnowledgeBaseStatus status, const std::string& name) {
-  const std::string file = "« " + name + " »";
+ProblemKind knowledgeBaseProblem(KnowledgeBaseStatus status) {
   switch (status) {
-    case KnowledgeBaseStatus::Ok:
-      break;
     case KnowledgeBaseStatus::Missing:
-      return "Le fichier " + file +
-             " est absent ou illisible : les textes des lames ne peuvent pas être affichés.";
+      return ProblemKind::KnowledgeBaseMissing;
     case KnowledgeBaseStatus::TooShort:
-      return "Le fichier " + file + " est vide ou trop court : il ne contient aucun texte.";
+      return ProblemKind::KnowledgeBaseTooShort;
+    case KnowledgeBaseStatus::Ok:
     case KnowledgeBaseStatus::Unreadable:
-      return "La lecture du fichier " + file + " a échoué : des textes peuvent manquer.";
+      break;
   }
-  return {};
-}
-
-std::string damagedKnowledgeBase(const std::string& name) {
-  return "Le fichier « " + name +
-         " » est endommagé : des textes peuvent manquer ou être incomplets.";
+  return ProblemKind::KnowledgeBaseUnreadable;
 }
 
 }  // namespace
@@ -54,9 +44,9 @@ Lancement::Lancement(std::unique_ptr<RandomSource> random, OpenKnowledgeBase ope
     : random_(random ? std::move(random) : makeEntropyRandom()),
       openKnowledgeBase_(openKnowledgeBase ? std::move(openKnowledgeBase)
                                            : OpenKnowledgeBase(openKnowledgeBaseFile)),
-      readings_(readings
-                    ? std::move(readings)
-                    : std::make_unique<ReadingFile>([this](const std::string& m) { Report(m); })) {}
+      readings_(readings ? std::move(readings)
+                         : std::make_unique<ReadingFile>([this](const Problem& p) { Report(p); })) {
+}
 
 Lancement::~Lancement() = default;
 
@@ -72,8 +62,8 @@ void Lancement::LookupKey(std::string_view key, int& found, Layout layout) {
   }
   readings_->write(text);
   if (result.found) found = 1;
-  if (result.status != KnowledgeBaseStatus::Ok) Report(knowledgeBaseProblem(result.status, name));
-  if (result.damaged) Report(damagedKnowledgeBase(name));
+  if (result.status != KnowledgeBaseStatus::Ok) Report({knowledgeBaseProblem(result.status), name});
+  if (result.damaged) Report({ProblemKind::KnowledgeBaseDamaged, name});
 }
 
 void Lancement::OpenReadingFile(const std::string& name) {
@@ -180,8 +170,8 @@ CardFace Lancement::FaceOf(int slot) const {
   return {DeckPicture(slot), std::stoi(number), CardName(number)};
 }
 
-bool Lancement::FirstPictureProblem(const std::filesystem::path& file) {
-  return FirstReport("picture " + file.string());
+void Lancement::PictureUnreadable(const std::filesystem::path& file, const std::string& why) {
+  Report({ProblemKind::CardPictureUnreadable, file.string(), why});
 }
 
 int Lancement::FoundFlagValue() const {
@@ -237,21 +227,16 @@ std::filesystem::path Lancement::ReadingDirectory() const {
   return readings_->directory();
 }
 
-void Lancement::SetProblemListener(std::function<void(const std::string&)> listener) {
+void Lancement::SetProblemListener(std::function<void(const Problem&)> listener) {
   problemListener_ = std::move(listener);
 }
 
-bool Lancement::FirstReport(const std::string& message) {
-  return reported_.insert(message).second;
+bool Lancement::FirstReport(const Problem& problem) {
+  return reported_.emplace(problem.kind, problem.subject).second;
 }
 
-void Lancement::Report(const std::string& message) {
-  if (!FirstReport(message)) return;
-  if (problemListener_) {
-    problemListener_(message);
-  } else {
-    std::cerr << message << '\n';
-  }
+void Lancement::Report(const Problem& problem) {
+  if (FirstReport(problem) && problemListener_) problemListener_(problem);
 }
 
 std::string Lancement::collect(const std::string& name) {

@@ -11,12 +11,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/CardFaces.h"
 #include "engine/GameRecord.h"
 #include "engine/GameRecorder.h"
 #include "engine/KnowledgeBase.h"
+#include "engine/Problem.h"
 #include "engine/Random.h"
 #include "engine/ReadingStore.h"
 #include "engine/RecordSource.h"
@@ -84,7 +86,7 @@ class Lancement : public CardFaces {
   // CardFaces: the deck's pictures and names for the windows.
   std::filesystem::path PictureFile(std::string_view pictureName) const override;
   CardFace FaceOf(int slot) const override;
-  bool FirstPictureProblem(const std::filesystem::path& file) override;
+  void PictureUnreadable(const std::filesystem::path& file, const std::string& why) override;
 
   // --- The steps every reading above is made of, in the run's private reading directory.
   // Texts are UTF-8 with CR LF line breaks.
@@ -130,17 +132,17 @@ class Lancement : public CardFaces {
   // Where the reading files of this run live (created on first use); empty when it could not
   // be made and readings are composed in memory instead.
   std::filesystem::path ReadingDirectory() const;
-  // Receives each problem the user should hear about (a missing or damaged knowledge base, no
-  // reading directory), once per kind of problem and run, as a French sentence. Problems go to
-  // standard error until it is set.
-  void SetProblemListener(std::function<void(const std::string&)> listener);
-  // Hands `message` to the listener (or standard error) the first time it comes up in the run.
-  void Report(const std::string& message);
+  // Receives each problem the player should hear about (a missing or damaged knowledge base, no
+  // reading directory, a journal fault), once per kind and subject in the run. Problems before it
+  // is set are not told.
+  void SetProblemListener(std::function<void(const Problem&)> listener);
+  // Hands `problem` to the listener the first time its kind and subject come up in the run.
+  void Report(const Problem& problem);
 
  private:
-  // True the first time `message` comes up in the run: one list for the engine's problems and
-  // the card pictures that cannot be read.
-  bool FirstReport(const std::string& message);
+  // True the first time the kind and subject of `problem` come up in the run: one list for the
+  // engine's problems, the journal's and the card pictures that cannot be read.
+  bool FirstReport(const Problem& problem);
   // Ends the open reading and gives back its bytes.
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.
@@ -164,8 +166,8 @@ class Lancement : public CardFaces {
   std::unique_ptr<ReadingStore> readings_;
   // The 27 card names, read at the first CardName.
   mutable std::optional<std::array<std::string, kCardCount + 1>> cardNames_;
-  std::function<void(const std::string&)> problemListener_;
-  std::set<std::string> reported_;
+  std::function<void(const Problem&)> problemListener_;
+  std::set<std::pair<ProblemKind, std::string>> reported_;
   GameRecorder recorder_;
 };
 

@@ -42,7 +42,7 @@ std::unique_ptr<engine::Lancement> makeRun() {
         return std::make_unique<engine::MemoryRecords>(currentBase);
       },
       std::make_unique<engine::MemoryReadings>());
-  lancement->SetProblemListener([](const std::string&) {});
+  lancement->SetProblemListener([](const engine::Problem&) {});
   lancement->BuildDeck(1);
   return lancement;
 }

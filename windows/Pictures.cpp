@@ -72,9 +72,7 @@ QPixmap cardPictureAt(engine::CardFaces& faces, const std::filesystem::path& fil
   const QPixmap picture = pictureForRatio(path, ratio, &error);
   if (!picture.isNull()) return picture;
 
-  const QString problem =
-      QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
-  if (faces.FirstPictureProblem(file)) qWarning().noquote() << problem;
+  faces.PictureUnreadable(file, error.toStdString());
   return placeholderFace(fileName, copyRatio(ratio));
 }
 

@@ -32,8 +32,8 @@ QPixmap medallion(qreal ratio);
 
 // The card picture `fileName` (for example "kvr05.jpg") found through the run's data
 // directories. When it is missing or unreadable: a plain face 203 x 352 pixels on the screen
-// showing the card's number, drawn for the screen's density, and one line on standard error
-// naming the file, the first time in the run (CardFaces::FirstPictureProblem).
+// showing the card's number, drawn for the screen's density, and the problem reported
+// (CardFaces::PictureUnreadable).
 QPixmap cardPicture(engine::CardFaces& faces, const std::string& fileName, qreal ratio);
 
 // Puts the card of deck slot `slot` (1 to 27) into `box`, named for screen readers after the

@@ -21,8 +21,8 @@ const std::vector<Paragraph> kTexts = {
 };
 
 // Collects every problem reported by `lancement` into `problems`.
-void listen(Lancement& lancement, std::vector<std::string>& problems) {
-  lancement.SetProblemListener([&problems](const std::string& m) { problems.push_back(m); });
+void listen(Lancement& lancement, std::vector<engine::Problem>& problems) {
+  lancement.SetProblemListener([&problems](const engine::Problem& p) { problems.push_back(p); });
 }
 
 struct CollectCase {
@@ -181,7 +181,7 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   const PositionCase& c = GetParam();
   Lancement lancement = testsupport::memoryRun(cardTexts());
   deal(lancement);
-  std::vector<std::string> problems;
+  std::vector<engine::Problem> problems;
   listen(lancement, problems);
   const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
   EXPECT_EQ(reading, c.reading);
@@ -272,9 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Problems, told once a run.
 
-const std::string kMissingBase =
-    "Le fichier « kvr.dir » est absent ou illisible : les textes des lames ne peuvent pas être "
-    "affichés.";
+const engine::Problem kMissingBase{engine::ProblemKind::KnowledgeBaseMissing, "kvr.dir"};
 
 // A run whose knowledge base cannot be opened.
 Lancement runWithoutBase() {
@@ -284,28 +282,35 @@ Lancement runWithoutBase() {
       std::make_unique<engine::MemoryReadings>());
 }
 
-TEST(Problems, GoToStandardErrorUntilSomeoneListens) {
+TEST(Problems, EachKindAndSubjectIsToldOnceARun) {
   Lancement lancement = runWithoutBase();
-  int found = 0;
-  testing::internal::CaptureStderr();
-  lancement.LookupKey("100", found);
-  lancement.LookupKey("100", found);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), kMissingBase + "\n");
-}
-
-TEST(Problems, EachIsToldOnceARun) {
-  Lancement lancement = runWithoutBase();
-  std::vector<std::string> problems;
+  std::vector<engine::Problem> problems;
   listen(lancement, problems);
-  // A card picture that cannot be read: the windows tell it the first time, per file.
-  EXPECT_TRUE(lancement.FirstPictureProblem("kvr05.jpg"));
-  EXPECT_FALSE(lancement.FirstPictureProblem("kvr05.jpg"));
-  EXPECT_TRUE(lancement.FirstPictureProblem("kvr06.jpg"));
+  // Card pictures that cannot be read, as the windows report them.
+  lancement.PictureUnreadable("kvr05.jpg", "vide");
+  lancement.PictureUnreadable("kvr05.jpg", "autre raison");
+  lancement.PictureUnreadable("kvr06.jpg", "vide");
 
   lancement.BuildDeck(1);
   lancement.SetPosition(1, 1.0f);
   for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
-  EXPECT_EQ(problems, std::vector{kMissingBase});
+  const std::vector<engine::Problem> told{
+      {engine::ProblemKind::CardPictureUnreadable, "kvr05.jpg", "vide"},
+      {engine::ProblemKind::CardPictureUnreadable, "kvr06.jpg", "vide"},
+      kMissingBase,
+  };
+  EXPECT_EQ(problems, told);
+}
+
+TEST(Problems, AreNotToldBeforeSomeoneListens) {
+  Lancement lancement = runWithoutBase();
+  lancement.BuildDeck(1);
+  lancement.SetPosition(1, 1.0f);
+  lancement.ReadPosition(1, 0);  // told to no one: it is not told again
+  std::vector<engine::Problem> problems;
+  listen(lancement, problems);
+  lancement.ReadPosition(1, 0);
+  EXPECT_TRUE(problems.empty());
 }
 
 }  // namespace

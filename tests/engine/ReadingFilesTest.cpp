@@ -48,12 +48,12 @@ class ReadingFiles : public testing::Test {
   }
   // Collects every problem reported by `lancement`.
   void listen(Lancement& lancement) {
-    lancement.SetProblemListener([this](const std::string& m) { problems_.push_back(m); });
+    lancement.SetProblemListener([this](const engine::Problem& p) { problems_.push_back(p); });
   }
 
   testsupport::ScratchDirectory dir_;
   testsupport::TmpDirOverride tmpDir_{tmp()};
-  std::vector<std::string> problems_;
+  std::vector<engine::Problem> problems_;
 };
 
 TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
@@ -85,7 +85,7 @@ TEST_F(ReadingFiles, EndOfRunRemovesAReadingLeftOpen) {
 }
 
 TEST_F(ReadingFiles, AReadingFileGivesBackEveryByteWritten) {
-  engine::ReadingFile file([this](const std::string& m) { problems_.push_back(m); });
+  engine::ReadingFile file([this](const engine::Problem& p) { problems_.push_back(p); });
   std::string bytes;
   for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
   bytes += "\r\n\r\nfin sans saut de ligne";
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoreCase{"private_directory",
                               [] {
                                 return std::make_unique<engine::ReadingFile>(
-                                    [](const std::string& m) { ADD_FAILURE() << m; });
+                                    [](const engine::Problem& p) { ADD_FAILURE() << p.subject; });
                               }}),
     CaseName());
 
@@ -175,8 +175,9 @@ TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
   lancement.ShowCardMeaning(1, textBox);
   EXPECT_EQ(textBox, "Sens général de la lame : \r\n");
   EXPECT_TRUE(lancement.ReadingDirectory().empty());
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find((tmp() / "absent").string()), std::string::npos) << problems_[0];
+  const std::vector<engine::Problem> told{
+      {engine::ProblemKind::ReadingFolderNotMade, (tmp() / "absent").string()}};
+  EXPECT_EQ(problems_, told);
   EXPECT_FALSE(fs::exists("texte.txt"));
 }
 
@@ -185,8 +186,9 @@ TEST_F(ReadingFiles, AFileThatCannotBeMadeIsComposedInMemory) {
   listen(lancement);
   fs::create_directory(lancement.ReadingDirectory() / "texte.txt");  // in the file's way
   for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find("« texte.txt »"), std::string::npos) << problems_[0];
+  const std::vector<engine::Problem> told{{engine::ProblemKind::ReadingFileNotMade, "texte.txt",
+                                           lancement.ReadingDirectory().string()}};
+  EXPECT_EQ(problems_, told);
   EXPECT_TRUE(fs::is_directory(lancement.ReadingDirectory() / "texte.txt"));
 }
 
@@ -315,7 +317,7 @@ struct ProblemCase {
   const char* name;
   std::string content;  // empty with `missing`
   bool missing;
-  const char* words;  // part of the sentence reported
+  engine::ProblemKind kind;  // of the problem reported
 };
 
 class KnowledgeBaseProblem : public ReadingFiles,
@@ -329,18 +331,18 @@ TEST_P(KnowledgeBaseProblem, IsReportedOnceAndTheReadingGoesOn) {
   lancement.BuildDeck(1);
   lancement.SetPosition(1, 1.0f);
   for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find("« kvr.dir »"), std::string::npos) << problems_[0];
-  EXPECT_NE(problems_[0].find(GetParam().words), std::string::npos) << problems_[0];
+  const std::vector<engine::Problem> told{{GetParam().kind, "kvr.dir"}};
+  EXPECT_EQ(problems_, told);
   EXPECT_EQ(fs::exists("kvr.dir"), !GetParam().missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, KnowledgeBaseProblem,
-                         testing::Values(ProblemCase{"missing", "", true, "absent ou illisible"},
-                                         ProblemCase{"empty", "", false, "vide ou trop court"},
-                                         ProblemCase{"shorter_than_a_record", std::string(86, 'x'),
-                                                     false, "vide ou trop court"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, KnowledgeBaseProblem,
+    testing::Values(ProblemCase{"missing", "", true, engine::ProblemKind::KnowledgeBaseMissing},
+                    ProblemCase{"empty", "", false, engine::ProblemKind::KnowledgeBaseTooShort},
+                    ProblemCase{"shorter_than_a_record", std::string(86, 'x'), false,
+                                engine::ProblemKind::KnowledgeBaseTooShort}),
+    CaseName());
 
 TEST_F(ReadingFiles, KnowledgeBaseIsLookedForInEachDataDirectory) {
   fs::create_directory("vide");

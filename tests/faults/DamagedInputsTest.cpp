@@ -21,6 +21,7 @@
 #include "Fixtures.h"
 #include "QtTestSupport.h"
 #include "app/ProblemNotices.h"
+#include "app/ProblemWording.h"
 #include "app/Program.h"
 #include "app/TextWindow.h"
 #include "app/frmIntro.h"
@@ -180,9 +181,12 @@ class Run {
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
     lancement_->SetDataDirectories({data()});
-    lancement_->SetProblemListener([this](const std::string& message) {
-      reports.push_back(message);
-      notices_->report(message);
+    lancement_->SetProblemListener([this](const engine::Problem& problem) {
+      // A card picture is told on standard error only; every other problem in a box.
+      if (problem.kind != engine::ProblemKind::CardPictureUnreadable) {
+        reports.push_back(app::problemSentence(problem).toStdString());
+      }
+      notices_->report(problem);
     });
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();

@@ -56,7 +56,7 @@ class Run {
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
     testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
     store = std::make_unique<journal::JournalStore>(
-        journal::defaultJournalFile(), [this](const std::string& m) { told.push_back(m); });
+        journal::defaultJournalFile(), [this](const engine::Problem& p) { told.push_back(p); });
     lancement.SetJournal(store.get());
     program = std::make_unique<app::Program>(lancement);
     program->windows().setJournalStore(store.get());
@@ -147,7 +147,7 @@ class Run {
   std::unique_ptr<journal::JournalStore> store;
   std::unique_ptr<app::Program> program;
   ScriptedRankAsker asker;
-  std::vector<std::string> told;
+  std::vector<engine::Problem> told;
   std::vector<ShownCard> cards;
   std::vector<ShownText> shown;
 };

@@ -89,6 +89,25 @@ void setPositions(engine::Lancement& lancement, const std::vector<float>& values
   }
 }
 
+ProblemLog::ProblemLog(engine::Lancement& lancement) : lancement_(lancement) {
+  lancement_.SetProblemListener(
+      [this](const engine::Problem& problem) { told.push_back(problem); });
+}
+
+ProblemLog::~ProblemLog() {
+  lancement_.SetProblemListener(nullptr);
+}
+
+std::vector<std::string> ProblemLog::unreadablePictures() const {
+  std::vector<std::string> names;
+  for (const engine::Problem& problem : told) {
+    if (problem.kind == engine::ProblemKind::CardPictureUnreadable) {
+      names.push_back(std::filesystem::path(problem.subject).filename().string());
+    }
+  }
+  return names;
+}
+
 std::vector<Paragraph> namedCardTexts() {
   std::vector<Paragraph> paragraphs;
   for (int card = 1; card <= engine::kCardCount; ++card) {

@@ -67,6 +67,23 @@ std::vector<float> positionValues(const engine::Lancement& lancement);
 // Puts values[i] at position i + 1, and 0 at the positions past them.
 void setPositions(engine::Lancement& lancement, const std::vector<float>& values);
 
+// Listens to the problems a run tells while it lives.
+class ProblemLog {
+ public:
+  explicit ProblemLog(engine::Lancement& lancement);
+  ~ProblemLog();  // the run tells no one any more
+  ProblemLog(const ProblemLog&) = delete;
+  ProblemLog& operator=(const ProblemLog&) = delete;
+
+  // The file names (without their folder) of the card pictures told unreadable, in turn.
+  std::vector<std::string> unreadablePictures() const;
+
+  std::vector<engine::Problem> told;
+
+ private:
+  engine::Lancement& lancement_;
+};
+
 // Texts that name their card, for every card NN from 01 to 27: section 0 "Lame NN", section 1
 // "Sens NN", section 2 "Conseil NN", each one record.
 std::vector<Paragraph> namedCardTexts();

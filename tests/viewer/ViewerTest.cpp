@@ -212,8 +212,9 @@ class ViewerTest : public QObject {
   void missingPictureShowsThePlaceholder() {
     std::filesystem::remove("kvr02.jpg");
     openViewer();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kvr02\\.jpg")));
+    const testsupport::ProblemLog problems(*lancement_);
     click("Command1");
+    QCOMPARE(problems.unreadablePictures(), std::vector<std::string>{"kvr02.jpg"});
     QCOMPARE(image1()->picture().size(), QSize(203, 352));
     QCOMPARE(text1()->toPlainText(), meaningOf(2));
   }

@@ -215,8 +215,9 @@ class SharedWindowsTest : public QObject {
   void missingPictureShowsThePlaceholder() {
     std::filesystem::remove("kvr25.jpg");
     lancement_->SetPosition(3, 25);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kvr25\\.jpg")));
+    const testsupport::ProblemLog problems(*lancement_);
     windows_->ShowEnlargedCard(3);
+    QCOMPARE(problems.unreadablePictures(), std::vector<std::string>{"kvr25.jpg"});
     windows::PictureBox* image1 = windows_->enlargedCardWindow()->Image1();
     QVERIFY(windows_->enlargedCardWindow()->isVisible());
     QCOMPARE(image1->picture().size(), QSize(203, 352));

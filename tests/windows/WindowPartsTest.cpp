@@ -190,7 +190,7 @@ class WindowPartsTest : public QObject {
     QCOMPARE(testsupport::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
-  // Each row names a file of its own: the warning is given once per file and run.
+  // Each row names a file of its own: the problem is told once per file and run.
   void cardPicturePlaceholder_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
@@ -209,8 +209,9 @@ class WindowPartsTest : public QObject {
       std::ofstream(fileName.toStdString(), std::ios::binary) << content.toStdString();
     }
     engine::Lancement lancement(testsupport::sequence({0.5f}));
+    const testsupport::ProblemLog problems(lancement);
+    const std::vector<std::string> toldOnce{fileName.toStdString()};
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(fileName)));
     const QPixmap face = windows::cardPicture(lancement, fileName.toStdString(), ratio);
     // Drawn for the screen's density, the size of a card on the screen.
     QCOMPARE(face.devicePixelRatio(), ratio);
@@ -225,8 +226,9 @@ class WindowPartsTest : public QObject {
     }
     QVERIFY2(marked, "the placeholder shows the card's number");
 
-    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(fileName)));
+    QCOMPARE(problems.unreadablePictures(), toldOnce);
     QCOMPARE(windows::cardPicture(lancement, fileName.toStdString(), 1).size(), QSize(203, 352));
+    QCOMPARE(problems.unreadablePictures(), toldOnce);
   }
 
   void showCardNamesThePicture() {
