@@ -223,10 +223,6 @@ std::filesystem::path Lancement::DataFile(std::string_view name) const {
   return DataDirectories.empty() ? std::filesystem::path(name) : DataDirectories.front() / name;
 }
 
-std::filesystem::path Lancement::ReadingDirectory() const {
-  return readings_->directory();
-}
-
 void Lancement::SetProblemListener(std::function<void(const Problem&)> listener) {
   problemListener_ = std::move(listener);
 }

@@ -129,9 +129,6 @@ class Lancement : public CardFaces {
   void SetDataDirectories(std::vector<std::filesystem::path> directories);
   // The first existing `name` in the data folders, else `name` in the first of them.
   std::filesystem::path DataFile(std::string_view name) const;
-  // Where the reading files of this run live (created on first use); empty when it could not
-  // be made and readings are composed in memory instead.
-  std::filesystem::path ReadingDirectory() const;
   // Receives each problem the player should hear about (a missing or damaged knowledge base, no
   // reading directory, a journal fault), once per kind and subject in the run. Problems before it
   // is set are not told.

@@ -167,8 +167,9 @@ class MenuTest : public QObject {
     QVERIFY(open->Option1(index)->isChecked());
     QCOMPARE(run_->program->gameScreen(), nullptr);
     QCOMPARE(run_->lancement.FoundFlagValue(), 1);
+    QVERIFY(!run_->readings.privateDirectory().empty());  // the text was read through it
+    QCOMPARE(run_->readings.files(), std::size_t{0});
     for (const char* name : {"intro.txt", "aide.txt"}) {
-      QVERIFY(!std::filesystem::exists(run_->lancement.ReadingDirectory() / name));
       QVERIFY(!std::filesystem::exists(run_->scratch.path() / name));
     }
 

@@ -36,12 +36,11 @@ std::size_t filesIn(const fs::path& folder) {
 // folder, so that the run's private reading directory is made where it can be watched.
 class ReadingFiles : public testing::Test {
  protected:
-  ReadingFiles() {
-    fs::create_directory(tmp());
-    testsupport::writeKnowledgeBase("kvr.dir", kTexts);
-  }
+  ReadingFiles() { testsupport::writeKnowledgeBase("kvr.dir", kTexts); }
 
-  fs::path tmp() const { return dir_.path() / "tmp"; }
+  fs::path tmp() const { return readings_.path(); }
+  // The run's private reading directory in tmp(), or empty before the run made it.
+  fs::path privateDir() const { return readings_.privateDirectory(); }
   // One reading of the paragraph under `key` in "texte.txt".
   static std::string readingOf(Lancement& lancement, const std::string& key) {
     return lancement.LookupText(key, engine::Layout::Joined);
@@ -52,7 +51,7 @@ class ReadingFiles : public testing::Test {
   }
 
   testsupport::ScratchDirectory dir_;
-  testsupport::TmpDirOverride tmpDir_{tmp()};
+  testsupport::ReadingFolder readings_{dir_.path() / "tmp"};
   std::vector<engine::Problem> problems_;
 };
 
@@ -61,7 +60,7 @@ TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
   {
     Lancement lancement;
     lancement.OpenReadingFile("texte.txt");
-    privateDir = lancement.ReadingDirectory();
+    privateDir = this->privateDir();
     ASSERT_FALSE(privateDir.empty());
     EXPECT_EQ(privateDir.parent_path(), tmp());
     EXPECT_EQ(fs::status(privateDir).permissions(), fs::perms::owner_all);
@@ -160,7 +159,7 @@ TEST_F(ReadingFiles, UserFilesOfTheSameNamesAreLeftAlone) {
   lancement.ShowCardMeaning(1, textBox);
   EXPECT_EQ(readFile("texte.txt"), "à moi");
   EXPECT_EQ(readFile("signif.txt"), "à moi aussi");
-  EXPECT_EQ(filesIn(lancement.ReadingDirectory()), 0u);
+  EXPECT_EQ(filesIn(privateDir()), 0u);
 }
 
 TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
@@ -174,7 +173,7 @@ TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
   lancement.BuildDeck(1);
   lancement.ShowCardMeaning(1, textBox);
   EXPECT_EQ(textBox, "Sens général de la lame : \r\n");
-  EXPECT_TRUE(lancement.ReadingDirectory().empty());
+  EXPECT_EQ(filesIn(tmp()), 0u);  // no private directory
   const std::vector<engine::Problem> told{
       {engine::ProblemKind::ReadingFolderNotMade, (tmp() / "absent").string()}};
   EXPECT_EQ(problems_, told);
@@ -184,19 +183,20 @@ TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
 TEST_F(ReadingFiles, AFileThatCannotBeMadeIsComposedInMemory) {
   Lancement lancement;
   listen(lancement);
-  fs::create_directory(lancement.ReadingDirectory() / "texte.txt");  // in the file's way
+  EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");  // the private directory is made
+  fs::create_directory(privateDir() / "texte.txt");    // in the file's way
   for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-  const std::vector<engine::Problem> told{{engine::ProblemKind::ReadingFileNotMade, "texte.txt",
-                                           lancement.ReadingDirectory().string()}};
+  const std::vector<engine::Problem> told{
+      {engine::ProblemKind::ReadingFileNotMade, "texte.txt", privateDir().string()}};
   EXPECT_EQ(problems_, told);
-  EXPECT_TRUE(fs::is_directory(lancement.ReadingDirectory() / "texte.txt"));
+  EXPECT_TRUE(fs::is_directory(privateDir() / "texte.txt"));
 }
 
 TEST_F(ReadingFiles, NamesWithFoldersStayInThePrivateDirectory) {
   Lancement lancement;
   int found = 0;
   lancement.OpenReadingFile("../texte.txt");
-  EXPECT_TRUE(fs::exists(lancement.ReadingDirectory() / "texte.txt"));
+  EXPECT_TRUE(fs::exists(privateDir() / "texte.txt"));
   lancement.LookupKey("100", found);
   EXPECT_EQ(lancement.CollectReadingFile("../texte.txt"), "\r\nabc ");
   EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
@@ -210,8 +210,9 @@ TEST_F(ReadingFiles, PrivateDirectoryGoesInTheRuntimeFolder) {
   {
     Lancement lancement;
     EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-    privateDir = lancement.ReadingDirectory();
-    EXPECT_EQ(privateDir.parent_path(), runtime);
+    ASSERT_EQ(filesIn(runtime), 1u);
+    privateDir = fs::directory_iterator(runtime)->path();
+    EXPECT_TRUE(fs::is_directory(privateDir));
     EXPECT_EQ(filesIn(tmp()), 0u);
   }
   EXPECT_FALSE(fs::exists(privateDir));

@@ -159,6 +159,24 @@ EnvironmentVariable::~EnvironmentVariable() {
 TmpDirOverride::TmpDirOverride(const std::filesystem::path& folder)
     : tmpDir_("TMPDIR", folder.c_str()) {}
 
+ReadingFolder::ReadingFolder(const std::filesystem::path& folder)
+    : folder_((std::filesystem::create_directories(folder), folder)), override_(folder) {}
+
+std::filesystem::path ReadingFolder::privateDirectory() const {
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    if (entry.is_directory()) return entry.path();
+  }
+  return {};
+}
+
+std::size_t ReadingFolder::files() const {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+    if (!entry.is_directory()) ++count;
+  }
+  return count;
+}
+
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -127,6 +127,23 @@ class TmpDirOverride {
   EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
 };
 
+// A folder, made on the spot, where the runs started while the object lives make their private
+// reading directories (TMPDIR points at it, the runtime folder is unset).
+class ReadingFolder {
+ public:
+  explicit ReadingFolder(const std::filesystem::path& folder);
+
+  const std::filesystem::path& path() const { return folder_; }
+  // The private directory a run made in it, or empty when none was made.
+  std::filesystem::path privateDirectory() const;
+  // How many files lie under it, in any folder.
+  std::size_t files() const;
+
+ private:
+  std::filesystem::path folder_;
+  TmpDirOverride override_;
+};
+
 // The bytes of `file`; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
 // Replaces the content of `file` with `bytes`; throws when it cannot.
