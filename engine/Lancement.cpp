@@ -227,12 +227,10 @@ void Lancement::SetProblemListener(std::function<void(const Problem&)> listener)
   problemListener_ = std::move(listener);
 }
 
-bool Lancement::FirstReport(const Problem& problem) {
-  return reported_.emplace(problem.kind, problem.subject).second;
-}
-
 void Lancement::Report(const Problem& problem) {
-  if (FirstReport(problem) && problemListener_) problemListener_(problem);
+  // One list for the engine's problems, the journal's and the card pictures that cannot be read.
+  const bool first = reported_.emplace(problem.kind, problem.subject).second;
+  if (first && problemListener_) problemListener_(problem);
 }
 
 std::string Lancement::collect(const std::string& name) {

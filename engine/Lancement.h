@@ -137,9 +137,6 @@ class Lancement : public CardFaces {
   void Report(const Problem& problem);
 
  private:
-  // True the first time the kind and subject of `problem` come up in the run: one list for the
-  // engine's problems, the journal's and the card pictures that cannot be read.
-  bool FirstReport(const Problem& problem);
   // Ends the open reading and gives back its bytes.
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.
