@@ -88,8 +88,8 @@ class Lancement : public CardFaces {
   CardFace FaceOf(int slot) const override;
   void PictureUnreadable(const std::filesystem::path& file, const std::string& why) override;
 
-  // --- The steps every reading above is made of, in the run's private reading directory.
-  // Texts are UTF-8 with CR LF line breaks.
+  // --- The reading-file cycle that the operations above run in the run's private reading
+  // directory, open to the engine's tests and benchmarks; texts are UTF-8 with CR LF line breaks.
 
   // Opens `name` for writing, emptying it. A reading file still open is released first.
   void OpenReadingFile(const std::string& name);
@@ -102,10 +102,6 @@ class Lancement : public CardFaces {
   // The viewer's form: appends every line followed by CR LF to `textBox` and empties the
   // reading kept by the other form.
   void CollectReadingFile(const std::string& name, std::string& textBox);
-  // Section 0 of the card at position k, a line break, section 1.
-  void WriteCardSections(int k);
-  // The meetings of positions first to first + 4; each of their lookups sets the found flag.
-  void LookupMeetings(int first);
   // The found flag of the last lookup of the meetings or of LookupText: 1 found, 0 not.
   int FoundFlagValue() const;
 
@@ -137,6 +133,10 @@ class Lancement : public CardFaces {
   void Report(const Problem& problem);
 
  private:
+  // Section 0 of the card at position k, a line break, section 1.
+  void WriteCardSections(int k);
+  // The meetings of positions first to first + 4; each of their lookups sets the found flag.
+  void LookupMeetings(int first);
   // Ends the open reading and gives back its bytes.
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.

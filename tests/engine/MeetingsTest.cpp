@@ -127,10 +127,7 @@ TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
   // Positions 6 to 10 hold cards 01 to 05, the Cross's complements; 11 holds a stranger.
   for (int k = 6; k <= 10; ++k) lancement.SetPosition(k, static_cast<float>(k - 5));
   lancement.SetPosition(11, 9.0f);
-  lancement.OpenReadingFile("texte.txt");
-  lancement.WriteCardSections(10);
-  lancement.LookupMeetings(6);
-  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"),
+  EXPECT_EQ(lancement.ReadPosition(10, 6),
             "\r\nLame 05 \r\nSens 05 \r\nSignification de rencontres de "
             "lames :\r\nPaire34 é ");
   EXPECT_EQ(lancement.FoundFlagValue(), 0);  // the last lookup, pair 04 05, found nothing
@@ -144,10 +141,9 @@ TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
   std::vector<float> positions(engine::kPositionCount, 14.0f);
   positions.back() = 15.0f;
   testsupport::setPositions(lancement, positions);
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupMeetings(13);  // positions 13 to 17: 17 does not exist
-  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"),
-            "\r\n\r\nSignification de rencontres de lames :\r\nPaire ");
+  // Positions 13 to 17: 17 does not exist. Card 14 has no sections: a line break alone.
+  EXPECT_EQ(lancement.ReadPosition(13, 13),
+            "\r\n\r\n\r\nSignification de rencontres de lames :\r\nPaire ");
 }
 
 }  // namespace

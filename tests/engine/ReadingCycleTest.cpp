@@ -131,9 +131,7 @@ TEST_P(WriteCardSections, WritesSectionZeroALineBreakAndSectionOne) {
   lancement.BuildDeck(1);
   lancement.SetPosition(4, GetParam().position);
   lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
-  lancement.OpenReadingFile("texte.txt");
-  lancement.WriteCardSections(4);
-  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), GetParam().buffer);
+  EXPECT_EQ(lancement.ReadPosition(4, 0), GetParam().buffer);
   EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the sections' lookups keep their own flag
 }
 
@@ -151,10 +149,7 @@ TEST(WriteCardSections, FollowsTheCardOfTheSlotInAShuffledDeck) {
     const std::string& number = lancement.DeckNumber(slot);
     if (number == "07" || number == "09") continue;
     lancement.SetPosition(2, static_cast<float>(slot));
-    lancement.OpenReadingFile("texte.txt");
-    lancement.WriteCardSections(2);
-    EXPECT_EQ(lancement.CollectReadingFile("texte.txt"),
-              "\r\nLame " + number + " \r\nSens " + number + " ");
+    EXPECT_EQ(lancement.ReadPosition(2, 0), "\r\nLame " + number + " \r\nSens " + number + " ");
   }
 }
 
@@ -186,20 +181,6 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
   EXPECT_EQ(reading, c.reading);
   EXPECT_TRUE(problems.empty());
-}
-
-TEST_P(ReadPosition, IsTheSequenceItStandsFor) {
-  const PositionCase& c = GetParam();
-  Lancement sequence = testsupport::memoryRun(cardTexts());
-  deal(sequence);
-  sequence.OpenReadingFile("texte.txt");
-  sequence.WriteCardSections(c.k);
-  if (c.meetingsFirst != 0) sequence.LookupMeetings(c.meetingsFirst);
-  const std::string collected = sequence.CollectReadingFile("texte.txt");
-  Lancement operation = testsupport::memoryRun(cardTexts());
-  deal(operation);
-  EXPECT_EQ(operation.ReadPosition(c.k, c.meetingsFirst), collected);
-  EXPECT_EQ(operation.FoundFlagValue(), sequence.FoundFlagValue());
 }
 
 TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
