@@ -1,11 +1,13 @@
 #pragma once
-// Tells the user about a problem (a missing knowledge base...) in a warning box that does not
-// wait for an answer, and on standard error.
+// Tells the player about a problem (a missing knowledge base...) in its French words, in a
+// warning box that does not wait for an answer, and on standard error.
 
 #include <QMessageBox>
 #include <QPointer>
 #include <string>
 #include <vector>
+
+#include "engine/Problem.h"
 
 namespace app {
 
@@ -16,7 +18,7 @@ class ProblemNotices {
   ProblemNotices(const ProblemNotices&) = delete;
   ProblemNotices& operator=(const ProblemNotices&) = delete;
 
-  void report(const std::string& message);
+  void report(const engine::Problem& problem);
 
  private:
   std::vector<QPointer<QMessageBox>> boxes_;

@@ -20,8 +20,6 @@ Program::~Program() {
 }
 
 void Program::StartUp() {
-  lancement_.KnowledgeBaseName = "kvr";
-  lancement_.ReadingFileName = "texte.txt";
   openMenu();
 }
 

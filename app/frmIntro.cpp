@@ -140,10 +140,10 @@ void frmIntro::Load() {
 void frmIntro::choose(int index) {
   switch (index) {
     case kIntroduction:
-      showLookedUpText("intro.txt", engine::kIntroductionKey, QStringLiteral("Introduction"));
+      showLookedUpText(engine::kIntroductionKey, QStringLiteral("Introduction"));
       return;
     case kHelp:
-      showLookedUpText("aide.txt", engine::kHelpKey, QStringLiteral("Aide"));
+      showLookedUpText(engine::kHelpKey, QStringLiteral("Aide"));
       return;
   }
   closeTextWindow();
@@ -163,17 +163,10 @@ void frmIntro::choose(int index) {
   }
 }
 
-void frmIntro::showLookedUpText(const std::string& fileName, std::string_view key,
-                                const QString& title) {
-  // Under these two reading file names the lookup puts every record on a line of its own.
-  lancement_.ReadingFileName = fileName;
-  lancement_.OpenReadingFile(lancement_.ReadingFileName);
-  lancement_.LookupKey(lancement_.KnowledgeBaseName, std::string(key), lancement_.FoundFlag);
-  lancement_.CollectReadingFile(lancement_.ReadingFileName);
-  lancement_.ReadingFileName = "texte.txt";
-
-  // The collected text begins with a line break before its first line.
-  QString text = windows::displayText(lancement_.ReadingBuffer);
+void frmIntro::showLookedUpText(std::string_view key, const QString& title) {
+  // The introduction and the help show each record of their text on a line of its own; the
+  // text begins with a line break before its first line.
+  QString text = windows::displayText(lancement_.LookupText(key, engine::Layout::Paragraphs));
   if (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
 
   closeTextWindow();

@@ -54,7 +54,7 @@ class frmIntro : public QWidget {
   void buildChoices();
   void buildFooter();
   void choose(int index);
-  void showLookedUpText(const std::string& fileName, std::string_view key, const QString& title);
+  void showLookedUpText(std::string_view key, const QString& title);
   void closeTextWindow();
 
   engine::Lancement& lancement_;

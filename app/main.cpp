@@ -39,13 +39,14 @@ int main(int argc, char* argv[]) {
   // Data files are looked up in the working directory, then beside the installed program.
   const std::filesystem::path programDirectory =
       QCoreApplication::applicationDirPath().toStdString();
-  lancement.DataDirectories = {".", (programDirectory / VP_DATA_FROM_BIN).lexically_normal()};
-  lancement.ReportProblem = [&notices](const std::string& message) { notices.report(message); };
+  lancement.SetDataDirectories({".", (programDirectory / VP_DATA_FROM_BIN).lexically_normal()});
+  lancement.SetProblemListener(
+      [&notices](const engine::Problem& problem) { notices.report(problem); });
   // The games played are kept in the player's data folder; a fault is told once and the games go
   // on without it.
   journal::JournalStore journal(
       journal::defaultJournalFile(),
-      [&lancement](const std::string& message) { lancement.Report(message); });
+      [&lancement](const engine::Problem& problem) { lancement.Report(problem); });
   lancement.SetJournal(&journal);
 
   app::ExitWhenShown::installIfAsked();

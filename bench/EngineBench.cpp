@@ -62,8 +62,10 @@ struct Bench {
 };
 
 // Open, the fifth position's two sections, the meetings of positions 1 to 5, collect and delete.
-void readFifthCard(engine::Lancement& lancement) {
-  benchmark::DoNotOptimize(lancement.ReadPosition(5, 1).data());
+const std::string& readFifthCard(engine::Lancement& lancement) {
+  const std::string& reading = lancement.ReadPosition(5, 1);
+  benchmark::DoNotOptimize(reading.data());
+  return reading;
 }
 
 void lookUp(benchmark::State& state, const std::vector<std::string>& keys) {
@@ -73,7 +75,7 @@ void lookUp(benchmark::State& state, const std::vector<std::string>& keys) {
   std::size_t i = 0;
   int found = 0;
   for (auto _ : state) {
-    lancement.LookupKey(lancement.KnowledgeBaseName, keys[i++ % keys.size()], found);
+    lancement.LookupKey(keys[i++ % keys.size()], found);
     if (i % 4096 == 0) {  // keep the reading file small
       state.PauseTiming();
       lancement.OpenReadingFile("texte.txt");
@@ -106,8 +108,9 @@ BENCHMARK(BM_LookupKeyAbsent);
 void BM_CardReading(benchmark::State& state) {
   Bench bench;
   auto& lancement = bench.lancement;
-  for (auto _ : state) readFifthCard(lancement);
-  state.counters["bytes"] = static_cast<double>(lancement.ReadingBuffer.size());
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = readFifthCard(lancement).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_CardReading);
 
@@ -116,10 +119,10 @@ BENCHMARK(BM_CardReading);
 // A run's shared state reading the shipped base, with five cards drawn in a fixed order.
 struct ShippedBench {
   ShippedBench() : lancement(testsupport::sequence({0.13f, 0.71f, 0.42f, 0.97f, 0.28f, 0.55f})) {
-    lancement.DataDirectories = {std::filesystem::path(VP_SHIPPED_KNOWLEDGE_BASE).parent_path()};
-    lancement.ReportProblem = [](const std::string& message) {
-      throw std::runtime_error(message);  // a benchmark of a broken base measures nothing
-    };
+    lancement.SetDataDirectories({std::filesystem::path(VP_SHIPPED_KNOWLEDGE_BASE).parent_path()});
+    lancement.SetProblemListener([](const engine::Problem& problem) {
+      throw std::runtime_error(problem.subject);  // a benchmark of a broken base measures nothing
+    });
     lancement.BuildDeck(0);
     for (int k = 1; k <= 5; ++k) lancement.DrawPosition(k);
   }
@@ -139,7 +142,7 @@ void shippedLookUp(benchmark::State& state, std::string_view section, bool found
   int flag = 0;
   bool asExpected = true;
   for (auto _ : state) {
-    lancement.LookupKey(lancement.KnowledgeBaseName, keys[i++ % keys.size()], flag);
+    lancement.LookupKey(keys[i++ % keys.size()], flag);
     asExpected = asExpected && flag == static_cast<int>(found);
     if (i % 4096 == 0) {  // keep the reading file small
       state.PauseTiming();
@@ -165,9 +168,14 @@ BENCHMARK(BM_ShippedLookupKeyAbsent);
 void BM_ShippedCardReading(benchmark::State& state) {
   ShippedBench bench;
   auto& lancement = bench.lancement;
-  for (auto _ : state) benchmark::DoNotOptimize(lancement.ReadPosition(1, 0).data());
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string& reading = lancement.ReadPosition(1, 0);
+    benchmark::DoNotOptimize(reading.data());
+    bytes = reading.size();
+  }
   // Both sections of every card have text.
-  if (lancement.ReadingBuffer.size() < 100) state.SkipWithError("the card has no text");
+  if (bytes < 100) state.SkipWithError("the card has no text");
 }
 BENCHMARK(BM_ShippedCardReading);
 
@@ -175,8 +183,11 @@ BENCHMARK(BM_ShippedCardReading);
 void BM_ShippedCrossFifthCard(benchmark::State& state) {
   ShippedBench bench;
   auto& lancement = bench.lancement;
-  for (auto _ : state) readFifthCard(lancement);
-  if (lancement.ReadingBuffer.find("Signification de rencontres") == std::string::npos) {
+  bool meetings = false;
+  for (auto _ : state) {
+    meetings = readFifthCard(lancement).find("Signification de rencontres") != std::string::npos;
+  }
+  if (!meetings) {
     state.SkipWithError("the reading has no meetings");
   }
 }

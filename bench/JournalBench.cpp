@@ -44,7 +44,7 @@ struct Scratch {
 
 std::unique_ptr<journal::JournalStore> openStore() {
   return std::make_unique<journal::JournalStore>(journal::defaultJournalFile(),
-                                                 [](const std::string&) {});
+                                                 [](const engine::Problem&) {});
 }
 
 void BM_JournalKeepUpdate(benchmark::State& state) {

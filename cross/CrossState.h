@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/LineBreaks.h"
+
 namespace cross {
 
 inline constexpr int kCrossCards =
@@ -20,7 +22,7 @@ struct CrossState {
   bool allComplementsTaken() const;
 };
 
-inline constexpr std::string_view kCrLf = "\r\n";
+using engine::kCrLf;
 inline constexpr std::string_view kOpeningGuidance =
     "Pressez le bouton tirage pour savoir ce qui domine votre question.";
 inline constexpr std::string_view kAllComplementsGuidance =

@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "cross/CrossState.h"
+#include "engine/Keys.h"
 
 namespace cross {
 
-namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
+using engine::isDigit;
 
 LeadingNumber readLeadingNumber(std::string_view answer) {
   std::size_t i = 0;

@@ -128,7 +128,7 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
 void frmCroix::Load() {
   windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
   show();
-  lancement_.BuildDeck(lancement_.DrawMode);
+  lancement_.BuildDeck();
   windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
     const QRect cross = windows::outerFrame(this);
     const QPoint corner(cross.x() + cross.width() - windows::px(windows::kReadingOverCross),
@@ -186,7 +186,6 @@ void frmCroix::complementsClick() {
 // a visit starts afresh and complements come only after the fifth card, so that cannot happen
 // here.
 void frmCroix::DrawCrossCard(int k) {
-  lancement_.ReadingFileName = "texte.txt";
   lancement_.DrawPosition(k);
   const int slot = lancement_.SlotAt(k);
   if (slot <= 0) return;

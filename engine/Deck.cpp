@@ -36,6 +36,18 @@ void Lancement::BuildDeck(int mode) {
   }
 }
 
+void Lancement::BuildDeck() {
+  BuildDeck(DrawMode);
+}
+
+void Lancement::SetDrawMode(int mode) {
+  DrawMode = mode;
+}
+
+int Lancement::GetDrawMode() const {
+  return DrawMode;
+}
+
 void Lancement::DrawPosition(int k) {
   if (DrawMode != 0 || k < 1 || k > kPositionCount) return;
   // Draw again while a lower position holds the same slot; a position at 0 never matches.
@@ -47,6 +59,14 @@ void Lancement::DrawPosition(int k) {
     slot = static_cast<float>(drawUpTo(*random_, kCardCount));
   } while (heldBelow(slot));
   Positions[k] = slot;
+}
+
+float Lancement::PositionValue(int k) const {
+  return k >= 1 && k <= kPositionCount ? Positions[static_cast<std::size_t>(k)] : 0.0f;
+}
+
+void Lancement::SetPosition(int k, float slot) {
+  if (k >= 1 && k <= kPositionCount) Positions[static_cast<std::size_t>(k)] = slot;
 }
 
 int Lancement::SlotAt(int k) const {
@@ -66,6 +86,16 @@ int Lancement::FindDeckSlot(std::string_view number) const {
     if (DeckNumbers[slot] == number) return slot;
   }
   return 0;
+}
+
+const std::string& Lancement::DeckNumber(int slot) const {
+  static const std::string none;
+  return slot >= 1 && slot <= kCardCount ? DeckNumbers[static_cast<std::size_t>(slot)] : none;
+}
+
+const std::string& Lancement::DeckPicture(int slot) const {
+  static const std::string none;
+  return slot >= 1 && slot <= kCardCount ? DeckPictures[static_cast<std::size_t>(slot)] : none;
 }
 
 }  // namespace engine

@@ -1,20 +1,8 @@
 #include "engine/GameText.h"
 
+#include "engine/LineBreaks.h"
+
 namespace engine {
-
-namespace {
-
-std::string withNewLines(const std::string& text) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    result += text[i];
-  }
-  return result;
-}
-
-}  // namespace
 
 std::string shownDate(const std::string& playedAt) {
   // "YYYY-MM-DD HH:MM..." ; anything else is shown as it is.
@@ -41,7 +29,7 @@ std::string gameText(const GameRecord* game, const std::vector<ShownText>& texts
   }
   for (const ShownText& text : texts) {
     if (!out.empty()) out += "\n";
-    out += text.caption + "\n" + withNewLines(text.text);
+    out += text.caption + "\n" + withLineFeeds(text.text);
     if (out.back() != '\n') out += "\n";
   }
   return out;

@@ -6,14 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 bool isDigitKey(std::string_view key) {
   return !key.empty() && std::all_of(key.begin(), key.end(), isDigit);
 }

@@ -14,6 +14,11 @@ inline constexpr std::string_view kSectionAdvice = "02000000";   // section 2: t
 inline constexpr std::string_view kIntroductionKey = "00000000000";  // value 0
 inline constexpr std::string_view kHelpKey = "0010000000";           // value 10000000
 
+// True when `c` is a decimal digit, whatever the locale.
+constexpr bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // True when `key` is one or more decimal digits and nothing else.
 bool isDigitKey(std::string_view key);
 

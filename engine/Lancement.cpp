@@ -1,7 +1,5 @@
 #include "engine/Lancement.h"
 
-#include <iostream>
-
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
@@ -15,11 +13,6 @@ namespace {
 constexpr std::string_view kViewerFileName = "signif.txt";
 constexpr std::string_view kViewerHeading = "Sens général de la lame : ";
 
-std::string withoutTrailingSpaces(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // Calls `f` with each line of `text`: the characters up to each CR LF, and the last line also
 // when it has no line break.
 template <typename F>
@@ -31,49 +24,35 @@ void forEachLine(std::string_view text, F f) {
   }
 }
 
-std::string knowledgeBaseProblem(KnowledgeBaseStatus status, const std::string& name) {
-  const std::string file = "« " + name + " »";
+ProblemKind knowledgeBaseProblem(KnowledgeBaseStatus status) {
   switch (status) {
-    case KnowledgeBaseStatus::Ok:
-      break;
     case KnowledgeBaseStatus::Missing:
-      return "Le fichier " + file +
-             " est absent ou illisible : les textes des lames ne peuvent pas être affichés.";
+      return ProblemKind::KnowledgeBaseMissing;
     case KnowledgeBaseStatus::TooShort:
-      return "Le fichier " + file + " est vide ou trop court : il ne contient aucun texte.";
+      return ProblemKind::KnowledgeBaseTooShort;
+    case KnowledgeBaseStatus::Ok:
     case KnowledgeBaseStatus::Unreadable:
-      return "La lecture du fichier " + file + " a échoué : des textes peuvent manquer.";
+      break;
   }
-  return {};
-}
-
-std::string damagedKnowledgeBase(const std::string& name) {
-  return "Le fichier « " + name +
-         " » est endommagé : des textes peuvent manquer ou être incomplets.";
+  return ProblemKind::KnowledgeBaseUnreadable;
 }
 
 }  // namespace
 
 Lancement::Lancement(std::unique_ptr<RandomSource> random, OpenKnowledgeBase openKnowledgeBase,
                      std::unique_ptr<ReadingStore> readings)
-    : KnowledgeBaseName("kvr"),
-      ReadingFileName("texte.txt"),
-      random_(random ? std::move(random) : makeEntropyRandom()),
+    : random_(random ? std::move(random) : makeEntropyRandom()),
       openKnowledgeBase_(openKnowledgeBase ? std::move(openKnowledgeBase)
                                            : OpenKnowledgeBase(openKnowledgeBaseFile)),
-      readings_(readings
-                    ? std::move(readings)
-                    : std::make_unique<ReadingFile>([this](const std::string& m) { Report(m); })) {}
+      readings_(readings ? std::move(readings)
+                         : std::make_unique<ReadingFile>([this](const Problem& p) { Report(p); })) {
+}
 
 Lancement::~Lancement() = default;
 
-void Lancement::LookupKey(const std::string& baseName, const std::string& key, int& found) {
+void Lancement::LookupKey(std::string_view key, int& found, Layout layout) {
   found = 0;
-  const std::string name = withoutTrailingSpaces(baseName) + ".dir";
-  // The introduction and help texts are paragraphs that their window wraps.
-  const Layout layout = ReadingFileName == "intro.txt" || ReadingFileName == "aide.txt"
-                            ? Layout::Paragraphs
-                            : Layout::Joined;
+  const std::string name = KnowledgeBaseName + ".dir";
   std::string text;
   LookupResult result;
   if (const auto base = openKnowledgeBase_(DataFile(name))) {
@@ -83,22 +62,21 @@ void Lancement::LookupKey(const std::string& baseName, const std::string& key, i
   }
   readings_->write(text);
   if (result.found) found = 1;
-  if (result.status != KnowledgeBaseStatus::Ok) Report(knowledgeBaseProblem(result.status, name));
-  if (result.damaged) Report(damagedKnowledgeBase(name));
+  if (result.status != KnowledgeBaseStatus::Ok) Report({knowledgeBaseProblem(result.status), name});
+  if (result.damaged) Report({ProblemKind::KnowledgeBaseDamaged, name});
 }
 
 void Lancement::OpenReadingFile(const std::string& name) {
   readings_->open(name);
-  // The engine keeps no other file open between its operations: the first free number is 1.
-  ReadingFileNumber = 1;
 }
 
-void Lancement::CollectReadingFile(const std::string& name) {
+const std::string& Lancement::CollectReadingFile(const std::string& name) {
   ReadingBuffer.clear();
   forEachLine(cp1252ToUtf8(collect(name)), [this](std::string_view line) {
     ReadingBuffer += "\r\n";
     ReadingBuffer += line;
   });
+  return ReadingBuffer;
 }
 
 void Lancement::CollectReadingFile(const std::string& name, std::string& textBox) {
@@ -113,9 +91,9 @@ void Lancement::WriteCardSections(int k) {
   // A position without card has no keys: only the line break between the sections is written.
   const std::string number = CardNumberAt(k);
   int found = 0;
-  if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionName), found);
+  if (!number.empty()) LookupKey(CardKey(number, kSectionName), found);
   writeText("\r\n");
-  if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionMeaning), found);
+  if (!number.empty()) LookupKey(CardKey(number, kSectionMeaning), found);
   noteCard(k, true);
 }
 
@@ -125,7 +103,7 @@ void Lancement::LookupMeetings(int first) {
   writeMeetings(
       cards,
       [this](const std::string& key) {
-        LookupKey(KnowledgeBaseName, key, FoundFlag);
+        LookupKey(key, FoundFlag);
         return FoundFlag != 0;
       },
       [this](std::string_view text) { writeText(text); });
@@ -135,8 +113,13 @@ const std::string& Lancement::ReadPosition(int k, int meetingsFirst) {
   OpenReadingFile(ReadingFileName);
   WriteCardSections(k);
   if (meetingsFirst != 0) LookupMeetings(meetingsFirst);
-  CollectReadingFile(ReadingFileName);
-  return ReadingBuffer;
+  return CollectReadingFile(ReadingFileName);
+}
+
+std::string Lancement::LookupText(std::string_view key, Layout layout) {
+  OpenReadingFile(ReadingFileName);
+  LookupKey(key, FoundFlag, layout);
+  return CollectReadingFile(ReadingFileName);
 }
 
 void Lancement::ShowCardMeaning(int slot, std::string& textBox) {
@@ -149,24 +132,50 @@ void Lancement::ShowCardMeaning(int slot, std::string& textBox) {
   // The viewer's own flag: FoundFlag belongs to the meetings and is left alone.
   int found = 0;
   if (!number.empty()) {
-    LookupKey(KnowledgeBaseName, CardKey(number, kSectionName), found);
-    LookupKey(KnowledgeBaseName, CardKey(number, kSectionMeaning), found);
+    LookupKey(CardKey(number, kSectionName), found);
+    LookupKey(CardKey(number, kSectionMeaning), found);
   }
   writeText("\r\n");
-  if (!number.empty()) LookupKey(KnowledgeBaseName, CardKey(number, kSectionAdvice), found);
+  if (!number.empty()) LookupKey(CardKey(number, kSectionAdvice), found);
   CollectReadingFile(viewerFile, textBox);
 }
 
 std::string Lancement::CardName(std::string_view number) const {
-  std::string section;
-  const std::string name = withoutTrailingSpaces(KnowledgeBaseName) + ".dir";
-  if (const auto base = openKnowledgeBase_(DataFile(name))) {
-    lookupParagraph(*base, CardKey(number, kSectionName), Layout::Joined, section);
+  if (!cardNames_) {
+    cardNames_.emplace();
+    const auto base = openKnowledgeBase_(DataFile(KnowledgeBaseName + ".dir"));
+    for (int card = 1; base && card <= kCardCount; ++card) {
+      std::string section;
+      lookupParagraph(*base, CardKey(twoDigitNumber(card), kSectionName), Layout::Joined, section);
+      std::string text = cp1252ToUtf8(section);
+      text = text.substr(0, text.find(" — "));
+      text.erase(text.find_last_not_of(" \r\n") + 1);
+      (*cardNames_)[static_cast<std::size_t>(card)] = std::move(text);
+    }
   }
-  std::string text = cp1252ToUtf8(section);
-  text = text.substr(0, text.find(" — "));
-  text.erase(text.find_last_not_of(" \r\n") + 1);
-  return text.empty() ? "Lame " + std::string(number) : text;
+  const int card = number.size() == 2 && isDigitKey(number) ? std::stoi(std::string(number)) : 0;
+  const std::string& name = card >= 1 && card <= kCardCount
+                                ? (*cardNames_)[static_cast<std::size_t>(card)]
+                                : std::string();
+  return name.empty() ? "Lame " + std::string(number) : name;
+}
+
+std::filesystem::path Lancement::PictureFile(std::string_view pictureName) const {
+  return DataFile(pictureName);
+}
+
+CardFace Lancement::FaceOf(int slot) const {
+  const std::string& number = DeckNumber(slot);
+  if (number.empty()) return {};
+  return {DeckPicture(slot), std::stoi(number), CardName(number)};
+}
+
+void Lancement::PictureUnreadable(const std::filesystem::path& file, const std::string& why) {
+  Report({ProblemKind::CardPictureUnreadable, file.string(), why});
+}
+
+int Lancement::FoundFlagValue() const {
+  return FoundFlag;
 }
 
 void Lancement::SetJournal(GameJournal* journal) {
@@ -202,6 +211,10 @@ const GameRecord* Lancement::CurrentGame() const {
   return recorder_.current();
 }
 
+void Lancement::SetDataDirectories(std::vector<std::filesystem::path> directories) {
+  DataDirectories = std::move(directories);
+}
+
 std::filesystem::path Lancement::DataFile(std::string_view name) const {
   std::error_code ignored;
   for (const auto& directory : DataDirectories) {
@@ -210,25 +223,17 @@ std::filesystem::path Lancement::DataFile(std::string_view name) const {
   return DataDirectories.empty() ? std::filesystem::path(name) : DataDirectories.front() / name;
 }
 
-std::filesystem::path Lancement::ReadingDirectory() const {
-  return readings_->directory();
+void Lancement::SetProblemListener(std::function<void(const Problem&)> listener) {
+  problemListener_ = std::move(listener);
 }
 
-bool Lancement::FirstReport(const std::string& message) {
-  return reported_.insert(message).second;
-}
-
-void Lancement::Report(const std::string& message) {
-  if (!FirstReport(message)) return;
-  if (ReportProblem) {
-    ReportProblem(message);
-  } else {
-    std::cerr << message << '\n';
-  }
+void Lancement::Report(const Problem& problem) {
+  // One list for the engine's problems, the journal's and the card pictures that cannot be read.
+  const bool first = reported_.emplace(problem.kind, problem.subject).second;
+  if (first && problemListener_) problemListener_(problem);
 }
 
 std::string Lancement::collect(const std::string& name) {
-  ReadingFileNumber = 0;
   return readings_->collect(name);
 }
 

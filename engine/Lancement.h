@@ -7,13 +7,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/CardFaces.h"
 #include "engine/GameRecord.h"
 #include "engine/GameRecorder.h"
+#include "engine/KnowledgeBase.h"
+#include "engine/Problem.h"
 #include "engine/Random.h"
 #include "engine/ReadingStore.h"
 #include "engine/RecordSource.h"
@@ -23,7 +28,7 @@ namespace engine {
 inline constexpr int kCardCount = 27;
 inline constexpr int kPositionCount = 16;
 
-class Lancement {
+class Lancement : public CardFaces {
  public:
   // The run's random numbers, how it opens its knowledge base for each lookup, and where it
   // composes its readings; `readings` null: reading files in a private directory made for the
@@ -31,63 +36,74 @@ class Lancement {
   explicit Lancement(std::unique_ptr<RandomSource> random = makeEntropyRandom(),
                      OpenKnowledgeBase openKnowledgeBase = openKnowledgeBaseFile,
                      std::unique_ptr<ReadingStore> readings = nullptr);
-  ~Lancement();  // removes the run's private reading directory
+  ~Lancement() override;  // removes the run's private reading directory
   Lancement(const Lancement&) = delete;
   Lancement& operator=(const Lancement&) = delete;
 
-  // --- Deck and draws. Tables are indexed from 1; index 0 is unused.
-  std::array<std::string, kCardCount + 1> DeckPictures;  // "kvr05.jpg"
-  std::array<std::string, kCardCount + 1> DeckNumbers;   // "05"
-  std::array<float, kPositionCount + 1> Positions{};     // deck slot per position, 0 = no card
-  int DrawMode = 0;  // 0: shuffled deck and random draws; otherwise card order and no draws
+  // --- Deck and draws. Slots run from 1 to kCardCount, positions from 1 to kPositionCount.
 
   // Rebuilds the deck: shuffled when `mode` is 0, slot n holding card n otherwise.
   void BuildDeck(int mode);
-  // When DrawMode is 0, puts into Positions[k] a random slot that no lower position holds.
+  // The games' deck: BuildDeck(DrawMode).
+  void BuildDeck();
+  // 0 (the default): shuffled deck and random draws; otherwise card order and no draws.
+  void SetDrawMode(int mode);
+  int GetDrawMode() const;
+  // When DrawMode is 0, puts into position k a random slot that no lower position holds.
   void DrawPosition(int k);
-  // The deck slot of position k (Positions[k] rounded), or 0 when it holds no card.
+  // What position k holds: a deck slot, 0 for no card (other values read as SlotAt says).
+  float PositionValue(int k) const;
+  // Puts `slot` at position k (0 empties it); positions outside 1 to kPositionCount are ignored.
+  void SetPosition(int k, float slot);
+  // The deck slot of position k (its value rounded), or 0 when it holds no card.
   int SlotAt(int k) const;
   // The two-digit card number at position k, or "" when it holds no card.
   std::string CardNumberAt(int k) const;
   // The first slot whose card number is `number` ("01" to "27"), or 0 when none holds it.
   int FindDeckSlot(std::string_view number) const;
+  // The card number ("05") and picture file name ("kvr05.jpg") of deck slot `slot`; "" outside
+  // the deck.
+  const std::string& DeckNumber(int slot) const;
+  const std::string& DeckPicture(int slot) const;
 
-  // --- Knowledge base.
-  std::string KnowledgeBaseName;  // "kvr": the file is KnowledgeBaseName + ".dir"
-  int FoundFlag = 0;
+  // --- What the screens show.
 
-  // Appends the paragraph stored under `key` to the open reading file; `found` is set to 1 when
-  // the key exists, else 0.
-  void LookupKey(const std::string& baseName, const std::string& key, int& found);
-
-  // --- Reading file cycle. Texts handed to the screens are UTF-8 with CR LF line breaks.
-  std::string ReadingFileName;  // "texte.txt"
-  int ReadingFileNumber = 0;    // 1 from OpenReadingFile to CollectReadingFile, else 0
-  std::string ReadingBuffer;
-
-  // Opens `name` for writing in the run's private reading directory, emptying it. A reading file
-  // still open is released first.
-  void OpenReadingFile(const std::string& name);
-  // Closes the reading file, reads it back into ReadingBuffer (CR LF before every line) and
-  // deletes it.
-  void CollectReadingFile(const std::string& name);
-  // The viewer's form: empties ReadingBuffer and appends every line followed by CR LF to
-  // `textBox`.
-  void CollectReadingFile(const std::string& name, std::string& textBox);
-  // Section 0 of the card at position k, a line break, section 1.
-  void WriteCardSections(int k);
-  // The meetings of positions first to first + 4.
-  void LookupMeetings(int first);
-  // The reading of position k that every game shows: opens ReadingFileName, writes the card's
-  // sections, then the meetings of positions meetingsFirst to meetingsFirst + 4 when
-  // meetingsFirst is not 0 (k closes that run), collects; returns ReadingBuffer. A reading left
-  // open before is released first.
+  // The reading of position k that every game shows: the card's sections, then the meetings of
+  // positions meetingsFirst to meetingsFirst + 4 when meetingsFirst is not 0 (k closes that run).
+  // UTF-8 with a CR LF before every line. A reading left open before is released first.
   const std::string& ReadPosition(int k, int meetingsFirst);
-  // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`.
+  // The paragraph stored under `key`, laid out by `layout`, read as ReadPosition reads (the
+  // menu's introduction and help).
+  std::string LookupText(std::string_view key, Layout layout);
+  // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`, each line
+  // followed by CR LF.
   void ShowCardMeaning(int slot, std::string& textBox);
   // The name of card `number` ("01" to "27") as its section 0 gives it, the text before " — "
-  // ("L’Homme"); "Lame NN" when the knowledge base has no such text.
+  // ("L’Homme"); "Lame NN" when the knowledge base has no such text. The names are read once a
+  // run, at the first call.
   std::string CardName(std::string_view number) const;
+
+  // CardFaces: the deck's pictures and names for the windows.
+  std::filesystem::path PictureFile(std::string_view pictureName) const override;
+  CardFace FaceOf(int slot) const override;
+  void PictureUnreadable(const std::filesystem::path& file, const std::string& why) override;
+
+  // --- The reading-file cycle that the operations above run in the run's private reading
+  // directory, open to the engine's tests and benchmarks; texts are UTF-8 with CR LF line breaks.
+
+  // Opens `name` for writing, emptying it. A reading file still open is released first.
+  void OpenReadingFile(const std::string& name);
+  // Appends the paragraph stored under `key`, laid out by `layout`, to the open reading file;
+  // `found` is set to 1 when the key exists, else 0.
+  void LookupKey(std::string_view key, int& found, Layout layout = Layout::Joined);
+  // Closes the reading file, reads it back (a CR LF before every line), deletes it, and gives
+  // back what it read, which stays until the next collection.
+  const std::string& CollectReadingFile(const std::string& name);
+  // The viewer's form: appends every line followed by CR LF to `textBox` and empties the
+  // reading kept by the other form.
+  void CollectReadingFile(const std::string& name, std::string& textBox);
+  // The found flag of the last lookup of the meetings or of LookupText: 1 found, 0 not.
+  int FoundFlagValue() const;
 
   // --- The game in progress: followed for the journal and for a saved or printed reading.
   // Where games are kept from their first card read; nullptr keeps nothing. Not owned.
@@ -106,24 +122,21 @@ class Lancement {
 
   // --- Files and problems.
   // Folders searched for data files, in order; the working directory alone by default.
-  std::vector<std::filesystem::path> DataDirectories{"."};
-  // The first existing `name` in DataDirectories, else `name` in the first of them.
+  void SetDataDirectories(std::vector<std::filesystem::path> directories);
+  // The first existing `name` in the data folders, else `name` in the first of them.
   std::filesystem::path DataFile(std::string_view name) const;
-  // Where the reading files of this run live (created on first use); empty when it could not
-  // be made and readings are composed in memory instead.
-  std::filesystem::path ReadingDirectory() const;
-  // Receives each problem the user should hear about (a missing or damaged knowledge base, no
-  // reading directory), once per kind of problem and run, as a French sentence. Writes to
-  // standard error until set.
-  std::function<void(const std::string&)> ReportProblem;
-  // Keeps the run's one list of problems told: true the first time `message` comes up in the run,
-  // false ever after, so that the caller tells it once (the engine's problems and, outside the
-  // engine, the card pictures that cannot be read).
-  bool FirstReport(const std::string& message);
-  // Hands `message` to ReportProblem (or standard error) the first time it comes up in the run.
-  void Report(const std::string& message);
+  // Receives each problem the player should hear about (a missing or damaged knowledge base, no
+  // reading directory, a journal fault), once per kind and subject in the run. Problems before it
+  // is set are not told.
+  void SetProblemListener(std::function<void(const Problem&)> listener);
+  // Hands `problem` to the listener the first time its kind and subject come up in the run.
+  void Report(const Problem& problem);
 
  private:
+  // Section 0 of the card at position k, a line break, section 1.
+  void WriteCardSections(int k);
+  // The meetings of positions first to first + 4; each of their lookups sets the found flag.
+  void LookupMeetings(int first);
   // Ends the open reading and gives back its bytes.
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.
@@ -131,10 +144,24 @@ class Lancement {
   // Tells the game in progress of the card at position k, `read` when its reading was composed.
   void noteCard(int k, bool read);
 
+  // Tables are indexed from 1; index 0 is unused.
+  std::array<std::string, kCardCount + 1> DeckPictures;  // "kvr05.jpg"
+  std::array<std::string, kCardCount + 1> DeckNumbers;   // "05"
+  std::array<float, kPositionCount + 1> Positions{};     // deck slot per position, 0 = no card
+  int DrawMode = 0;
+  const std::string KnowledgeBaseName = "kvr";  // the file is KnowledgeBaseName + ".dir"
+  int FoundFlag = 0;
+  const std::string ReadingFileName = "texte.txt";
+  std::string ReadingBuffer;
+  std::vector<std::filesystem::path> DataDirectories{"."};
+
   std::unique_ptr<RandomSource> random_;
   OpenKnowledgeBase openKnowledgeBase_;
   std::unique_ptr<ReadingStore> readings_;
-  std::set<std::string> reported_;
+  // The 27 card names, read at the first CardName.
+  mutable std::optional<std::array<std::string, kCardCount + 1>> cardNames_;
+  std::function<void(const Problem&)> problemListener_;
+  std::set<std::pair<ProblemKind, std::string>> reported_;
   GameRecorder recorder_;
 };
 

@@ -10,14 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-std::string inQuotes(const std::filesystem::path& path) {
-  return "« " + path.string() + " »";
-}
-
-}  // namespace
-
 std::filesystem::path readingDirectoryParent(const char* runtimeDir, const char* tmpDir) {
   struct stat folder {};
   if (runtimeDir && runtimeDir[0] == '/' && ::stat(runtimeDir, &folder) == 0 &&
@@ -47,8 +39,7 @@ std::filesystem::path ReadingFile::directory() {
     if (mkdtemp(pattern.data())) {
       directory_ = pattern;
     } else {
-      report_("Le dossier des lectures n'a pas pu être créé dans " + inQuotes(base) +
-              " : les lectures sont composées en mémoire.");
+      report_({ProblemKind::ReadingFolderNotMade, base.string()});
     }
   }
   return directory_;
@@ -64,8 +55,7 @@ void ReadingFile::open(const std::string& name) {
     stream_.open(path_, std::ios::binary | std::ios::trunc);
     onDisk_ = stream_.is_open();
     if (onDisk_) return;
-    report_("Le fichier de lecture " + inQuotes(name) + " n'a pas pu être créé dans " +
-            inQuotes(dir) + " : la lecture est composée en mémoire.");
+    report_({ProblemKind::ReadingFileNotMade, name, dir.string()});
   }
   memory_.open(name);
 }
@@ -88,12 +78,12 @@ std::string ReadingFile::collect(const std::string& name) {
 std::string ReadingFile::readBack() {
   stream_.close();
   if (stream_.fail()) {
-    report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être écrit entièrement.");
+    report_({ProblemKind::ReadingFileCut, path_.string()});
   }
   std::ifstream in(path_, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.is_open() || in.bad()) {
-    report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être relu.");
+    report_({ProblemKind::ReadingFileNotReread, path_.string()});
   }
   return bytes;
 }
@@ -104,7 +94,7 @@ void ReadingFile::release() {
     std::error_code error;
     std::filesystem::remove(path_, error);
     if (error) {
-      report_("Le fichier de lecture " + inQuotes(path_) + " n'a pas pu être supprimé.");
+      report_({ProblemKind::ReadingFileNotDeleted, path_.string()});
     }
   }
   onDisk_ = false;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Problem.h"
 #include "engine/ReadingStore.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ std::filesystem::path readingDirectoryParent(const char* runtimeDir, const char*
 
 class ReadingFile : public ReadingStore {
  public:
-  using Report = std::function<void(const std::string&)>;
+  using Report = std::function<void(const Problem&)>;
 
   explicit ReadingFile(Report report);
   ~ReadingFile() override;  // releases the open reading and removes the directory

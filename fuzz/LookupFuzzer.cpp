@@ -42,7 +42,7 @@ std::unique_ptr<engine::Lancement> makeRun() {
         return std::make_unique<engine::MemoryRecords>(currentBase);
       },
       std::make_unique<engine::MemoryReadings>());
-  lancement->ReportProblem = [](const std::string&) {};
+  lancement->SetProblemListener([](const engine::Problem&) {});
   lancement->BuildDeck(1);
   return lancement;
 }
@@ -83,12 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Lancement& lancement = *run;
   currentBase = input;
   for (int k = 1; k <= 5; ++k) {
-    lancement.Positions[k] = static_cast<float>(lancement.FindDeckSlot(cards[k - 1]));
+    lancement.SetPosition(k, static_cast<float>(lancement.FindDeckSlot(cards[k - 1])));
   }
   const std::string& reading = lancement.ReadPosition(5, 1);
   require(reading.starts_with("\r\n"), "a reading begins with a line break");
   // Two sections and the meetings, each Windows-1252 byte at most three bytes of UTF-8.
   require(reading.size() <= 3 * (200 + 12 * records * kMostPerRecord), "the reading stays bounded");
-  require(lancement.ReadingFileNumber == 0, "no reading is left open");
   return 0;
 }

@@ -266,30 +266,31 @@ bool JournalStore::open() {
   const QFileInfo info(file_);
   const QString folder = info.path();
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
-    fail(faultMessage(Fault::Unwritable, file_, {}));
+    fail({engine::ProblemKind::JournalUnwritable, file_.toStdString()});
     return false;
   }
   QFile::setPermissions(folder, kOwnerOnly | QFile::ExeOwner);
   // A damaged journal is moved aside once; the new one must then open.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    QString problem;
+    std::optional<engine::Problem> problem;
     const Opening opening = connect(problem);
     if (opening == Opening::Opened) return true;
     if (opening == Opening::Failed || attempt == 1 || !moveAside()) {
-      fail(problem.isEmpty() ? faultMessage(Fault::Damaged, file_, {}) : problem);
+      fail(problem.value_or(
+          engine::Problem{engine::ProblemKind::JournalDamaged, file_.toStdString()}));
       return false;
     }
   }
   return false;
 }
 
-JournalStore::Opening JournalStore::connect(QString& problem) {
+JournalStore::Opening JournalStore::connect(std::optional<engine::Problem>& problem) {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   db.setDatabaseName(file_);
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_.count()));
   const auto failed = [&](const QSqlError& error) {
-    if (faultOf(error) == Fault::Damaged) return Opening::Damaged;
-    problem = faultMessage(faultOf(error), file_, error.databaseText());
+    if (faultOf(error) == engine::ProblemKind::JournalDamaged) return Opening::Damaged;
+    problem = problemOf(error);
     return Opening::Failed;
   };
   if (!db.open()) return failed(db.lastError());
@@ -303,7 +304,7 @@ JournalStore::Opening JournalStore::connect(QString& problem) {
     case SchemaState::Ready:
       break;
     case SchemaState::Newer:
-      problem = newerVersionMessage(file_);
+      problem = engine::Problem{engine::ProblemKind::JournalNewer, file_.toStdString()};
       return Opening::Failed;
     case SchemaState::Failed:
       return failed(error);
@@ -324,7 +325,9 @@ bool JournalStore::moveAside() {
   for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
     if (QFile::exists(file_ + suffix)) QFile::rename(file_ + suffix, aside + suffix);
   }
-  if (report_) report_(movedAsideMessage(file_, aside).toStdString());
+  if (report_) {
+    report_({engine::ProblemKind::JournalMovedAside, file_.toStdString(), aside.toStdString()});
+  }
   return true;
 }
 
@@ -337,14 +340,18 @@ void JournalStore::close() {
   QSqlDatabase::removeDatabase(connection_);
 }
 
-void JournalStore::fail(const QString& message) {
+void JournalStore::fail(const engine::Problem& problem) {
   close();
   state_ = State::Failed;
-  if (report_) report_(message.toStdString());
+  if (report_) report_(problem);
 }
 
 void JournalStore::failOn(const QSqlError& error) {
-  fail(faultMessage(faultOf(error), file_, error.databaseText()));
+  fail(problemOf(error));
+}
+
+engine::Problem JournalStore::problemOf(const QSqlError& error) const {
+  return {faultOf(error), file_.toStdString(), error.databaseText().toStdString()};
 }
 
 QSqlDatabase JournalStore::database() const {

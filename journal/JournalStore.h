@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/GameRecord.h"
+#include "engine/Problem.h"
 
 class QSqlDatabase;
 class QSqlError;
@@ -31,7 +32,7 @@ struct EntrySummary {
 
 class JournalStore : public engine::GameJournal {
  public:
-  using Report = std::function<void(const std::string&)>;
+  using Report = std::function<void(const engine::Problem&)>;
 
   explicit JournalStore(QString file, Report report,
                         std::chrono::milliseconds busyTimeout = std::chrono::seconds(2));
@@ -64,12 +65,14 @@ class JournalStore : public engine::GameJournal {
 
   bool open();
   // Opens the connection; `problem` is what to tell when it fails.
-  Opening connect(QString& problem);
+  Opening connect(std::optional<engine::Problem>& problem);
   bool moveAside();
   void close();
-  // Tells `message` and leaves the journal alone from now on.
-  void fail(const QString& message);
+  // Tells `problem` and leaves the journal alone from now on.
+  void fail(const engine::Problem& problem);
   void failOn(const QSqlError& error);
+  // The problem `error` is, on this journal's file.
+  engine::Problem problemOf(const QSqlError& error) const;
   QSqlDatabase database() const;
   // Runs `write` in one transaction; false, with the fault told, when it fails.
   bool inTransaction(const std::function<bool(QSqlQuery&)>& write);

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/LineBreaks.h"
+
 namespace question {
 
-inline constexpr std::string_view kCrLf = "\r\n";
+using engine::kCrLf;
 
 // --- The setup.
 inline constexpr std::array<std::string_view, 2> kSexCaptions{"Masculin", "Féminin"};

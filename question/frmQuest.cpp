@@ -122,7 +122,7 @@ frmQuest::~frmQuest() {
 void frmQuest::Load() {
   for (int k = 4; k <= 15; ++k) images_[k]->hide();
   placeReadingWindow();
-  lancement_.BuildDeck(lancement_.DrawMode);
+  lancement_.BuildDeck();
   QuestionText.clear();
   setup_ = new frmTypQ;
   connect(setup_, &frmTypQ::answered, this, &frmQuest::placeUpperCards);
@@ -138,7 +138,6 @@ void frmQuest::leaveGame() {
 }
 
 void frmQuest::DrawQuestionCards() {
-  lancement_.ReadingFileName = "texte.txt";
   for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) lancement_.DrawPosition(k);
   for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) {
     if (lancement_.SlotAt(k) == 0) continue;
@@ -155,14 +154,13 @@ void frmQuest::showSynthesis() {
 }
 
 void frmQuest::DrawQuestionComplements() {
-  lancement_.ReadingFileName = "texte.txt";
   std::string ComplementText;
   // The complements of the upper cards, positions 9 to 11; an upper position without a card
   // has no complement.
   for (int p = 9; p <= 11; ++p) lancement_.DrawPosition(p);
   for (int n = 1; n <= 3; ++n) {
     const int p = n + 8;
-    if (lancement_.SlotAt(n) == 0) lancement_.Positions[p] = 0;
+    if (lancement_.SlotAt(n) == 0) lancement_.SetPosition(p, 0);
     if (lancement_.SlotAt(p) == 0) continue;
     showPosition(p);
     addComplementReading(ComplementText, p, lancement_.ReadPosition(p, 0));
@@ -186,7 +184,7 @@ void frmQuest::placeUpperCards(int sex, int type, int status) {
     // A position without card keeps its picture.
     const int slot = upper.card.empty() ? 0 : lancement_.FindDeckSlot(upper.card);
     if (slot > 0) windows::showCard(*images_[upper.position], lancement_, slot);
-    lancement_.Positions[upper.position] = static_cast<float>(slot);
+    lancement_.SetPosition(upper.position, static_cast<float>(slot));
   }
 }
 

@@ -10,7 +10,7 @@ runs=${1:-15}
 scripts/setup.sh
 
 tree=build-bench
-cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window valpernoise \
   knowledge_base card_pictures >/dev/null
 

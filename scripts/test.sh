@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 
-scripts/build.sh build
+scripts/build.sh build -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The Debian package, installed into /usr and played: in CI only, on a machine there for it.
@@ -17,13 +17,13 @@ case ${CI:-} in
 *) scripts/package_check.sh ;;
 esac
 
-scripts/build.sh build-asan -DVP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-asan -DBUILD_TESTING=ON -DVP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
 # Fuzzing: the libFuzzer targets, built with clang and the sanitizers in a tree of their own, run
 # for a minute each from their seed corpora; a crash, a hang or a leak fails. Each test prints
 # the executions it ran.
-cmake -S . -B build-fuzz -DVP_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ_SECONDS=60 >/dev/null
+cmake -S . -B build-fuzz -DVP_WERROR=ON -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ -DVP_FUZZ_SECONDS=60 >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 ctest --test-dir build-fuzz -L fuzz -V

@@ -1,9 +1,11 @@
 #include "windows/DisplayText.h"
 
+#include "engine/LineBreaks.h"
+
 namespace windows {
 
 QString displayText(std::string_view reading) {
-  return toQString(reading).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return toQString(engine::withLineFeeds(reading));
 }
 
 }  // namespace windows

@@ -50,7 +50,7 @@ QPushButton* makeButton(const char* name, const QString& caption, QWidget* paren
 
 }  // namespace
 
-JournalWindow::JournalWindow(journal::JournalStore& store, CardFace faces)
+JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
     : QWidget(nullptr, Qt::Window), store_(store), faces_(std::move(faces)), confirm_(askInBox) {
   setObjectName(QStringLiteral("JournalWindow"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -30,7 +30,7 @@ class JournalWindow : public QWidget {
   // Asks the player a yes-or-no question; true for yes.
   using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
 
-  JournalWindow(journal::JournalStore& store, CardFace faces);
+  JournalWindow(journal::JournalStore& store, CardImages faces);
 
   // Reads the journal again, keeping the search.
   void refresh();
@@ -55,7 +55,7 @@ class JournalWindow : public QWidget {
   void showPageMenu(const QPoint& place);
 
   journal::JournalStore& store_;
-  CardFace faces_;
+  CardImages faces_;
   Confirmation confirm_;
   std::vector<journal::EntrySummary> entries_;
 

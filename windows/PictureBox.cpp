@@ -33,12 +33,6 @@ void PictureBox::setPicture(Picture picture) {
   }
 }
 
-void PictureBox::clearPicture() {
-  source_ = nullptr;
-  picture_ = QPixmap();
-  clear();
-}
-
 bool PictureBox::hasPicture() const {
   return !picture_.isNull();
 }

@@ -25,7 +25,6 @@ class PictureBox : public QLabel {
   // Replaces the picture by the copy of `picture` for this control's screen; with
   // Fit::NaturalSize the control resizes to it (plus its border).
   void setPicture(Picture picture);
-  void clearPicture();
   bool hasPicture() const;
   // The copy of the picture held, at its own size (null when none).
   QPixmap picture() const;

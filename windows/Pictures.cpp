@@ -3,7 +3,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "engine/Lancement.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DisplayText.h"
 #include "windows/PictureBox.h"
@@ -66,20 +65,15 @@ QPixmap placeholderFace(const std::string& fileName, qreal ratio) {
 
 // The card picture at `path`, or the placeholder face when it is missing or unreadable, which
 // is told once in the run.
-QPixmap cardPictureAt(engine::Lancement& lancement, const QString& path,
+QPixmap cardPictureAt(engine::CardFaces& faces, const std::filesystem::path& file,
                       const std::string& fileName, qreal ratio) {
+  const QString path = toQString(file.string());
   QString error;
   const QPixmap picture = pictureForRatio(path, ratio, &error);
   if (!picture.isNull()) return picture;
 
-  const QString problem =
-      QStringLiteral("Image de carte introuvable ou illisible : %1 (%2)").arg(path, error);
-  if (lancement.FirstReport(problem.toStdString())) qWarning().noquote() << problem;
+  faces.PictureUnreadable(file, error.toStdString());
   return placeholderFace(fileName, copyRatio(ratio));
-}
-
-QString dataPath(const engine::Lancement& lancement, const std::string& fileName) {
-  return toQString(lancement.DataFile(fileName).string());
 }
 
 }  // namespace
@@ -108,19 +102,16 @@ QPixmap medallion(qreal ratio) {
   return pictureForRatio(QStringLiteral(":/assets/medallion.png"), ratio);
 }
 
-QPixmap cardPicture(engine::Lancement& lancement, const std::string& fileName, qreal ratio) {
-  return cardPictureAt(lancement, dataPath(lancement, fileName), fileName, ratio);
+QPixmap cardPicture(engine::CardFaces& faces, const std::string& fileName, qreal ratio) {
+  return cardPictureAt(faces, faces.PictureFile(fileName), fileName, ratio);
 }
 
-void showCard(PictureBox& box, engine::Lancement& lancement, int slot) {
-  const std::string& fileName = lancement.DeckPictures[static_cast<std::size_t>(slot)];
+void showCard(PictureBox& box, engine::CardFaces& faces, int slot) {
+  const engine::CardFace face = faces.FaceOf(slot);
   // The file is looked up once; its copy for the screen is read each time the screen changes.
-  box.setPicture([&lancement, path = dataPath(lancement, fileName), fileName](qreal ratio) {
-    return cardPictureAt(lancement, path, fileName, ratio);
-  });
-  const std::string& number = lancement.DeckNumbers[static_cast<std::size_t>(slot)];
-  box.setAccessibleName(
-      cardPictureName(CardSide::Face, std::stoi(number), toQString(lancement.CardName(number))));
+  box.setPicture([&faces, file = faces.PictureFile(face.pictureName), fileName = face.pictureName](
+                     qreal ratio) { return cardPictureAt(faces, file, fileName, ratio); });
+  box.setAccessibleName(cardPictureName(CardSide::Face, face.number, toQString(face.name)));
 }
 
 void showCardBack(PictureBox& box) {

@@ -10,9 +10,7 @@
 #include <QString>
 #include <string>
 
-namespace engine {
-class Lancement;
-}
+#include "engine/CardFaces.h"
 
 namespace windows {
 
@@ -34,14 +32,14 @@ QPixmap medallion(qreal ratio);
 
 // The card picture `fileName` (for example "kvr05.jpg") found through the run's data
 // directories. When it is missing or unreadable: a plain face 203 x 352 pixels on the screen
-// showing the card's number, drawn for the screen's density, and one line on standard error
-// naming the file, the first time in the run (Lancement::FirstReport).
-QPixmap cardPicture(engine::Lancement& lancement, const std::string& fileName, qreal ratio);
+// showing the card's number, drawn for the screen's density, and the problem reported
+// (CardFaces::PictureUnreadable).
+QPixmap cardPicture(engine::CardFaces& faces, const std::string& fileName, qreal ratio);
 
 // Puts the card of deck slot `slot` (1 to 27) into `box`, named for screen readers after the
-// card's number and the name its knowledge-base section gives ("Lame 5 : La Santé"). The run's
-// `lancement` must outlive `box`, which reads the picture again when it moves to another screen.
-void showCard(PictureBox& box, engine::Lancement& lancement, int slot);
+// card's number and its name ("Lame 5 : La Santé"). `faces` must outlive `box`, which reads the
+// picture again when it moves to another screen.
+void showCard(PictureBox& box, engine::CardFaces& faces, int slot);
 // Puts the card back into `box`, named "Lame face cachée".
 void showCardBack(PictureBox& box);
 

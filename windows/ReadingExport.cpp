@@ -40,7 +40,7 @@ bool saveReadingAsText(const QString& path, const QString& text) {
   return file.commit();
 }
 
-void printReading(QPagedPaintDevice& device, const Reading& reading, const CardFace& faces) {
+void printReading(QPagedPaintDevice& device, const Reading& reading, const CardImages& faces) {
   device.setPageMargins(kMargins, QPageLayout::Millimeter);
   const std::unique_ptr<QTextDocument> document = pageDocument(reading, faces);
   // Laid out for a device of kPageDpi, whatever the screen's settings, then drawn scaled.
@@ -69,7 +69,7 @@ void printReading(QPagedPaintDevice& device, const Reading& reading, const CardF
   }
 }
 
-bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardFace& faces) {
+bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardImages& faces) {
   {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -81,7 +81,7 @@ bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardFac
   return QFile(path).size() > 0;
 }
 
-bool copySpreadImage(const Reading& reading, const CardFace& faces) {
+bool copySpreadImage(const Reading& reading, const CardImages& faces) {
   if (!reading.game) return false;
   const QImage image = spreadImage(*reading.game, faces, 203);
   if (image.isNull()) return false;
@@ -94,7 +94,7 @@ QString savingFolder() {
   return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void askAndSaveReading(QWidget* parent, const Reading& reading, const CardFace& faces) {
+void askAndSaveReading(QWidget* parent, const Reading& reading, const CardImages& faces) {
   const QString pdfFilter = QStringLiteral("Document PDF (*.pdf)");
   QString filter;
   QString path = QFileDialog::getSaveFileName(
@@ -113,7 +113,7 @@ void askAndSaveReading(QWidget* parent, const Reading& reading, const CardFace& 
   }
 }
 
-void askAndPrintReading(QWidget* parent, const Reading& reading, const CardFace& faces) {
+void askAndPrintReading(QWidget* parent, const Reading& reading, const CardImages& faces) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);

@@ -18,19 +18,19 @@ QString readingText(const Reading& reading);
 // Writes `text` to `path` in UTF-8; false when it cannot.
 bool saveReadingAsText(const QString& path, const QString& text);
 // Writes `reading` to `path` as a PDF document of A4 pages; false when it cannot.
-bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardFace& faces);
+bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardImages& faces);
 // Lays `reading` out on the pages of `device` (a printer or a PDF writer), within margins of
 // 20 mm, a paragraph never cut by the end of a page.
-void printReading(QPagedPaintDevice& device, const Reading& reading, const CardFace& faces);
+void printReading(QPagedPaintDevice& device, const Reading& reading, const CardImages& faces);
 // Puts the picture of the spread of `reading` on the clipboard; false when it has no card.
-bool copySpreadImage(const Reading& reading, const CardFace& faces);
+bool copySpreadImage(const Reading& reading, const CardImages& faces);
 
 // Where the save dialog opens: the player's documents folder, else the home folder.
 QString savingFolder();
 // Asks where to save `reading`, as text or PDF by the name's ending, and saves it; tells the
 // player when it cannot.
-void askAndSaveReading(QWidget* parent, const Reading& reading, const CardFace& faces);
+void askAndSaveReading(QWidget* parent, const Reading& reading, const CardImages& faces);
 // Asks for a printer and prints `reading` there.
-void askAndPrintReading(QWidget* parent, const Reading& reading, const CardFace& faces);
+void askAndPrintReading(QWidget* parent, const Reading& reading, const CardImages& faces);
 
 }  // namespace windows

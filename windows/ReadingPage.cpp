@@ -119,7 +119,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
   return html + QStringLiteral("</body></html>");
 }
 
-std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardFace& faces,
+std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardImages& faces,
                                             const QString& found, bool withSpread) {
   auto document = std::make_unique<QTextDocument>();
   QFont font = QApplication::font();

@@ -31,7 +31,7 @@ inline constexpr int kPageSpreadWidth = 600;
 // `found`: the search's words, marked wherever a word starts with one of them.
 QString pageHtml(const Reading& reading, const QString& found, bool withSpread);
 // The page as a document ready to lay out, the spread's picture drawn from `faces`.
-std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardFace& faces,
+std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardImages& faces,
                                             const QString& found = {}, bool withSpread = true);
 
 // The search's words: what a search for `found` looks for, folded (no accents, no case).

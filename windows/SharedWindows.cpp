@@ -23,7 +23,7 @@ void focusControl(QWidget* control) {
 }  // namespace
 
 SharedWindows::SharedWindows(engine::Lancement& lancement)
-    : lancement_(lancement), faces_(windows::cardFaces(lancement)) {}
+    : lancement_(lancement), faces_(windows::cardImages(lancement)) {}
 
 SharedWindows::~SharedWindows() {
   delete readingWindow_;

@@ -59,7 +59,7 @@ class SharedWindows {
   // then the window's caption and text.
   Reading shownReading();
   // The card pictures that the spreads are drawn with.
-  const CardFace& cardFaces() const { return faces_; }
+  const CardImages& cardImages() const { return faces_; }
 
  private:
   void putEnlargedCardAway();
@@ -74,7 +74,7 @@ class SharedWindows {
   QPointer<QWidget> readingFrom_;   // the control that had the focus before F6
   journal::JournalStore* store_ = nullptr;
   QPointer<JournalWindow> journal_;
-  CardFace faces_;
+  CardImages faces_;
 };
 
 }  // namespace windows

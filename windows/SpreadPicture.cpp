@@ -32,10 +32,10 @@ QString lowerFirst(std::string_view text) {
 
 }  // namespace
 
-CardFace cardFaces(engine::Lancement& lancement) {
+CardImages cardImages(engine::CardFaces& faces) {
   // Twice the screen size: sharp when enlarged on a dense screen or printed.
-  return [&lancement](const std::string& number) {
-    return cardPicture(lancement, "kvr" + number + ".jpg", 2.0);
+  return [&faces](const std::string& number) {
+    return cardPicture(faces, "kvr" + number + ".jpg", 2.0);
   };
 }
 
@@ -98,7 +98,7 @@ void drawLaidCard(QPainter& painter, const LaidCard& laid, const QPixmap& face) 
   painter.drawRect(laid.place);
 }
 
-QImage spreadImage(const engine::GameRecord& game, const CardFace& faces, qreal cardWidth) {
+QImage spreadImage(const engine::GameRecord& game, const CardImages& faces, qreal cardWidth) {
   const std::vector<LaidCard> cards = laySpread(game, cardWidth);
   if (cards.empty()) return {};
   QImage image(tableSize(cards, cardWidth).toSize(), QImage::Format_RGB32);

@@ -17,15 +17,15 @@
 #include "engine/GameRecord.h"
 
 namespace engine {
-class Lancement;
+class CardFaces;
 }
 
 namespace windows {
 
 // The picture of card `number` ("01" to "27"); null when there is none.
-using CardFace = std::function<QPixmap(const std::string& number)>;
+using CardImages = std::function<QPixmap(const std::string& number)>;
 // The card pictures of the run's data, in their copies for dense screens and paper.
-CardFace cardFaces(engine::Lancement& lancement);
+CardImages cardImages(engine::CardFaces& faces);
 
 struct LaidCard {
   int position = 0;
@@ -46,6 +46,6 @@ QColor tableColour(engine::GameKind game);
 // Draws the card, or the card back, of `laid` into its place.
 void drawLaidCard(QPainter& painter, const LaidCard& laid, const QPixmap& face);
 // The whole spread as a picture; null when the game has no card.
-QImage spreadImage(const engine::GameRecord& game, const CardFace& faces, qreal cardWidth);
+QImage spreadImage(const engine::GameRecord& game, const CardImages& faces, qreal cardWidth);
 
 }  // namespace windows

@@ -17,7 +17,7 @@ SpreadView::SpreadView(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("Le tirage"));
 }
 
-void SpreadView::setSpread(const engine::GameRecord& game, const CardFace& faces) {
+void SpreadView::setSpread(const engine::GameRecord& game, const CardImages& faces) {
   game_ = game;
   for (QLabel* card : cards_) delete card;
   cards_.clear();

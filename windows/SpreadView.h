@@ -16,7 +16,7 @@ class SpreadView : public QWidget {
  public:
   explicit SpreadView(QWidget* parent = nullptr);
 
-  void setSpread(const engine::GameRecord& game, const CardFace& faces);
+  void setSpread(const engine::GameRecord& game, const CardImages& faces);
   // The card pictures, in the order of their positions.
   const std::vector<QLabel*>& cards() const { return cards_; }
 

@@ -115,8 +115,10 @@ class HighDensityTest : public QObject {
     lancement.BuildDeck(1);
 
     PictureBox box(PictureBox::Fit::NaturalSize, PictureBox::Border::None);
-    if (!withPicture) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + "\\.jpg"));
+    const testsupport::ProblemLog problems(lancement);
     windows::showCard(box, lancement, card);
+    QCOMPARE(problems.unreadablePictures(),
+             withPicture ? std::vector<std::string>{} : std::vector{(name + ".jpg").toStdString()});
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 

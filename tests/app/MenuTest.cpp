@@ -61,8 +61,6 @@ class MenuTest : public QObject {
     paragraphs.push_back({"00000000000", {"Bienvenue", "au jeu.", "µUn second paragraphe."}});
     paragraphs.push_back({"0010000000", {"AIDE", " Aide une,", "suite.", "µAide deux."}});
     run_ = std::make_unique<apptest::RunningProgram>(paragraphs);
-    run_->lancement.KnowledgeBaseName = "autre";
-    run_->lancement.ReadingFileName = "autre.txt";
     run_->program->StartUp();
   }
 
@@ -72,8 +70,6 @@ class MenuTest : public QObject {
   }
 
   void startUpOpensTheMenu() {
-    QCOMPARE(run_->lancement.KnowledgeBaseName, std::string("kvr"));
-    QCOMPARE(run_->lancement.ReadingFileName, std::string("texte.txt"));
     checkFreshMenu();
     frmIntro* open = menu();
     QCOMPARE(open->windowTitle(), QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
@@ -171,10 +167,10 @@ class MenuTest : public QObject {
     QVERIFY(open->isVisible());
     QVERIFY(open->Option1(index)->isChecked());
     QCOMPARE(run_->program->gameScreen(), nullptr);
-    QCOMPARE(run_->lancement.FoundFlag, 1);
-    QCOMPARE(run_->lancement.ReadingFileName, std::string("texte.txt"));
+    QCOMPARE(run_->lancement.FoundFlagValue(), 1);
+    QVERIFY(!run_->readings.privateDirectory().empty());  // the text was read through it
+    QCOMPARE(run_->readings.files(), std::size_t{0});
     for (const char* name : {"intro.txt", "aide.txt"}) {
-      QVERIFY(!std::filesystem::exists(run_->lancement.ReadingDirectory() / name));
       QVERIFY(!std::filesystem::exists(run_->scratch.path() / name));
     }
 
@@ -235,7 +231,7 @@ class MenuTest : public QObject {
   void missingTextShowsAnEmptyWindow() {
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
     choose(0);
-    QCOMPARE(run_->lancement.FoundFlag, 0);
+    QCOMPARE(run_->lancement.FoundFlagValue(), 0);
     QCOMPARE(menu()->textWindow()->Text1()->toPlainText(), QString());
   }
 
@@ -319,7 +315,7 @@ class MenuTest : public QObject {
     choose(index);
     QPointer<QWidget> game = run_->program->gameScreen();
     // An enlarged card left on screen goes away with the game.
-    run_->lancement.Positions[1] = 1;
+    run_->lancement.SetPosition(1, 1);
     run_->program->windows().ShowEnlargedCard(1);
 
     auto* leave = child<QAbstractButton>(visibleWindow(window), button);
@@ -348,7 +344,7 @@ class MenuTest : public QObject {
     QFETCH(bool, introduction);
     if (enlargedCard) {
       run_->lancement.BuildDeck(1);
-      run_->lancement.Positions[2] = 3;
+      run_->lancement.SetPosition(2, 3);
       run_->program->windows().ShowEnlargedCard(2);
     }
     if (introduction) choose(0);

@@ -42,6 +42,7 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   testsupport::ScratchDirectory scratch;
+  testsupport::ReadingFolder readings{scratch.path() / "tmp"};
   engine::Lancement lancement;
   std::unique_ptr<app::Program> program;
 };

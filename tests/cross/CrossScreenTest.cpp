@@ -13,6 +13,7 @@
 #include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "cross/frmCroix.h"
+#include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
@@ -25,13 +26,10 @@ namespace {
 using testsupport::kCrLf;
 const std::string kNoMeetings = "Il n'y a pas de rencontres particulières.";
 
-std::string two(int card) {
-  return (card < 10 ? "0" : "") + std::to_string(card);
-}
-
 // A card's reading as the fixture's knowledge base gives it.
 std::string cardReading(int card) {
-  return kCrLf + "Lame " + two(card) + " " + kCrLf + "Sens " + two(card) + " ";
+  return kCrLf + "Lame " + engine::twoDigitNumber(card) + " " + kCrLf + "Sens " +
+         engine::twoDigitNumber(card) + " ";
 }
 
 // The meetings text that follows the last card of a run.
@@ -62,15 +60,13 @@ class Table {
  public:
   explicit Table(const std::vector<testsupport::Paragraph>& meetingTexts = {})
       : lancement(testsupport::sequence(reverseDeal())), windows(lancement) {
-    lancement.KnowledgeBaseName = "kvr";
-    lancement.ReadingFileName = "texte.txt";
     std::vector<testsupport::Paragraph> paragraphs = testsupport::namedCardTexts();
     paragraphs.insert(paragraphs.end(), meetingTexts.begin(), meetingTexts.end());
     testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
     for (int card = 1; card <= engine::kCardCount; ++card) {
       QImage face(40, 70, QImage::Format_RGB32);
       face.fill(QColor::fromHsv(card * 13, 200, 220));
-      face.save(QString::fromStdString("kvr" + two(card) + ".jpg"), "JPG");
+      face.save(QString::fromStdString("kvr" + engine::twoDigitNumber(card) + ".jpg"), "JPG");
     }
   }
   ~Table() { delete screen; }
@@ -111,7 +107,8 @@ class Table {
   bool readingShown() { return windows.readingWindow().isVisible(); }
   QImage picture(int k) const { return image(k)->picture().toImage(); }
   QImage cardFace(int card) {
-    return windows::cardPicture(lancement, "kvr" + two(card) + ".jpg", 1).toImage();
+    return windows::cardPicture(lancement, "kvr" + engine::twoDigitNumber(card) + ".jpg", 1)
+        .toImage();
   }
   // The visible ones among Command1 to Command4.
   QStringList visibleButtons() const {
@@ -176,7 +173,7 @@ void CrossScreenTest::openingState() {
     QVERIFY(t.image(k)->isVisible());
     QVERIFY(!t.image(k)->hasPicture());
   }
-  QCOMPARE(t.lancement.DeckNumbers[1], std::string("27"));  // the deck was dealt
+  QCOMPARE(t.lancement.DeckNumber(1), std::string("27"));  // the deck was dealt
 
   // The reading window waits, hidden, with its left edge 50 twips over the Cross's right edge.
   QVERIFY(t.windows.isReadingWindowLoaded());
@@ -235,7 +232,7 @@ void CrossScreenTest::draws() {
   std::string reading;
   for (int i = 1; i <= n; ++i) {
     t.click("Command1");
-    QCOMPARE(t.lancement.CardNumberAt(i), two(i));
+    QCOMPARE(t.lancement.CardNumberAt(i), engine::twoDigitNumber(i));
     reading = cardReading(i) + (i == 5 ? meetings(kNoMeetings) : "");
     synthesis = cross::extendSynthesis(i, synthesis, reading);
     QCOMPARE(t.screen->state().SynthesisText, synthesis);
@@ -433,9 +430,9 @@ void CrossScreenTest::fiveComplementsInTheOrderAsked() {
 
 void CrossScreenTest::drawModeKeepsPositions() {
   Table t;
-  t.lancement.DrawMode = 1;
+  t.lancement.SetDrawMode(1);
   const std::array<float, 11> held{0, 4, 0, 9, 12, 20, 0, 15, 0, 0, 0};
-  std::copy(held.begin(), held.end(), t.lancement.Positions.begin());
+  for (int k = 1; k <= 10; ++k) t.lancement.SetPosition(k, held[static_cast<std::size_t>(k)]);
   t.open();  // the deck in card order: slot n holds card n
 
   t.click("Command1");
@@ -467,7 +464,7 @@ void CrossScreenTest::drawModeKeepsPositions() {
   QCOMPARE(t.picture(7), t.cardFace(15));
   QCOMPARE(t.readingText(), shown(kCrLf + cardReading(15)));
 
-  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.Positions[k], held[k]);
+  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.PositionValue(k), held[k]);
 }
 
 QTEST_MAIN(CrossScreenTest)

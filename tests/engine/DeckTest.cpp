@@ -40,11 +40,11 @@ TEST(BuildDeck, CardOrderPutsCardNInSlotN) {
   lancement.BuildDeck(1);
   for (int slot = 1; slot <= kCardCount; ++slot) {
     const std::string number = engine::twoDigitNumber(slot);
-    EXPECT_EQ(lancement.DeckNumbers[slot], number);
-    EXPECT_EQ(lancement.DeckPictures[slot], "kvr" + number + ".jpg");
+    EXPECT_EQ(lancement.DeckNumber(slot), number);
+    EXPECT_EQ(lancement.DeckPicture(slot), "kvr" + number + ".jpg");
     EXPECT_EQ(lancement.FindDeckSlot(number), slot);
   }
-  EXPECT_EQ(lancement.DeckPictures[10], "kvr10.jpg");
+  EXPECT_EQ(lancement.DeckPicture(10), "kvr10.jpg");
   EXPECT_EQ(lancement.FindDeckSlot("28"), 0);
 }
 
@@ -53,8 +53,8 @@ TEST(BuildDeck, AnyNonZeroModeIsCardOrder) {
     Lancement lancement;
     lancement.BuildDeck(mode);
     for (int slot = 1; slot <= kCardCount; ++slot) {
-      EXPECT_EQ(lancement.FindDeckSlot(lancement.DeckNumbers[slot]), slot) << mode;
-      EXPECT_EQ(std::stoi(lancement.DeckNumbers[slot]), slot) << mode;
+      EXPECT_EQ(lancement.FindDeckSlot(lancement.DeckNumber(slot)), slot) << mode;
+      EXPECT_EQ(std::stoi(lancement.DeckNumber(slot)), slot) << mode;
     }
   }
 }
@@ -64,17 +64,16 @@ TEST(BuildDeck, ShuffleGivesEachCardOnceAndEveryCardCanReachEverySlot) {
   std::array<std::array<bool, kCardCount + 1>, kCardCount + 1> seen{};  // [slot][card]
   for (int build = 0; build < 3000; ++build) {
     lancement.BuildDeck(0);
-    std::vector<std::string> numbers(lancement.DeckNumbers.begin() + 1,
-                                     lancement.DeckNumbers.end());
+    std::vector<std::string> numbers = testsupport::deckNumbers(lancement);
     std::sort(numbers.begin(), numbers.end());
     for (int card = 1; card <= kCardCount; ++card) {
       const std::string number = engine::twoDigitNumber(card);
       ASSERT_EQ(numbers[card - 1], number);
     }
     for (int slot = 1; slot <= kCardCount; ++slot) {
-      const int card = std::stoi(lancement.DeckNumbers[slot]);
+      const int card = std::stoi(lancement.DeckNumber(slot));
       seen[slot][card] = true;
-      EXPECT_EQ(lancement.DeckPictures[slot], "kvr" + lancement.DeckNumbers[slot] + ".jpg");
+      EXPECT_EQ(lancement.DeckPicture(slot), "kvr" + lancement.DeckNumber(slot) + ".jpg");
     }
   }
   // A card that could never stay in place, or never reach the last slot, shows here.
@@ -89,8 +88,7 @@ TEST(BuildDeck, SourceOutsideItsRangeStillGivesAPermutation) {
   for (const float value : {1.0f, 5.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()}) {
     Lancement lancement(testsupport::sequence({value}));
     lancement.BuildDeck(0);
-    std::vector<std::string> numbers(lancement.DeckNumbers.begin() + 1,
-                                     lancement.DeckNumbers.end());
+    std::vector<std::string> numbers = testsupport::deckNumbers(lancement);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << value;
     EXPECT_EQ(numbers.front(), "01");
@@ -103,7 +101,7 @@ std::vector<std::string> dealOf(std::uint64_t seed) {
   Lancement lancement(engine::makeSeededRandom(seed));
   lancement.BuildDeck(0);
   for (int k = 1; k <= kPositionCount; ++k) lancement.DrawPosition(k);
-  std::vector<std::string> deal(lancement.DeckNumbers.begin() + 1, lancement.DeckNumbers.end());
+  std::vector<std::string> deal = testsupport::deckNumbers(lancement);
   for (int k = 1; k <= kPositionCount; ++k) deal.push_back(lancement.CardNumberAt(k));
   return deal;
 }
@@ -125,9 +123,9 @@ class FirstDraw : public testing::TestWithParam<DrawCase> {};
 TEST_P(FirstDraw, IsTheIntegerPartOf27TimesTheDrawPlusOne) {
   int draws = 0;
   Lancement lancement(std::make_unique<CountingRandom>(std::vector{GetParam().draw}, draws));
-  lancement.Positions[1] = GetParam().slot;  // a position is never compared with itself
+  lancement.SetPosition(1, GetParam().slot);  // a position is never compared with itself
   lancement.DrawPosition(1);
-  EXPECT_EQ(lancement.Positions[1], GetParam().slot);
+  EXPECT_EQ(lancement.PositionValue(1), GetParam().slot);
   EXPECT_EQ(draws, 1);
 }
 
@@ -143,18 +141,18 @@ TEST(DrawPosition, RedrawsWhileALowerPositionHoldsTheSlot) {
   int draws = 0;
   Lancement lancement(std::make_unique<CountingRandom>(
       std::vector{drawFor(3), drawFor(1), drawFor(4), drawFor(9)}, draws));
-  lancement.Positions = {0, 1, 2, 3, 4};
+  testsupport::setPositions(lancement, {1, 2, 3, 4});
   lancement.DrawPosition(5);
-  EXPECT_EQ(lancement.Positions[5], 9.0f);
+  EXPECT_EQ(lancement.PositionValue(5), 9.0f);
   EXPECT_EQ(draws, 4);
 }
 
 TEST(DrawPosition, ZeroAndHigherPositionsDoNotForceARedraw) {
   int draws = 0;
   Lancement lancement(std::make_unique<CountingRandom>(std::vector{drawFor(6)}, draws));
-  lancement.Positions = {0, 0, 5, 0, 0, 0, 6};  // position 6 is above the one drawn
+  testsupport::setPositions(lancement, {0, 5, 0, 0, 0, 6});  // position 6 is above the one drawn
   lancement.DrawPosition(4);
-  EXPECT_EQ(lancement.Positions[4], 6.0f);
+  EXPECT_EQ(lancement.PositionValue(4), 6.0f);
   EXPECT_EQ(draws, 1);
 }
 
@@ -162,7 +160,7 @@ TEST(DrawPosition, AllSixteenPositionsHoldDistinctSlots) {
   Lancement lancement(testsupport::seededRandom());
   for (int round = 0; round < 300; ++round) {
     for (int k = 1; k <= kPositionCount; ++k) lancement.DrawPosition(k);
-    std::vector<float> slots(lancement.Positions.begin() + 1, lancement.Positions.end());
+    std::vector<float> slots = testsupport::positionValues(lancement);
     std::sort(slots.begin(), slots.end());
     ASSERT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end());
     ASSERT_GE(slots.front(), 1.0f);
@@ -174,12 +172,12 @@ TEST(DrawPosition, AllSixteenPositionsHoldDistinctSlots) {
 TEST(DrawPosition, NonZeroDrawModeKeepsEveryPosition) {
   int draws = 0;
   Lancement lancement(std::make_unique<CountingRandom>(std::vector{0.5f}, draws));
-  lancement.DrawMode = 1;
-  lancement.Positions[2] = 8.0f;
+  lancement.SetDrawMode(1);
+  lancement.SetPosition(2, 8.0f);
   lancement.DrawPosition(1);
   lancement.DrawPosition(2);
-  EXPECT_EQ(lancement.Positions[1], 0.0f);
-  EXPECT_EQ(lancement.Positions[2], 8.0f);
+  EXPECT_EQ(lancement.PositionValue(1), 0.0f);
+  EXPECT_EQ(lancement.PositionValue(2), 8.0f);
   EXPECT_EQ(draws, 0);
 }
 
@@ -189,7 +187,7 @@ TEST(DrawPosition, PositionsOutsideOneToSixteenAreLeftAlone) {
   lancement.DrawPosition(0);
   lancement.DrawPosition(17);
   EXPECT_EQ(draws, 0);
-  EXPECT_EQ(lancement.Positions[0], 0.0f);
+  EXPECT_EQ(testsupport::positionValues(lancement), std::vector<float>(kPositionCount, 0.0f));
 }
 
 struct SlotCase {
@@ -203,10 +201,10 @@ class SlotAt : public testing::TestWithParam<SlotCase> {};
 TEST_P(SlotAt, RoundsThePositionToADeckSlot) {
   Lancement lancement(testsupport::seededRandom());
   lancement.BuildDeck(0);
-  lancement.Positions[7] = GetParam().position;
+  lancement.SetPosition(7, GetParam().position);
   EXPECT_EQ(lancement.SlotAt(7), GetParam().slot);
   EXPECT_EQ(lancement.CardNumberAt(7),
-            GetParam().slot == 0 ? "" : lancement.DeckNumbers[GetParam().slot]);
+            GetParam().slot == 0 ? "" : lancement.DeckNumber(GetParam().slot));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SlotAt, PositionsOutsideTheTableHoldNoCard) {
   Lancement lancement;
   lancement.BuildDeck(1);
-  lancement.Positions.fill(3.0f);
+  testsupport::setPositions(lancement, std::vector<float>(kPositionCount, 3.0f));
   EXPECT_EQ(lancement.SlotAt(0), 0);
   EXPECT_EQ(lancement.SlotAt(17), 0);
   EXPECT_EQ(lancement.CardNumberAt(-1), "");

@@ -125,16 +125,12 @@ TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
   engine::Lancement lancement = testsupport::memoryRun(paragraphs);
   lancement.BuildDeck(1);
   // Positions 6 to 10 hold cards 01 to 05, the Cross's complements; 11 holds a stranger.
-  for (int k = 6; k <= 10; ++k) lancement.Positions[k] = static_cast<float>(k - 5);
-  lancement.Positions[11] = 9.0f;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.WriteCardSections(10);
-  lancement.LookupMeetings(6);
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer,
+  for (int k = 6; k <= 10; ++k) lancement.SetPosition(k, static_cast<float>(k - 5));
+  lancement.SetPosition(11, 9.0f);
+  EXPECT_EQ(lancement.ReadPosition(10, 6),
             "\r\nLame 05 \r\nSens 05 \r\nSignification de rencontres de "
             "lames :\r\nPaire34 é ");
-  EXPECT_EQ(lancement.FoundFlag, 0);  // the last lookup, pair 04 05, found nothing
+  EXPECT_EQ(lancement.FoundFlagValue(), 0);  // the last lookup, pair 04 05, found nothing
 }
 
 TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
@@ -142,12 +138,12 @@ TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
   engine::Lancement lancement =
       testsupport::memoryRun({{"91415000000", {"Paire"}}, {"91500000000", {"Seule"}}});
   lancement.BuildDeck(1);
-  lancement.Positions.fill(14.0f);
-  lancement.Positions[16] = 15.0f;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupMeetings(13);  // positions 13 to 17: 17 does not exist
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "\r\n\r\nSignification de rencontres de lames :\r\nPaire ");
+  std::vector<float> positions(engine::kPositionCount, 14.0f);
+  positions.back() = 15.0f;
+  testsupport::setPositions(lancement, positions);
+  // Positions 13 to 17: 17 does not exist. Card 14 has no sections: a line break alone.
+  EXPECT_EQ(lancement.ReadPosition(13, 13),
+            "\r\n\r\n\r\nSignification de rencontres de lames :\r\nPaire ");
 }
 
 }  // namespace

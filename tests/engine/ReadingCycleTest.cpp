@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/Lancement.h"
@@ -23,15 +21,15 @@ const std::vector<Paragraph> kTexts = {
 };
 
 // Collects every problem reported by `lancement` into `problems`.
-void listen(Lancement& lancement, std::vector<std::string>& problems) {
-  lancement.ReportProblem = [&problems](const std::string& m) { problems.push_back(m); };
+void listen(Lancement& lancement, std::vector<engine::Problem>& problems) {
+  lancement.SetProblemListener([&problems](const engine::Problem& p) { problems.push_back(p); });
 }
 
 struct CollectCase {
   const char* name;
-  std::string fileName;
+  engine::Layout layout;
   std::vector<std::string> keys;
-  std::string buffer;   // ReadingBuffer after a game's collection
+  std::string buffer;   // what a game's collection gives
   std::string textBox;  // what the viewer's collection appends
 };
 
@@ -40,45 +38,45 @@ class Collect : public testing::TestWithParam<CollectCase> {};
 TEST_P(Collect, ReadsTheReadingBackLineByLine) {
   const CollectCase& c = GetParam();
   Lancement lancement = testsupport::memoryRun(kTexts);
-  lancement.ReadingFileName = c.fileName;
   int found = 0;
-  lancement.ReadingBuffer = "ancien";
-  lancement.OpenReadingFile(c.fileName);
-  for (const auto& key : c.keys) lancement.LookupKey(lancement.KnowledgeBaseName, key, found);
-  lancement.CollectReadingFile(c.fileName);
-  EXPECT_EQ(lancement.ReadingBuffer, c.buffer);
+  ASSERT_EQ(lancement.LookupText("100", engine::Layout::Joined), "\r\nabc ");  // replaced below
+  lancement.OpenReadingFile("texte.txt");
+  for (const auto& key : c.keys) lancement.LookupKey(key, found, c.layout);
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), c.buffer);
 
   std::string textBox = "ancien";
-  lancement.ReadingBuffer = "ancien";
-  lancement.OpenReadingFile(c.fileName);
-  for (const auto& key : c.keys) lancement.LookupKey(lancement.KnowledgeBaseName, key, found);
-  lancement.CollectReadingFile(c.fileName, textBox);
+  lancement.OpenReadingFile("signif.txt");
+  for (const auto& key : c.keys) lancement.LookupKey(key, found, c.layout);
+  lancement.CollectReadingFile("signif.txt", textBox);
   EXPECT_EQ(textBox, "ancien" + c.textBox);
-  EXPECT_EQ(lancement.ReadingBuffer, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Collect,
     testing::Values(
-        CollectCase{"one_line_without_break", "texte.txt", {"100"}, "\r\nabc ", "abc \r\n"},
-        CollectCase{"empty_file", "texte.txt", {}, "", ""},
-        CollectCase{"absent_key", "texte.txt", {"999"}, "", ""},
+        CollectCase{
+            "one_line_without_break", engine::Layout::Joined, {"100"}, "\r\nabc ", "abc \r\n"},
+        CollectCase{"empty_file", engine::Layout::Joined, {}, "", ""},
+        CollectCase{"absent_key", engine::Layout::Joined, {"999"}, "", ""},
         CollectCase{"marks_make_lines",
-                    "texte.txt",
+                    engine::Layout::Joined,
                     {"200"},
                     "\r\nUn \r\nDeux \r\n\r\nTrois ",
                     "Un \r\nDeux \r\n\r\nTrois \r\n"},
-        CollectCase{
-            "two_lookups_run_on", "texte.txt", {"100", "100"}, "\r\nabc abc ", "abc abc \r\n"},
+        CollectCase{"two_lookups_run_on",
+                    engine::Layout::Joined,
+                    {"100", "100"},
+                    "\r\nabc abc ",
+                    "abc abc \r\n"},
         CollectCase{"introduction_in_paragraphs",
-                    "intro.txt",
+                    engine::Layout::Paragraphs,
                     {"200"},
                     "\r\nUn\r\nDeux\r\n\r\nTrois",
                     "Un\r\nDeux\r\n\r\nTrois\r\n"},
-        CollectCase{"help_in_paragraphs", "aide.txt", {"100"}, "\r\nabc", "abc\r\n"},
-        CollectCase{"other_case_is_joined", "Intro.txt", {"100"}, "\r\nabc ", "abc \r\n"},
+        CollectCase{
+            "help_in_paragraphs", engine::Layout::Paragraphs, {"100"}, "\r\nabc", "abc\r\n"},
         CollectCase{"windows_1252_decoded",
-                    "texte.txt",
+                    engine::Layout::Joined,
                     {"300"},
                     "\r\nLame œuvre à l’été € µ ",
                     "Lame œuvre à l’été € µ \r\n"}),
@@ -87,80 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
   Lancement lancement = testsupport::memoryRun(kTexts);
   int found = 0;
-  lancement.LookupKey("kvr", "100", found);
+  lancement.LookupKey("100", found);
   EXPECT_EQ(found, 1);
   lancement.OpenReadingFile("texte.txt");
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), "");
 }
 
 TEST(ReadingCycle, CollectingUnderAnotherNameGivesNothingAndEndsTheReading) {
   Lancement lancement = testsupport::memoryRun(kTexts);
   int found = 0;
   lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("autre.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
-  lancement.CollectReadingFile("texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "");
+  lancement.LookupKey("100", found);
+  EXPECT_EQ(lancement.CollectReadingFile("autre.txt"), "");
+  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), "");
 }
-
-// --- ReadingFileNumber: 1 while a reading is open, else 0.
-
-struct FileNumberCase {
-  const char* name;
-  std::function<void(Lancement&)> steps;
-  int number;
-};
-
-class ReadingFileNumber : public testing::TestWithParam<FileNumberCase> {};
-
-TEST_P(ReadingFileNumber, SaysWhetherAReadingIsOpen) {
-  Lancement lancement = testsupport::memoryRun(testsupport::namedCardTexts());
-  lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
-  GetParam().steps(lancement);
-  EXPECT_EQ(lancement.ReadingFileNumber, GetParam().number);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ReadingFileNumber,
-    testing::Values(FileNumberCase{"at_start", [](Lancement&) {}, 0},
-                    FileNumberCase{"opened", [](Lancement& l) { l.OpenReadingFile("texte.txt"); },
-                                   1},
-                    FileNumberCase{"written",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.WriteCardSections(1);
-                                   },
-                                   1},
-                    FileNumberCase{"collected",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.CollectReadingFile("texte.txt");
-                                   },
-                                   0},
-                    FileNumberCase{"collected_under_another_name",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.CollectReadingFile("autre.txt");
-                                   },
-                                   0},
-                    FileNumberCase{"opened_again_after_collecting",
-                                   [](Lancement& l) {
-                                     l.OpenReadingFile("texte.txt");
-                                     l.CollectReadingFile("texte.txt");
-                                     l.OpenReadingFile("texte.txt");
-                                   },
-                                   1},
-                    FileNumberCase{"viewer_meaning",
-                                   [](Lancement& l) {
-                                     std::string textBox;
-                                     l.ShowCardMeaning(1, textBox);
-                                   },
-                                   0},
-                    FileNumberCase{"position_read", [](Lancement& l) { l.ReadPosition(1, 0); }, 0}),
-    CaseName());
 
 // --- The two sections of a card, the reading of a position and the viewer's general meaning.
 
@@ -188,13 +126,10 @@ class WriteCardSections : public testing::TestWithParam<SectionsCase> {};
 TEST_P(WriteCardSections, WritesSectionZeroALineBreakAndSectionOne) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
-  lancement.Positions[4] = GetParam().position;
-  lancement.FoundFlag = 7;
-  lancement.OpenReadingFile(lancement.ReadingFileName);
-  lancement.WriteCardSections(4);
-  lancement.CollectReadingFile(lancement.ReadingFileName);
-  EXPECT_EQ(lancement.ReadingBuffer, GetParam().buffer);
-  EXPECT_EQ(lancement.FoundFlag, 7);
+  lancement.SetPosition(4, GetParam().position);
+  lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
+  EXPECT_EQ(lancement.ReadPosition(4, 0), GetParam().buffer);
+  EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the sections' lookups keep their own flag
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,13 +143,10 @@ TEST(WriteCardSections, FollowsTheCardOfTheSlotInAShuffledDeck) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(0);
   for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-    const std::string& number = lancement.DeckNumbers[slot];
+    const std::string& number = lancement.DeckNumber(slot);
     if (number == "07" || number == "09") continue;
-    lancement.Positions[2] = static_cast<float>(slot);
-    lancement.OpenReadingFile("texte.txt");
-    lancement.WriteCardSections(2);
-    lancement.CollectReadingFile("texte.txt");
-    EXPECT_EQ(lancement.ReadingBuffer, "\r\nLame " + number + " \r\nSens " + number + " ");
+    lancement.SetPosition(2, static_cast<float>(slot));
+    EXPECT_EQ(lancement.ReadPosition(2, 0), "\r\nLame " + number + " \r\nSens " + number + " ");
   }
 }
 
@@ -233,9 +165,7 @@ class ReadPosition : public testing::TestWithParam<PositionCase> {
   // Lays out the row's positions in a deck in card order.
   static void deal(Lancement& lancement) {
     lancement.BuildDeck(1);
-    for (std::size_t k = 0; k < GetParam().positions.size(); ++k) {
-      lancement.Positions[k + 1] = GetParam().positions[k];
-    }
+    testsupport::setPositions(lancement, GetParam().positions);
   }
 };
 
@@ -243,27 +173,11 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   const PositionCase& c = GetParam();
   Lancement lancement = testsupport::memoryRun(cardTexts());
   deal(lancement);
-  std::vector<std::string> problems;
+  std::vector<engine::Problem> problems;
   listen(lancement, problems);
   const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
   EXPECT_EQ(reading, c.reading);
-  EXPECT_EQ(&reading, &lancement.ReadingBuffer);
-  EXPECT_EQ(lancement.ReadingFileNumber, 0);
   EXPECT_TRUE(problems.empty());
-}
-
-TEST_P(ReadPosition, IsTheSequenceItStandsFor) {
-  const PositionCase& c = GetParam();
-  Lancement sequence = testsupport::memoryRun(cardTexts());
-  deal(sequence);
-  sequence.OpenReadingFile(sequence.ReadingFileName);
-  sequence.WriteCardSections(c.k);
-  if (c.meetingsFirst != 0) sequence.LookupMeetings(c.meetingsFirst);
-  sequence.CollectReadingFile(sequence.ReadingFileName);
-  Lancement operation = testsupport::memoryRun(cardTexts());
-  deal(operation);
-  EXPECT_EQ(operation.ReadPosition(c.k, c.meetingsFirst), sequence.ReadingBuffer);
-  EXPECT_EQ(operation.FoundFlag, sequence.FoundFlag);
 }
 
 TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
@@ -271,10 +185,10 @@ TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
   const PositionCase& c = GetParam();
   Lancement lancement = testsupport::memoryRun(cardTexts());
   deal(lancement);
-  lancement.DrawMode = 1;  // the draw keeps the row's card
+  lancement.SetDrawMode(1);  // the draw keeps the row's card
   int found = 0;
-  lancement.OpenReadingFile(lancement.ReadingFileName);
-  lancement.LookupKey(lancement.KnowledgeBaseName, "0", found);
+  lancement.OpenReadingFile("texte.txt");
+  lancement.LookupKey("0", found);
   lancement.DrawPosition(c.k);
   EXPECT_EQ(lancement.ReadPosition(c.k, c.meetingsFirst), c.reading);
 }
@@ -315,13 +229,11 @@ class ShowCardMeaning : public testing::TestWithParam<MeaningCase> {};
 TEST_P(ShowCardMeaning, ReplacesTheViewerTextWithTheThreeSections) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
-  lancement.FoundFlag = 5;
-  lancement.ReadingBuffer = "ancien";
+  lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
   std::string textBox = "saisi par l'utilisateur";
   lancement.ShowCardMeaning(GetParam().slot, textBox);
   EXPECT_EQ(textBox, GetParam().text);
-  EXPECT_EQ(lancement.FoundFlag, 5);
-  EXPECT_EQ(lancement.ReadingBuffer, "");
+  EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the viewer's lookups keep their own flag
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,9 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Problems, told once a run.
 
-const std::string kMissingBase =
-    "Le fichier « kvr.dir » est absent ou illisible : les textes des lames ne peuvent pas être "
-    "affichés.";
+const engine::Problem kMissingBase{engine::ProblemKind::KnowledgeBaseMissing, "kvr.dir"};
 
 // A run whose knowledge base cannot be opened.
 Lancement runWithoutBase() {
@@ -350,39 +260,35 @@ Lancement runWithoutBase() {
       std::make_unique<engine::MemoryReadings>());
 }
 
-TEST(Problems, GoToStandardErrorUntilSomeoneListens) {
+TEST(Problems, EachKindAndSubjectIsToldOnceARun) {
   Lancement lancement = runWithoutBase();
-  int found = 0;
-  testing::internal::CaptureStderr();
-  lancement.LookupKey("kvr", "100", found);
-  lancement.LookupKey("kvr", "100", found);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), kMissingBase + "\n");
+  std::vector<engine::Problem> problems;
+  listen(lancement, problems);
+  // Card pictures that cannot be read, as the windows report them.
+  lancement.PictureUnreadable("kvr05.jpg", "vide");
+  lancement.PictureUnreadable("kvr05.jpg", "autre raison");
+  lancement.PictureUnreadable("kvr06.jpg", "vide");
+
+  lancement.BuildDeck(1);
+  lancement.SetPosition(1, 1.0f);
+  for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
+  const std::vector<engine::Problem> told{
+      {engine::ProblemKind::CardPictureUnreadable, "kvr05.jpg", "vide"},
+      {engine::ProblemKind::CardPictureUnreadable, "kvr06.jpg", "vide"},
+      kMissingBase,
+  };
+  EXPECT_EQ(problems, told);
 }
 
-TEST(Problems, OneListIsKeptForTheEngineAndForTheWindows) {
+TEST(Problems, AreNotToldBeforeSomeoneListens) {
   Lancement lancement = runWithoutBase();
-  std::vector<std::string> problems;
-  listen(lancement, problems);
-  const std::string picture = "Image de carte introuvable ou illisible : kvr05.jpg";
-  EXPECT_TRUE(lancement.FirstReport(picture));
-  EXPECT_FALSE(lancement.FirstReport(picture));
-  EXPECT_TRUE(lancement.FirstReport(picture + " "));
-
-  // The engine's problems go through the same list: told once, whoever tells them first.
   lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
-  EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
-  EXPECT_EQ(problems, std::vector{kMissingBase});
-  EXPECT_FALSE(lancement.FirstReport(kMissingBase));
-
-  Lancement toldBefore = runWithoutBase();
-  std::vector<std::string> heard;
-  listen(toldBefore, heard);
-  EXPECT_TRUE(toldBefore.FirstReport(kMissingBase));
-  toldBefore.BuildDeck(1);
-  toldBefore.Positions[1] = 1.0f;
-  EXPECT_EQ(toldBefore.ReadPosition(1, 0), "\r\n");
-  EXPECT_TRUE(heard.empty()) << heard.front();
+  lancement.SetPosition(1, 1.0f);
+  lancement.ReadPosition(1, 0);  // told to no one: it is not told again
+  std::vector<engine::Problem> problems;
+  listen(lancement, problems);
+  lancement.ReadPosition(1, 0);
+  EXPECT_TRUE(problems.empty());
 }
 
 }  // namespace

@@ -36,29 +36,23 @@ std::size_t filesIn(const fs::path& folder) {
 // folder, so that the run's private reading directory is made where it can be watched.
 class ReadingFiles : public testing::Test {
  protected:
-  ReadingFiles() {
-    fs::create_directory(tmp());
-    testsupport::writeKnowledgeBase("kvr.dir", kTexts);
-  }
+  ReadingFiles() { testsupport::writeKnowledgeBase("kvr.dir", kTexts); }
 
-  fs::path tmp() const { return dir_.path() / "tmp"; }
-  // One reading of the paragraph under `key` in "texte.txt": what ReadingBuffer receives.
-  static std::string readingOf(Lancement& lancement, const std::string& key,
-                               const std::string& baseName = "kvr") {
-    int found = 0;
-    lancement.OpenReadingFile("texte.txt");
-    lancement.LookupKey(baseName, key, found);
-    lancement.CollectReadingFile("texte.txt");
-    return lancement.ReadingBuffer;
+  fs::path tmp() const { return readings_.path(); }
+  // The run's private reading directory in tmp(), or empty before the run made it.
+  fs::path privateDir() const { return readings_.privateDirectory(); }
+  // One reading of the paragraph under `key` in "texte.txt".
+  static std::string readingOf(Lancement& lancement, const std::string& key) {
+    return lancement.LookupText(key, engine::Layout::Joined);
   }
   // Collects every problem reported by `lancement`.
   void listen(Lancement& lancement) {
-    lancement.ReportProblem = [this](const std::string& m) { problems_.push_back(m); };
+    lancement.SetProblemListener([this](const engine::Problem& p) { problems_.push_back(p); });
   }
 
   testsupport::ScratchDirectory dir_;
-  testsupport::TmpDirOverride tmpDir_{tmp()};
-  std::vector<std::string> problems_;
+  testsupport::ReadingFolder readings_{dir_.path() / "tmp"};
+  std::vector<engine::Problem> problems_;
 };
 
 TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
@@ -66,7 +60,7 @@ TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
   {
     Lancement lancement;
     lancement.OpenReadingFile("texte.txt");
-    privateDir = lancement.ReadingDirectory();
+    privateDir = this->privateDir();
     ASSERT_FALSE(privateDir.empty());
     EXPECT_EQ(privateDir.parent_path(), tmp());
     EXPECT_EQ(fs::status(privateDir).permissions(), fs::perms::owner_all);
@@ -90,7 +84,7 @@ TEST_F(ReadingFiles, EndOfRunRemovesAReadingLeftOpen) {
 }
 
 TEST_F(ReadingFiles, AReadingFileGivesBackEveryByteWritten) {
-  engine::ReadingFile file([this](const std::string& m) { problems_.push_back(m); });
+  engine::ReadingFile file([this](const engine::Problem& p) { problems_.push_back(p); });
   std::string bytes;
   for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
   bytes += "\r\n\r\nfin sans saut de ligne";
@@ -150,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoreCase{"private_directory",
                               [] {
                                 return std::make_unique<engine::ReadingFile>(
-                                    [](const std::string& m) { ADD_FAILURE() << m; });
+                                    [](const engine::Problem& p) { ADD_FAILURE() << p.subject; });
                               }}),
     CaseName());
 
@@ -159,13 +153,13 @@ TEST_F(ReadingFiles, UserFilesOfTheSameNamesAreLeftAlone) {
   std::ofstream("signif.txt") << "à moi aussi";
   Lancement lancement;
   lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
+  lancement.SetPosition(1, 1.0f);
   lancement.ReadPosition(1, 0);
   std::string textBox;
   lancement.ShowCardMeaning(1, textBox);
   EXPECT_EQ(readFile("texte.txt"), "à moi");
   EXPECT_EQ(readFile("signif.txt"), "à moi aussi");
-  EXPECT_EQ(filesIn(lancement.ReadingDirectory()), 0u);
+  EXPECT_EQ(filesIn(privateDir()), 0u);
 }
 
 TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
@@ -179,30 +173,32 @@ TEST_F(ReadingFiles, WithoutAPrivateDirectoryReadingsAreComposedInMemory) {
   lancement.BuildDeck(1);
   lancement.ShowCardMeaning(1, textBox);
   EXPECT_EQ(textBox, "Sens général de la lame : \r\n");
-  EXPECT_TRUE(lancement.ReadingDirectory().empty());
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find((tmp() / "absent").string()), std::string::npos) << problems_[0];
+  EXPECT_EQ(filesIn(tmp()), 0u);  // no private directory
+  const std::vector<engine::Problem> told{
+      {engine::ProblemKind::ReadingFolderNotMade, (tmp() / "absent").string()}};
+  EXPECT_EQ(problems_, told);
   EXPECT_FALSE(fs::exists("texte.txt"));
 }
 
 TEST_F(ReadingFiles, AFileThatCannotBeMadeIsComposedInMemory) {
   Lancement lancement;
   listen(lancement);
-  fs::create_directory(lancement.ReadingDirectory() / "texte.txt");  // in the file's way
+  EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");  // the private directory is made
+  fs::create_directory(privateDir() / "texte.txt");    // in the file's way
   for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find("« texte.txt »"), std::string::npos) << problems_[0];
-  EXPECT_TRUE(fs::is_directory(lancement.ReadingDirectory() / "texte.txt"));
+  const std::vector<engine::Problem> told{
+      {engine::ProblemKind::ReadingFileNotMade, "texte.txt", privateDir().string()}};
+  EXPECT_EQ(problems_, told);
+  EXPECT_TRUE(fs::is_directory(privateDir() / "texte.txt"));
 }
 
 TEST_F(ReadingFiles, NamesWithFoldersStayInThePrivateDirectory) {
   Lancement lancement;
   int found = 0;
   lancement.OpenReadingFile("../texte.txt");
-  EXPECT_TRUE(fs::exists(lancement.ReadingDirectory() / "texte.txt"));
-  lancement.LookupKey("kvr", "100", found);
-  lancement.CollectReadingFile("../texte.txt");
-  EXPECT_EQ(lancement.ReadingBuffer, "\r\nabc ");
+  EXPECT_TRUE(fs::exists(privateDir() / "texte.txt"));
+  lancement.LookupKey("100", found);
+  EXPECT_EQ(lancement.CollectReadingFile("../texte.txt"), "\r\nabc ");
   EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
 }
 
@@ -214,8 +210,9 @@ TEST_F(ReadingFiles, PrivateDirectoryGoesInTheRuntimeFolder) {
   {
     Lancement lancement;
     EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
-    privateDir = lancement.ReadingDirectory();
-    EXPECT_EQ(privateDir.parent_path(), runtime);
+    ASSERT_EQ(filesIn(runtime), 1u);
+    privateDir = fs::directory_iterator(runtime)->path();
+    EXPECT_TRUE(fs::is_directory(privateDir));
     EXPECT_EQ(filesIn(tmp()), 0u);
   }
   EXPECT_FALSE(fs::exists(privateDir));
@@ -321,7 +318,7 @@ struct ProblemCase {
   const char* name;
   std::string content;  // empty with `missing`
   bool missing;
-  const char* words;  // part of the sentence reported
+  engine::ProblemKind kind;  // of the problem reported
 };
 
 class KnowledgeBaseProblem : public ReadingFiles,
@@ -333,20 +330,20 @@ TEST_P(KnowledgeBaseProblem, IsReportedOnceAndTheReadingGoesOn) {
   Lancement lancement;
   listen(lancement);
   lancement.BuildDeck(1);
-  lancement.Positions[1] = 1.0f;
+  lancement.SetPosition(1, 1.0f);
   for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
-  ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_NE(problems_[0].find("« kvr.dir »"), std::string::npos) << problems_[0];
-  EXPECT_NE(problems_[0].find(GetParam().words), std::string::npos) << problems_[0];
+  const std::vector<engine::Problem> told{{GetParam().kind, "kvr.dir"}};
+  EXPECT_EQ(problems_, told);
   EXPECT_EQ(fs::exists("kvr.dir"), !GetParam().missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, KnowledgeBaseProblem,
-                         testing::Values(ProblemCase{"missing", "", true, "absent ou illisible"},
-                                         ProblemCase{"empty", "", false, "vide ou trop court"},
-                                         ProblemCase{"shorter_than_a_record", std::string(86, 'x'),
-                                                     false, "vide ou trop court"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, KnowledgeBaseProblem,
+    testing::Values(ProblemCase{"missing", "", true, engine::ProblemKind::KnowledgeBaseMissing},
+                    ProblemCase{"empty", "", false, engine::ProblemKind::KnowledgeBaseTooShort},
+                    ProblemCase{"shorter_than_a_record", std::string(86, 'x'), false,
+                                engine::ProblemKind::KnowledgeBaseTooShort}),
+    CaseName());
 
 TEST_F(ReadingFiles, KnowledgeBaseIsLookedForInEachDataDirectory) {
   fs::create_directory("vide");
@@ -354,11 +351,10 @@ TEST_F(ReadingFiles, KnowledgeBaseIsLookedForInEachDataDirectory) {
   fs::rename("kvr.dir", "donnees/kvr.dir");
   Lancement lancement;
   listen(lancement);
-  lancement.DataDirectories = {"vide", "donnees"};
+  lancement.SetDataDirectories({"vide", "donnees"});
   EXPECT_EQ(lancement.DataFile("kvr.dir"), fs::path("donnees") / "kvr.dir");
   EXPECT_EQ(lancement.DataFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
-  // Trailing spaces of the name do not count.
-  EXPECT_EQ(readingOf(lancement, "100", "kvr   "), "\r\nabc ");
+  EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
   EXPECT_TRUE(problems_.empty());
 }
 

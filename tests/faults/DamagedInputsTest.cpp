@@ -21,6 +21,7 @@
 #include "Fixtures.h"
 #include "QtTestSupport.h"
 #include "app/ProblemNotices.h"
+#include "app/ProblemWording.h"
 #include "app/Program.h"
 #include "app/TextWindow.h"
 #include "app/frmIntro.h"
@@ -64,16 +65,12 @@ int spoiledCard(Fault fault) {
   }
 }
 
-std::string two(int card) {
-  return engine::twoDigitNumber(card);
-}
-
 // The knowledge base of the rows: the introduction, and for each card a one-record name, a
 // two-record meaning and a one-record advice that name the card.
 std::vector<testsupport::Paragraph> knowledge() {
   std::vector<testsupport::Paragraph> paragraphs{{"00000000000", {"Bienvenue au jeu."}}};
   for (int card = 1; card <= engine::kCardCount; ++card) {
-    const std::string n = two(card);
+    const std::string n = engine::twoDigitNumber(card);
     paragraphs.push_back({engine::CardKey(n, engine::kSectionName), {"Lame " + n}});
     paragraphs.push_back(
         {engine::CardKey(n, engine::kSectionMeaning), {"Sens " + n, "suite " + n}});
@@ -140,7 +137,7 @@ void writeData(const fs::path& data, Fault fault) {
   fs::create_directories(data);
   testsupport::writeCardPictures(data, 1, engine::kCardCount);
   if (const auto base = knowledgeBaseWith(fault)) testsupport::writeFile(data / "kvr.dir", *base);
-  const fs::path picture = data / ("kvr" + two(spoiledCard(fault)) + ".jpg");
+  const fs::path picture = data / ("kvr" + engine::twoDigitNumber(spoiledCard(fault)) + ".jpg");
   switch (fault) {
     case Fault::PictureMissing:
       fs::remove(picture);
@@ -183,11 +180,14 @@ class Run {
     writeData(data(), fault);
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
-    lancement_->DataDirectories = {data()};
-    lancement_->ReportProblem = [this](const std::string& message) {
-      reports.push_back(message);
-      notices_->report(message);
-    };
+    lancement_->SetDataDirectories({data()});
+    lancement_->SetProblemListener([this](const engine::Problem& problem) {
+      // A card picture is told on standard error only; every other problem in a box.
+      if (problem.kind != engine::ProblemKind::CardPictureUnreadable) {
+        reports.push_back(app::problemSentence(problem).toStdString());
+      }
+      notices_->report(problem);
+    });
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();
   }
@@ -239,7 +239,8 @@ int expectedFace(int card, Fault fault) {
 }
 
 QString withCard(const QString& text, int card) {
-  return QString(text).replace(QLatin1String("NN"), QString::fromStdString(two(card)));
+  return QString(text).replace(QLatin1String("NN"),
+                               QString::fromStdString(engine::twoDigitNumber(card)));
 }
 
 }  // namespace
@@ -381,7 +382,8 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     QVERIFY2(pictureLines.isEmpty(), qPrintable(pictureLines.join('\n')));
   } else {
     QCOMPARE(pictureLines.size(), 1);
-    QVERIFY(pictureLines.front().contains(QString::fromStdString("kvr" + two(spoiled) + ".jpg")));
+    QVERIFY(pictureLines.front().contains(
+        QString::fromStdString("kvr" + engine::twoDigitNumber(spoiled) + ".jpg")));
   }
 
   // Nothing left in the temporary directory once the program has ended.

@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const std::string round = argc > 1 ? argv[1] : "0";
   engine::Lancement lancement = testsupport::memoryRun(testsupport::namedCardTexts());
-  journal::JournalStore store(journal::defaultJournalFile(), [](const std::string& message) {
-    std::cerr << message << '\n';
+  journal::JournalStore store(journal::defaultJournalFile(), [](const engine::Problem& problem) {
+    std::cerr << problem.subject << ": " << problem.detail << '\n';
     std::exit(2);
   });
   lancement.SetJournal(&store);

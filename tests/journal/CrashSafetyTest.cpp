@@ -43,9 +43,10 @@ void CrashSafetyTest::killedAtRandomMoments() {
     QVERIFY(!games.isEmpty());
     finished += games.size();
 
-    std::vector<std::string> told;
-    journal::JournalStore store(journal::defaultJournalFile(),
-                                [&told](const std::string& message) { told.push_back(message); });
+    std::vector<engine::Problem> told;
+    journal::JournalStore store(
+        journal::defaultJournalFile(),
+        [&told](const engine::Problem& problem) { told.push_back(problem); });
     QVERIFY(store.usable());
     QVERIFY(told.empty());
     {

@@ -95,13 +95,13 @@ class JournalStoreTest : public QObject {
   std::unique_ptr<journal::JournalStore> store(
       std::chrono::milliseconds busy = std::chrono::seconds(2)) {
     return std::make_unique<journal::JournalStore>(
-        file(), [this](const std::string& message) { told_.push_back(message); }, busy);
+        file(), [this](const engine::Problem& problem) { told_.push_back(problem); }, busy);
   }
 
   std::unique_ptr<testsupport::ScratchDirectory> scratch_;
   std::unique_ptr<testsupport::EnvironmentVariable> data_;
   std::unique_ptr<testsupport::EnvironmentVariable> config_;
-  std::vector<std::string> told_;
+  std::vector<engine::Problem> told_;
 };
 
 void JournalStoreTest::init() {
@@ -284,25 +284,21 @@ void JournalStoreTest::damagedNamesNeverOverwrite() {
 
 void JournalStoreTest::faults_data() {
   QTest::addColumn<QString>("fault");
-  QTest::addColumn<QString>("told");        // a piece of the one message told
-  QTest::addColumn<bool>("goesOnKeeping");  // a new journal is started and keeps the game
-  QTest::newRow("locked by a second copy") << "locked"
-                                           << "occupé par une autre copie" << false;
-  QTest::newRow("random bytes") << "random"
-                                << "mis de côté sous le nom" << true;
-  QTest::newRow("truncated database") << "truncated"
-                                      << "mis de côté sous le nom" << true;
-  QTest::newRow("data folder is a file") << "folder-file"
-                                         << "ne peut pas être écrit" << false;
-  QTest::newRow("read-only folder") << "read-only"
-                                    << "ne peut pas être écrit" << false;
-  QTest::newRow("from a later version") << "newer"
-                                        << "version plus récente" << false;
+  QTest::addColumn<engine::ProblemKind>("told");  // the kind of the one problem told
+  QTest::addColumn<bool>("goesOnKeeping");        // a new journal is started and keeps the game
+  using engine::ProblemKind;
+  QTest::newRow("locked by a second copy") << "locked" << ProblemKind::JournalLocked << false;
+  QTest::newRow("random bytes") << "random" << ProblemKind::JournalMovedAside << true;
+  QTest::newRow("truncated database") << "truncated" << ProblemKind::JournalMovedAside << true;
+  QTest::newRow("data folder is a file")
+      << "folder-file" << ProblemKind::JournalUnwritable << false;
+  QTest::newRow("read-only folder") << "read-only" << ProblemKind::JournalUnwritable << false;
+  QTest::newRow("from a later version") << "newer" << ProblemKind::JournalNewer << false;
 }
 
 void JournalStoreTest::faults() {
   QFETCH(QString, fault);
-  QFETCH(QString, told);
+  QFETCH(engine::ProblemKind, told);
   QFETCH(bool, goesOnKeeping);
   const QString folder = QFileInfo(file()).path();
   QDir().mkpath(folder);
@@ -346,7 +342,8 @@ void JournalStoreTest::faults() {
     journal->add(crossGame());  // the next game: nothing more is told
   }
   QCOMPARE(told_.size(), std::size_t(1));
-  QVERIFY2(QString::fromStdString(told_[0]).contains(told), told_[0].c_str());
+  QCOMPARE(told_[0].kind, told);
+  QCOMPARE(told_[0].subject, file().toStdString());
 
   if (fault == "random" || fault == "truncated") {
     // Moved aside untouched, and a new journal holds the games played since.

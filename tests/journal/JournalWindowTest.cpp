@@ -67,13 +67,13 @@ class Run {
         config_("XDG_CONFIG_HOME", (scratch.path() / "config").c_str()),
         lancement(testsupport::sequence(testsupport::everyCardOnce())) {
     if (data == Data::Shipped) {
-      lancement.DataDirectories = {VP_SHIPPED_DATA};
+      lancement.SetDataDirectories({VP_SHIPPED_DATA});
     } else {
       testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
       testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
     }
     store = std::make_unique<journal::JournalStore>(
-        journal::defaultJournalFile(), [this](const std::string& m) { told.push_back(m); });
+        journal::defaultJournalFile(), [this](const engine::Problem& p) { told.push_back(p); });
     lancement.SetJournal(store.get());
     program = std::make_unique<app::Program>(lancement);
     program->windows().setJournalStore(store.get());
@@ -164,7 +164,7 @@ class Run {
   std::unique_ptr<journal::JournalStore> store;
   std::unique_ptr<app::Program> program;
   ScriptedRankAsker asker;
-  std::vector<std::string> told;
+  std::vector<engine::Problem> told;
   std::vector<ShownCard> cards;
   std::vector<ShownText> shown;
 };
@@ -450,7 +450,7 @@ void JournalWindowTest::savedTextAndPdfReadBack() {
   testsupport::ScratchDirectory scratch;
   const GameRecord game = sample();
   const QString reading = QString::fromStdString(engine::gameText(&game, game.texts));
-  const windows::CardFace noPictures = [](const std::string&) { return QPixmap(); };
+  const windows::CardImages noPictures = [](const std::string&) { return QPixmap(); };
   QVERIFY(windows::saveReadingAsText("lecture.txt", reading));
   QCOMPARE(QString::fromStdString(testsupport::readFile("lecture.txt")), reading);
 
@@ -661,7 +661,7 @@ void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
     if (game != "cross") continue;
     const QString pdf = screens.filePath(QStringLiteral("reading-cross.pdf"));
     QVERIFY(windows::saveReadingAsPdf(pdf, window->chosenReading(),
-                                      run.program->windows().cardFaces()));
+                                      run.program->windows().cardImages()));
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
                    {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf,

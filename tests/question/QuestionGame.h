@@ -59,9 +59,7 @@ class QuestionGame {
       paragraphs.push_back({"9" + a + b + "000000", {"Rencontre " + a + " " + b}});
     }
     testsupport::writeKnowledgeBase(scratch.path() / "kvr.dir", paragraphs);
-    lancement.KnowledgeBaseName = "kvr";
-    lancement.ReadingFileName = "texte.txt";
-    lancement.DrawMode = drawMode;
+    lancement.SetDrawMode(drawMode);
   }
   ~QuestionGame() { delete quest; }
 

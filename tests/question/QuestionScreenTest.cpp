@@ -157,7 +157,7 @@ void QuestionScreenTest::complementsReadTheirCards_data() {
 void QuestionScreenTest::complementsReadTheirCards() {
   QFETCH(bool, married);
   QuestionGame game;
-  game.lancement.Positions[11] = 9;  // left by an earlier game
+  game.lancement.SetPosition(11, 9);  // left by an earlier game
   startGame(game, married);
   QuestionGame::click(game.command(1));
   const QString drawn = game.readingText();
@@ -170,7 +170,7 @@ void QuestionScreenTest::complementsReadTheirCards() {
       checkDistinct(game, 9, 16);
       checkShown(game, 9, 16);
     } else {
-      QCOMPARE(game.lancement.Positions[11], 0.0f);
+      QCOMPARE(game.lancement.PositionValue(11), 0.0f);
       QVERIFY(!game.image(11)->isVisible());
       checkDistinct(game, 9, 10);
       checkDistinct(game, 12, 16);
@@ -211,12 +211,14 @@ void QuestionScreenTest::finLeavesTheGame() {
 void QuestionScreenTest::cardOrderDrawsNothingAndSkipsEmptyPositions() {
   QuestionGame game(1);
   startGame(game, true);
-  auto& positions = game.lancement.Positions;
-  const std::array<float, 17> earlier{0, 1, 10, 2, 0, 22, 0, 24, 25, 0, 13, 11, 0, 21, 0, 14, 16};
-  std::copy(earlier.begin() + 4, earlier.end(), positions.begin() + 4);
+  auto& lancement = game.lancement;
+  const std::vector<float> earlier{1, 10, 2, 0, 22, 0, 24, 25, 0, 13, 11, 0, 21, 0, 14, 16};
+  for (int k = 4; k <= engine::kPositionCount; ++k) {
+    lancement.SetPosition(k, earlier[static_cast<std::size_t>(k - 1)]);
+  }
 
   QuestionGame::click(game.command(1));
-  QCOMPARE(positions, earlier);
+  QCOMPARE(testsupport::positionValues(lancement), earlier);
   for (int k : {4, 6}) QVERIFY(!game.image(k)->isVisible());
   checkShown(game, 5, 5);
   checkShown(game, 7, 8);
@@ -228,7 +230,7 @@ void QuestionScreenTest::cardOrderDrawsNothingAndSkipsEmptyPositions() {
                  "Signification de rencontres de lames :" + kCrLf + "Rencontre 24 25 " + kCrLf));
 
   QuestionGame::click(game.command(3));
-  QCOMPARE(positions, earlier);
+  QCOMPARE(testsupport::positionValues(lancement), earlier);
   for (int k : {9, 12, 14}) QVERIFY(!game.image(k)->isVisible());
   QCOMPARE(game.readingText(),
            shown(kCrLf + "Complément Lames supérieures. " + kCrLf + R("13") +                  //

@@ -69,6 +69,45 @@ engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
                            std::make_unique<engine::MemoryReadings>());
 }
 
+std::vector<std::string> deckNumbers(const engine::Lancement& lancement) {
+  std::vector<std::string> numbers;
+  for (int slot = 1; slot <= engine::kCardCount; ++slot)
+    numbers.push_back(lancement.DeckNumber(slot));
+  return numbers;
+}
+
+std::vector<float> positionValues(const engine::Lancement& lancement) {
+  std::vector<float> values;
+  for (int k = 1; k <= engine::kPositionCount; ++k) values.push_back(lancement.PositionValue(k));
+  return values;
+}
+
+void setPositions(engine::Lancement& lancement, const std::vector<float>& values) {
+  for (int k = 1; k <= engine::kPositionCount; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    lancement.SetPosition(k, i < values.size() ? values[i] : 0.0f);
+  }
+}
+
+ProblemLog::ProblemLog(engine::Lancement& lancement) : lancement_(lancement) {
+  lancement_.SetProblemListener(
+      [this](const engine::Problem& problem) { told.push_back(problem); });
+}
+
+ProblemLog::~ProblemLog() {
+  lancement_.SetProblemListener(nullptr);
+}
+
+std::vector<std::string> ProblemLog::unreadablePictures() const {
+  std::vector<std::string> names;
+  for (const engine::Problem& problem : told) {
+    if (problem.kind == engine::ProblemKind::CardPictureUnreadable) {
+      names.push_back(std::filesystem::path(problem.subject).filename().string());
+    }
+  }
+  return names;
+}
+
 std::vector<Paragraph> namedCardTexts() {
   std::vector<Paragraph> paragraphs;
   for (int card = 1; card <= engine::kCardCount; ++card) {
@@ -119,6 +158,24 @@ EnvironmentVariable::~EnvironmentVariable() {
 
 TmpDirOverride::TmpDirOverride(const std::filesystem::path& folder)
     : tmpDir_("TMPDIR", folder.c_str()) {}
+
+ReadingFolder::ReadingFolder(const std::filesystem::path& folder)
+    : folder_((std::filesystem::create_directories(folder), folder)), override_(folder) {}
+
+std::filesystem::path ReadingFolder::privateDirectory() const {
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    if (entry.is_directory()) return entry.path();
+  }
+  return {};
+}
+
+std::size_t ReadingFolder::files() const {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+    if (!entry.is_directory()) ++count;
+  }
+  return count;
+}
 
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

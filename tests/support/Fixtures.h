@@ -12,13 +12,14 @@
 
 #include "SeededRandom.h"
 #include "engine/Lancement.h"
+#include "engine/LineBreaks.h"
 #include "engine/Random.h"
 #include "engine/RecordSource.h"
 
 namespace testsupport {
 
 // The line break of the knowledge base and of the readings.
-inline const std::string kCrLf = "\r\n";
+inline const std::string kCrLf(engine::kCrLf);
 
 // Returns the given values in turn, starting again after the last.
 class SequenceRandom : public engine::RandomSource {
@@ -58,6 +59,30 @@ engine::OpenKnowledgeBase knowledgeBaseInMemory(std::string bytes,
 // memory: it reads and writes no file.
 engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
                             std::unique_ptr<engine::RandomSource> random = seededRandom());
+
+// The card numbers of the run's deck, slots 1 to 27 in order.
+std::vector<std::string> deckNumbers(const engine::Lancement& lancement);
+// What positions 1 to 16 hold.
+std::vector<float> positionValues(const engine::Lancement& lancement);
+// Puts values[i] at position i + 1, and 0 at the positions past them.
+void setPositions(engine::Lancement& lancement, const std::vector<float>& values);
+
+// Listens to the problems a run tells while it lives.
+class ProblemLog {
+ public:
+  explicit ProblemLog(engine::Lancement& lancement);
+  ~ProblemLog();  // the run tells no one any more
+  ProblemLog(const ProblemLog&) = delete;
+  ProblemLog& operator=(const ProblemLog&) = delete;
+
+  // The file names (without their folder) of the card pictures told unreadable, in turn.
+  std::vector<std::string> unreadablePictures() const;
+
+  std::vector<engine::Problem> told;
+
+ private:
+  engine::Lancement& lancement_;
+};
 
 // Texts that name their card, for every card NN from 01 to 27: section 0 "Lame NN", section 1
 // "Sens NN", section 2 "Conseil NN", each one record.
@@ -100,6 +125,23 @@ class TmpDirOverride {
  private:
   EnvironmentVariable tmpDir_;
   EnvironmentVariable runtimeDir_{"XDG_RUNTIME_DIR", nullptr};
+};
+
+// A folder, made on the spot, where the runs started while the object lives make their private
+// reading directories (TMPDIR points at it, the runtime folder is unset).
+class ReadingFolder {
+ public:
+  explicit ReadingFolder(const std::filesystem::path& folder);
+
+  const std::filesystem::path& path() const { return folder_; }
+  // The private directory a run made in it, or empty when none was made.
+  std::filesystem::path privateDirectory() const;
+  // How many files lie under it, in any folder.
+  std::size_t files() const;
+
+ private:
+  std::filesystem::path folder_;
+  TmpDirOverride override_;
 };
 
 // The bytes of `file`; empty when it cannot be read.

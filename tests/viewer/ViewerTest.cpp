@@ -36,6 +36,7 @@ class ViewerTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<testsupport::ScratchDirectory> scratch_;
+  std::unique_ptr<testsupport::ReadingFolder> readings_;
   std::unique_ptr<engine::Lancement> lancement_;
   QPointer<frmdefil> screen_;
   int returns_ = 0;
@@ -60,7 +61,8 @@ class ViewerTest : public QObject {
     QCOMPARE(testsupport::cardOfPicture(image1()->picture()), card);
     QCOMPARE(image1()->accessibleName(), QStringLiteral("Lame %1").arg(card));
     QCOMPARE(text1()->toPlainText(), meaningOf(card));
-    QVERIFY(!std::filesystem::exists(lancement_->ReadingDirectory() / "signif.txt"));
+    QVERIFY(!readings_->privateDirectory().empty());  // the meaning was read through it
+    QCOMPARE(readings_->files(), std::size_t{0});
     QVERIFY(!std::filesystem::exists(scratch_->path() / "signif.txt"));
   }
 
@@ -73,6 +75,7 @@ class ViewerTest : public QObject {
     scratch_ = std::make_unique<testsupport::ScratchDirectory>();
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
     testsupport::writeCardPictures(scratch_->path(), 1, engine::kCardCount);
+    readings_ = std::make_unique<testsupport::ReadingFolder>(scratch_->path() / "tmp");
     lancement_ = std::make_unique<engine::Lancement>(testsupport::sequence({0.5f}));
     returns_ = 0;
   }
@@ -82,6 +85,7 @@ class ViewerTest : public QObject {
     delete screen_;
     processDeferredDeletes();
     lancement_.reset();
+    readings_.reset();
     scratch_.reset();
   }
 
@@ -190,12 +194,12 @@ class ViewerTest : public QObject {
 
   void deckInCardOrderAndDrawModeLeftAlone() {
     lancement_->BuildDeck(0);
-    lancement_->DrawMode = 0;
+    lancement_->SetDrawMode(0);
     openViewer();
     for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-      QCOMPARE(QString::fromStdString(lancement_->DeckNumbers[slot]), twoDigits(slot));
+      QCOMPARE(QString::fromStdString(lancement_->DeckNumber(slot)), twoDigits(slot));
     }
-    QCOMPARE(lancement_->DrawMode, 0);
+    QCOMPARE(lancement_->GetDrawMode(), 0);
   }
 
   void cardBackStaysThroughout() {
@@ -212,8 +216,9 @@ class ViewerTest : public QObject {
   void missingPictureShowsThePlaceholder() {
     std::filesystem::remove("kvr02.jpg");
     openViewer();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kvr02\\.jpg")));
+    const testsupport::ProblemLog problems(*lancement_);
     click("Command1");
+    QCOMPARE(problems.unreadablePictures(), std::vector<std::string>{"kvr02.jpg"});
     QCOMPARE(image1()->picture().size(), QSize(203, 352));
     QCOMPARE(text1()->toPlainText(), meaningOf(2));
   }

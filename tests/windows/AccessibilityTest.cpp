@@ -251,7 +251,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
              QStringLiteral("\nLa Santé — vitalité.\nSens."));
 
-    lancement_->Positions[1] = 5;
+    lancement_->SetPosition(1, 5);
     windows_->ShowEnlargedCard(1);
     windows::frmCarte* enlarged = windows_->enlargedCardWindow();
     QCOMPARE(accessible(enlarged)->role(), QAccessible::Window);
@@ -299,7 +299,7 @@ class AccessibilityTest : public QObject {
   void enlargedCardKeys() {
     QFETCH(int, key);
     QFETCH(bool, focusBack);
-    lancement_->Positions[2] = 10;
+    lancement_->SetPosition(2, 10);
     PlainWindow screen;
     auto* picture = new PictureBox(PictureBox::Fit::Stretch, PictureBox::Border::None, &screen);
     connect(picture, &PictureBox::clicked, this, [this] { windows_->ShowEnlargedCard(2); });

@@ -40,7 +40,7 @@ QColor faceColour(int card) {
   return QColor::fromHsv((card * 37) % 360, 200, 200);
 }
 
-windows::CardFace plainFaces() {
+windows::CardImages plainFaces() {
   return [](const std::string& number) {
     QPixmap face(203, 352);
     face.fill(faceColour(std::stoi(number)));

@@ -94,7 +94,7 @@ class SharedWindowsTest : public QObject {
   }
 
   void enlargedCardWindowDesign() {
-    lancement_->Positions[1] = 1;
+    lancement_->SetPosition(1, 1);
     windows_->ShowEnlargedCard(1);
     windows::frmCarte* window = windows_->enlargedCardWindow();
     QVERIFY(window);
@@ -128,8 +128,8 @@ class SharedWindowsTest : public QObject {
     engine::Lancement& lancement = shuffled ? shuffledRun : *lancement_;
     shuffledRun.BuildDeck(0);
     SharedWindows windows(lancement);
-    lancement.Positions[position] = value;
-    const int card = std::stoi(lancement.DeckNumbers[slot]);
+    lancement.SetPosition(position, value);
+    const int card = std::stoi(lancement.DeckNumber(slot));
     QVERIFY(shuffled ? card != slot : card == slot);
 
     windows.ShowEnlargedCard(position);
@@ -145,8 +145,8 @@ class SharedWindowsTest : public QObject {
   }
 
   void secondCardReplacesTheFirst() {
-    lancement_->Positions[1] = 4;
-    lancement_->Positions[2] = 11;
+    lancement_->SetPosition(1, 4);
+    lancement_->SetPosition(2, 11);
     windows_->ShowEnlargedCard(1);
     windows_->ShowEnlargedCard(2);
     windows::frmCarte* enlarged = windows_->enlargedCardWindow();
@@ -156,7 +156,7 @@ class SharedWindowsTest : public QObject {
   }
 
   void clickOnTheCardPutsItAway() {
-    lancement_->Positions[5] = 8;
+    lancement_->SetPosition(5, 8);
     windows_->ShowEnlargedCard(5);
     windows::frmCarte* enlarged = windows_->enlargedCardWindow();
 
@@ -171,14 +171,14 @@ class SharedWindowsTest : public QObject {
     QVERIFY(windows_->readingWindow().isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &windows_->readingWindow());
 
-    lancement_->Positions[6] = 9;
+    lancement_->SetPosition(6, 9);
     windows_->ShowEnlargedCard(6);
     QVERIFY(enlarged->isVisible());
     QCOMPARE(testsupport::cardOfPicture(enlarged->Image1()->picture()), 9);
   }
 
   void clickAfterTheGameUnloadedTheReadingWindow() {
-    lancement_->Positions[1] = 2;
+    lancement_->SetPosition(1, 2);
     windows_->ShowEnlargedCard(1);
     windows_->readingWindow().setWindowTitle(QStringLiteral("La Dominante de votre question."));
     windows_->unloadReadingWindow();
@@ -196,12 +196,12 @@ class SharedWindowsTest : public QObject {
   void positionWithoutCardDoesNothing() {
     QFETCH(bool, cardShownBefore);
     if (cardShownBefore) {
-      lancement_->Positions[1] = 6;
+      lancement_->SetPosition(1, 6);
       windows_->ShowEnlargedCard(1);
       QTest::mouseClick(windows_->enlargedCardWindow()->Image1(), Qt::LeftButton);
       windows_->unloadReadingWindow();
     }
-    lancement_->Positions[7] = 0;
+    lancement_->SetPosition(7, 0);
     windows_->ShowEnlargedCard(7);
     QVERIFY(!windows_->isReadingWindowLoaded());
     windows::frmCarte* enlarged = windows_->enlargedCardWindow();
@@ -214,9 +214,10 @@ class SharedWindowsTest : public QObject {
 
   void missingPictureShowsThePlaceholder() {
     std::filesystem::remove("kvr25.jpg");
-    lancement_->Positions[3] = 25;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kvr25\\.jpg")));
+    lancement_->SetPosition(3, 25);
+    const testsupport::ProblemLog problems(*lancement_);
     windows_->ShowEnlargedCard(3);
+    QCOMPARE(problems.unreadablePictures(), std::vector<std::string>{"kvr25.jpg"});
     windows::PictureBox* image1 = windows_->enlargedCardWindow()->Image1();
     QVERIFY(windows_->enlargedCardWindow()->isVisible());
     QCOMPARE(image1->picture().size(), QSize(203, 352));

@@ -87,9 +87,6 @@ class WindowPartsTest : public QObject {
     QCOMPARE(drawn.pixelColor(inside), QColor(Qt::red));
     if (border) QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::black));
     if (stretch) QCOMPARE(drawn.pixelColor(199, 99), QColor(Qt::red));
-
-    box.clearPicture();
-    QVERIFY(!box.hasPicture());
   }
 
   void pictureBoxClicks_data() {
@@ -189,11 +186,11 @@ class WindowPartsTest : public QObject {
     std::filesystem::create_directory("share");
     testsupport::writeCardPictures(scratch.path() / "share", 4, 4);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
-    lancement.DataDirectories = {".", scratch.path() / "share"};
+    lancement.SetDataDirectories({".", scratch.path() / "share"});
     QCOMPARE(testsupport::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
-  // Each row names a file of its own: the warning is given once per file and run.
+  // Each row names a file of its own: the problem is told once per file and run.
   void cardPicturePlaceholder_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
@@ -212,8 +209,9 @@ class WindowPartsTest : public QObject {
       std::ofstream(fileName.toStdString(), std::ios::binary) << content.toStdString();
     }
     engine::Lancement lancement(testsupport::sequence({0.5f}));
+    const testsupport::ProblemLog problems(lancement);
+    const std::vector<std::string> toldOnce{fileName.toStdString()};
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(fileName)));
     const QPixmap face = windows::cardPicture(lancement, fileName.toStdString(), ratio);
     // Drawn for the screen's density, the size of a card on the screen.
     QCOMPARE(face.devicePixelRatio(), ratio);
@@ -228,8 +226,9 @@ class WindowPartsTest : public QObject {
     }
     QVERIFY2(marked, "the placeholder shows the card's number");
 
-    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(fileName)));
+    QCOMPARE(problems.unreadablePictures(), toldOnce);
     QCOMPARE(windows::cardPicture(lancement, fileName.toStdString(), 1).size(), QSize(203, 352));
+    QCOMPARE(problems.unreadablePictures(), toldOnce);
   }
 
   void showCardNamesThePicture() {

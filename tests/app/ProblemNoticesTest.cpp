@@ -1,0 +1,120 @@
+// The problems as the player is told them: each kind in its French sentence, naming its subject;
+// a box for each, but a card picture on standard error alone.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "app/ProblemNotices.h"
+#include "app/ProblemWording.h"
+
+using engine::Problem;
+using engine::ProblemKind;
+
+Q_DECLARE_METATYPE(engine::Problem)
+
+class ProblemNoticesTest : public QObject {
+  Q_OBJECT
+
+  static QList<QMessageBox*> visibleBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box && box->isVisible()) boxes.append(box);
+    }
+    return boxes;
+  }
+
+ private slots:
+  void sentences_data() {
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("knowledge base missing")
+        << Problem{ProblemKind::KnowledgeBaseMissing, "kvr.dir"}
+        << "Le fichier « kvr.dir » est absent ou illisible : les textes des lames ne peuvent pas "
+           "être affichés.";
+    QTest::newRow("knowledge base too short")
+        << Problem{ProblemKind::KnowledgeBaseTooShort, "kvr.dir"}
+        << "Le fichier « kvr.dir » est vide ou trop court : il ne contient aucun texte.";
+    QTest::newRow("knowledge base unreadable")
+        << Problem{ProblemKind::KnowledgeBaseUnreadable, "kvr.dir"}
+        << "La lecture du fichier « kvr.dir » a échoué : des textes peuvent manquer.";
+    QTest::newRow("knowledge base damaged")
+        << Problem{ProblemKind::KnowledgeBaseDamaged, "kvr.dir"}
+        << "Le fichier « kvr.dir » est endommagé : des textes peuvent manquer ou être "
+           "incomplets.";
+    QTest::newRow("no reading folder")
+        << Problem{ProblemKind::ReadingFolderNotMade, "/tmp"}
+        << "Le dossier des lectures n'a pas pu être créé dans « /tmp » : les lectures sont "
+           "composées en mémoire.";
+    QTest::newRow("no reading file")
+        << Problem{ProblemKind::ReadingFileNotMade, "texte.txt", "/tmp/valpernoise-ab"}
+        << "Le fichier de lecture « texte.txt » n'a pas pu être créé dans "
+           "« /tmp/valpernoise-ab » : la lecture est composée en mémoire.";
+    QTest::newRow("reading file cut")
+        << Problem{ProblemKind::ReadingFileCut, "/r/texte.txt"}
+        << "Le fichier de lecture « /r/texte.txt » n'a pas pu être écrit entièrement.";
+    QTest::newRow("reading file not read back")
+        << Problem{ProblemKind::ReadingFileNotReread, "/r/texte.txt"}
+        << "Le fichier de lecture « /r/texte.txt » n'a pas pu être relu.";
+    QTest::newRow("reading file not deleted")
+        << Problem{ProblemKind::ReadingFileNotDeleted, "/r/texte.txt"}
+        << "Le fichier de lecture « /r/texte.txt » n'a pas pu être supprimé.";
+    QTest::newRow("card picture")
+        << Problem{ProblemKind::CardPictureUnreadable, "./kvr05.jpg", "File not found"}
+        << "Image de carte introuvable ou illisible : ./kvr05.jpg (File not found)";
+    QTest::newRow("journal locked")
+        << Problem{ProblemKind::JournalLocked, "/d/journal.sqlite"}
+        << "Le journal des tirages « /d/journal.sqlite » est occupé par une autre copie du jeu : "
+           "les tirages de cette séance ne sont pas gardés.";
+    QTest::newRow("journal damaged")
+        << Problem{ProblemKind::JournalDamaged, "/d/journal.sqlite"}
+        << "Le journal des tirages « /d/journal.sqlite » est endommagé : les tirages de cette "
+           "séance ne sont pas gardés.";
+    QTest::newRow("journal folder unwritable")
+        << Problem{ProblemKind::JournalUnwritable, "/d/journal.sqlite"}
+        << "Le dossier « /d » ne peut pas être écrit : les tirages de cette séance ne sont pas "
+           "gardés.";
+    QTest::newRow("disk full") << Problem{ProblemKind::JournalDiskFull, "/d/journal.sqlite"}
+                               << "Le disque est plein : le journal des tirages "
+                                  "« /d/journal.sqlite » ne peut plus être écrit, les tirages "
+                                  "de cette séance ne sont plus gardés.";
+    QTest::newRow("other journal fault")
+        << Problem{ProblemKind::JournalFailed, "/d/journal.sqlite", "disk I/O error"}
+        << "Le journal des tirages « /d/journal.sqlite » ne peut pas être écrit (disk I/O "
+           "error) : les tirages de cette séance ne sont pas gardés.";
+    QTest::newRow("journal moved aside")
+        << Problem{ProblemKind::JournalMovedAside, "/d/journal.sqlite",
+                   "/d/journal.sqlite.damaged-20240501-140327"}
+        << "Le journal des tirages « /d/journal.sqlite » était endommagé : il est mis de côté "
+           "sous le nom « journal.sqlite.damaged-20240501-140327 » et un nouveau journal "
+           "commence.";
+    QTest::newRow("journal from a later version")
+        << Problem{ProblemKind::JournalNewer, "/d/journal.sqlite"}
+        << "Le journal des tirages « /d/journal.sqlite » vient d'une version plus récente du "
+           "jeu : il est laissé tel quel et les tirages de cette séance ne sont pas gardés.";
+  }
+  void sentences() {
+    QFETCH(Problem, problem);
+    QFETCH(QString, sentence);
+    QCOMPARE(app::problemSentence(problem), sentence);
+  }
+
+  void aBoxForAProblemAndNoneForAPicture() {
+    app::ProblemNotices notices;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Image de carte introuvable ou illisible : kvr05.jpg (vide)");
+    notices.report({ProblemKind::CardPictureUnreadable, "kvr05.jpg", "vide"});
+    QVERIFY(visibleBoxes().isEmpty());
+
+    const Problem missing{ProblemKind::KnowledgeBaseMissing, "kvr.dir"};
+    notices.report(missing);
+    const QList<QMessageBox*> boxes = visibleBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front()->text(), app::problemSentence(missing));
+    QCOMPARE(boxes.front()->windowModality(), Qt::NonModal);
+  }
+};
+
+QTEST_MAIN(ProblemNoticesTest)
+#include "ProblemNoticesTest.moc"
