@@ -229,8 +229,10 @@ void Lancement::SetProblemListener(std::function<void(const Problem&)> listener)
 
 void Lancement::Report(const Problem& problem) {
   // One list for the engine's problems, the journal's and the card pictures that cannot be read.
-  const bool first = reported_.emplace(problem.kind, problem.subject).second;
-  if (first && problemListener_) problemListener_(problem);
+  // A problem that comes up before anyone listens stays untold, so that it is told when it comes
+  // up again.
+  if (!problemListener_) return;
+  if (reported_.emplace(problem.kind, problem.subject).second) problemListener_(problem);
 }
 
 std::string Lancement::collect(const std::string& name) {

@@ -126,8 +126,8 @@ class Lancement : public CardFaces {
   // The first existing `name` in the data folders, else `name` in the first of them.
   std::filesystem::path DataFile(std::string_view name) const;
   // Receives each problem the player should hear about (a missing or damaged knowledge base, no
-  // reading directory, a journal fault), once per kind and subject in the run. Problems before it
-  // is set are not told.
+  // reading directory, a journal fault), once per kind and subject in the run. A problem that comes
+  // up before it is set is told the next time it comes up.
   void SetProblemListener(std::function<void(const Problem&)> listener);
   // Hands `problem` to the listener the first time its kind and subject come up in the run.
   void Report(const Problem& problem);

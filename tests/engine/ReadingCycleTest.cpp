@@ -280,15 +280,17 @@ TEST(Problems, EachKindAndSubjectIsToldOnceARun) {
   EXPECT_EQ(problems, told);
 }
 
-TEST(Problems, AreNotToldBeforeSomeoneListens) {
+TEST(Problems, BeforeSomeoneListensAreToldWhenTheyComeUpAgain) {
   Lancement lancement = runWithoutBase();
   lancement.BuildDeck(1);
   lancement.SetPosition(1, 1.0f);
-  lancement.ReadPosition(1, 0);  // told to no one: it is not told again
+  lancement.ReadPosition(1, 0);  // heard by no one: not yet told
   std::vector<engine::Problem> problems;
   listen(lancement, problems);
   lancement.ReadPosition(1, 0);
-  EXPECT_TRUE(problems.empty());
+  lancement.ReadPosition(1, 0);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].kind, engine::ProblemKind::KnowledgeBaseMissing);
 }
 
 }  // namespace
