@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "engine/SpreadPlaces.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
@@ -159,7 +160,10 @@ void frmCroix::tirageClick() {
 
 void frmCroix::syntheseClick() {
   if (state_.allComplementsTaken()) complements_->hide();
-  windows_.readingWindow().setReading(state_.SynthesisText);
+  // The window keeps its caption; the journal files the synthesis under its own.
+  lancement_.NoteShown(std::string(engine::synthesisCaption(engine::GameKind::Cross)),
+                       state_.SynthesisText);
+  windows_.setReading(state_.SynthesisText);
   windows_.showReadingWindow();
 }
 
@@ -196,14 +200,18 @@ void frmCroix::DrawCrossCard(int k) {
   const int rank = complement ? k - kCrossCards : k;
   windows::showCard(*images_[k], lancement_, slot);
   images_[k]->show();
-  windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(windows::toQString(texts.caption(rank)));
   // The fifth card of the cross, and of the complements, closes its row with the meetings of
   // the five.
   const std::string& R = lancement_.ReadPosition(k, rank == kCrossCards ? k - 4 : 0);
-  reading.setReading(std::string(texts.readingTop).append(R));
+  showReading(texts.caption(rank), std::string(texts.readingTop).append(R));
   guidance_->setText(windows::displayText(texts.guidance(rank)));
   state_.SynthesisText = texts.synthesis(rank, state_.SynthesisText, R);
+}
+
+void frmCroix::showReading(std::string_view caption, const std::string& text) {
+  lancement_.NoteShown(std::string(caption), text);
+  windows_.readingWindow().setWindowTitle(windows::toQString(caption));
+  windows_.setReading(text);
 }
 
 }  // namespace cross

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "cross/CrossState.h"
 #include "cross/RankAsker.h"
@@ -48,6 +50,8 @@ class frmCroix : public QWidget {
 
   // Draws position k, 1 to 5 a cross card, 6 to 10 the complement of rank k - 5.
   void DrawCrossCard(int k);
+  // Notes `text` in the game under `caption`, then shows it there in the reading window.
+  void showReading(std::string_view caption, const std::string& text);
 
   engine::Lancement& lancement_;
   windows::SharedWindows& windows_;

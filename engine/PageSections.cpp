@@ -98,10 +98,6 @@ PageSection section(const GameRecord* game, const ShownText& shown) {
     part = {heading, {}, std::string(line), {}};
   }
   close();
-  if (game && composed && game->game == GameKind::Cross) {
-    // The Cross keeps the caption of the card shown last over its synthesis.
-    result.heading = synthesisCaption(GameKind::Cross);
-  }
   if (game) {
     for (PagePart& each : result.parts) {
       if (each.position == 0) continue;

@@ -223,7 +223,8 @@ void frmQuest::showPosition(int k) {
 }
 
 void frmQuest::showReading(const std::string& text) {
-  windows_.readingWindow().setReading(text);
+  lancement_.NoteShown(std::string(kReadingCaption), text);
+  windows_.setReading(text);
   windows_.showReadingWindow();
 }
 

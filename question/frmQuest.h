@@ -61,6 +61,7 @@ class frmQuest : public QWidget {
   void placeReadingWindow();
   // Shows the card of position k in Image k.
   void showPosition(int k);
+  // Notes `text` in the game under the game's caption, then shows it in the reading window.
   void showReading(const std::string& text);
 
   engine::Lancement& lancement_;
