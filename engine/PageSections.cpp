@@ -57,7 +57,9 @@ const ShownCard* cardAt(const GameRecord& game, int position, const PagePart& pa
 int headingPosition(const GameRecord& game, std::string_view line, const std::set<int>& met) {
   int found = 0;
   for (const SpreadPlace& place : spreadPlaces(game.game)) {
-    if (place.heading.empty() || place.heading != line || met.contains(place.position)) continue;
+    if (place.heading.empty() || trimmed(place.heading) != line || met.contains(place.position)) {
+      continue;
+    }
     const bool held = std::ranges::any_of(
         game.cards, [&](const ShownCard& card) { return card.position == place.position; });
     if (held) return place.position;
