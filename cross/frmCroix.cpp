@@ -38,14 +38,16 @@ constexpr std::array<windows::SpreadScreen::Place, 10> kImagePlaces{{
 }};
 
 // The cross cards open face down, in a single-line frame.
-const windows::SpreadScreen::Design kDesign{"frmCroix",
-                                            "La Croix.",
-                                            qRgb(0x80, 0x80, 0xFF),
-                                            engine::GameKind::Cross,
-                                            QSize(1740, 2805),
-                                            kImagePlaces,
-                                            kCrossRow.last,
-                                            windows::PictureBox::Border::SingleLine};
+const windows::SpreadScreen::Design kDesign{
+    .name = "frmCroix",
+    .title = "La Croix.",
+    .background = qRgb(0x80, 0x80, 0xFF),
+    .game = engine::GameKind::Cross,
+    .cardSize = QSize(1740, 2805),
+    .places = kImagePlaces,
+    .faceDown = kCrossRow.last,
+    .faceDownBorder = windows::PictureBox::Border::SingleLine,
+};
 
 // The texts of a cross card or of a complement, by rank.
 struct Texts {

@@ -45,14 +45,16 @@ constexpr std::array<windows::SpreadScreen::Place, kImageCount> kImagePlaces{{
 }};
 
 // The upper cards open face down, without a frame.
-const windows::SpreadScreen::Design kDesign{"frmQuest",
-                                            "Le Jeu des Questions.",
-                                            qRgb(0x00, 0x80, 0x00),
-                                            GameKind::Question,
-                                            QSize(2010, 3525),
-                                            kImagePlaces,
-                                            kQuestionUpper.last,
-                                            windows::PictureBox::Border::None};
+const windows::SpreadScreen::Design kDesign{
+    .name = "frmQuest",
+    .title = "Le Jeu des Questions.",
+    .background = qRgb(0x00, 0x80, 0x00),
+    .game = GameKind::Question,
+    .cardSize = QSize(2010, 3525),
+    .places = kImagePlaces,
+    .faceDown = kQuestionUpper.last,
+    .faceDownBorder = windows::PictureBox::Border::None,
+};
 
 struct Button {
   const char* caption;
