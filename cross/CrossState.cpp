@@ -2,44 +2,38 @@
 
 #include <algorithm>
 
+#include "engine/SpreadPlaces.h"
+
 namespace cross {
 
 namespace {
 
-// What the Cross writes for one of its cards. The synthesis entry is: the line breaks before the
-// heading, the heading, a line break, the reading, and for some cards a closing line break.
+// What the Cross writes for one of its cards, beside its caption and heading (SpreadPlaces.h).
+// The synthesis entry is: the line breaks before the heading, the heading, a line break, the
+// reading, and for some cards a closing line break.
 struct CardTexts {
-  std::string_view caption;
   std::string_view guidance1;
   std::string_view guidance2;
   int breaksBefore;
-  std::string_view heading;
   bool closingBreak;
 };
 
 constexpr std::array<CardTexts, kCrossCards> kCrossTexts{{
-    {"La Dominante de votre question.",
-     "La Première lame représente la Dominante de votre question.",
-     "Pressez le bouton tirage pour afficher vos espoirs, vos désirs et vos craintes.", 0,
-     "Première Lame, la Dominante de votre vie acuelle, ", false},
-    {"Désirs, Espoirs et craintes.",
-     "La Deuxième lame représente vos désirs, vos espoirs, vos craintes.",
+    {"La Première lame représente la Dominante de votre question.",
+     "Pressez le bouton tirage pour afficher vos espoirs, vos désirs et vos craintes.", 0, false},
+    {"La Deuxième lame représente vos désirs, vos espoirs, vos craintes.",
      "Pressez à nouveau le bouton tirage pour connaître travail à accomplir, les efforts à "
      "fournir.",
-     1, "Deuxième Lame, vos désirs, vos espoirs et vos craintes. ", false},
-    {"Les efforts à fournir, le travail à faire.",
-     "La Troisième carte vous dit ce que vous devez faire.",
-     "Pressez le bouton tirage pour connaître les événements liés à votre question.", 2,
-     "La Troisième Lame, le travail à accomplir, les efforts à fournnir. ", true},
-    {"La voies de la providence.",
-     "La Quatrième lame vous décrits les événements passés ou proches en relation avec la "
+     1, false},
+    {"La Troisième carte vous dit ce que vous devez faire.",
+     "Pressez le bouton tirage pour connaître les événements liés à votre question.", 2, true},
+    {"La Quatrième lame vous décrits les événements passés ou proches en relation avec la "
      "question.",
-     "Pressez le bouton tirage pour connaître l'avenir.", 2,
-     "Quatrième Lame, les événements proches, passés ou à venir. ", false},
-    {"La Synthèse récapitulative.", "La Cinquième lame donne les conséquences à venir.",
+     "Pressez le bouton tirage pour connaître l'avenir.", 2, false},
+    {"La Cinquième lame donne les conséquences à venir.",
      "Pressez le bouton synthèse pour obtenir le résumé, le bouton complément pour affiner votre "
      "tirage ou le bouton retour pour terminer.",
-     2, "La cinquième Lame, ce qui doit arriver à plus ou moins long terme. ", true},
+     2, true},
 }};
 
 constexpr std::string_view kComplementAgain =
@@ -47,30 +41,32 @@ constexpr std::string_view kComplementAgain =
     "retour.";
 
 constexpr std::array<CardTexts, kCrossCards> kComplementTexts{{
-    {"Complément à la première Lame.", "Complément à la première lame.", kComplementAgain, 1,
-     "Complément de la Première Lame. ", false},
-    {"La conduite à tenir.", "Complément à la deuxième lame.", kComplementAgain, 1,
-     "Complément de le deuxième Lame. ", false},
-    {"Complément de la troisième Lame", "Complément à la troisdième lame.",
+    {"Complément à la première lame.", kComplementAgain, 1, false},
+    {"Complément à la deuxième lame.", kComplementAgain, 1, false},
+    {"Complément à la troisdième lame.",
      "Vous pouvez pressez le bouton complément, demander la synthèse ou appuyer sur retour.", 1,
-     "Complément à la troisième Lame.", true},
-    {"La quatrième Lame.", "Complément à la quatrieme lame.",
+     true},
+    {"Complément à la quatrieme lame.",
      "Vous pouvez presser à nouveau le bouron complément, demander la synthèse ou appuyer sur "
      "retour.",
-     1, "Complément à la quatrième lame. ", false},
-    {"La Cinquième lame.", "Complément à la cinquième lame.",
+     1, false},
+    {"Complément à la cinquième lame.",
      "Pressez le bouton Synthèse pour obtenir le résumé ou le bouton retour pour terminer.", 1,
-     "Complément à la cinquième lame. ", true},
+     true},
 }};
+
+const engine::SpreadPlace& place(int position) {
+  return *engine::spreadPlace(engine::GameKind::Cross, position);
+}
 
 std::string guidance(const CardTexts& texts) {
   return std::string(texts.guidance1).append(kCrLf).append(texts.guidance2);
 }
 
-std::string synthesisEntry(const CardTexts& texts, const std::string& R) {
+std::string synthesisEntry(const CardTexts& texts, int position, const std::string& R) {
   std::string entry;
   for (int i = 0; i < texts.breaksBefore; ++i) entry += kCrLf;
-  entry.append(texts.heading).append(kCrLf).append(R);
+  entry.append(place(position).heading).append(kCrLf).append(R);
   if (texts.closingBreak) entry += kCrLf;
   return entry;
 }
@@ -82,21 +78,13 @@ bool CrossState::allComplementsTaken() const {
                      [](int taken) { return taken == 1; });
 }
 
-std::string_view crossCaption(int n) {
-  return kCrossTexts.at(n - 1).caption;
-}
-
 std::string crossGuidance(int n) {
   return guidance(kCrossTexts.at(n - 1));
 }
 
 std::string extendSynthesis(int n, const std::string& S, const std::string& R) {
-  const std::string entry = synthesisEntry(kCrossTexts.at(n - 1), R);
+  const std::string entry = synthesisEntry(kCrossTexts.at(n - 1), engine::kCrossRow.at(n), R);
   return n == 1 ? entry : S + entry;
-}
-
-std::string_view complementCaption(int r) {
-  return kComplementTexts.at(r - 1).caption;
 }
 
 std::string complementGuidance(int r) {
@@ -104,7 +92,7 @@ std::string complementGuidance(int r) {
 }
 
 std::string complementSynthesis(int r, const std::string& S, const std::string& R) {
-  return S + synthesisEntry(kComplementTexts.at(r - 1), R);
+  return S + synthesisEntry(kComplementTexts.at(r - 1), engine::kCrossComplements.at(r), R);
 }
 
 }  // namespace cross

@@ -1,17 +1,18 @@
 #pragma once
-// The Cross's own state and the texts it composes: the captions, the guidance lines and the
-// synthesis of its five cards and of their complements.
+// The Cross's own state and the texts it composes: the guidance lines and the synthesis of its
+// five cards and of their complements (their captions and headings are in SpreadPlaces.h).
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/LineBreaks.h"
+#include "engine/SpreadPlaces.h"
 
 namespace cross {
 
-inline constexpr int kCrossCards =
-    5;  // cross cards 1 to 5; their complements are positions 6 to 10
+// The cross cards, engine::kCrossRow; their complements are engine::kCrossComplements.
+inline constexpr int kCrossCards = engine::kCrossRow.size();
 
 struct CrossState {
   int DrawCount = 0;                                   // cross cards drawn so far, 0 to 5
@@ -28,8 +29,6 @@ inline constexpr std::string_view kOpeningGuidance =
 inline constexpr std::string_view kAllComplementsGuidance =
     "Pressez la synthèse ou le bouton retour";
 
-// The reading window's caption while it shows cross card n (1 to 5).
-std::string_view crossCaption(int n);
 // Label2 after cross card n: its two guidance lines joined by CR LF.
 std::string crossGuidance(int n);
 // The synthesis after cross card n, from the synthesis S before it and the card's reading R.
@@ -37,7 +36,6 @@ std::string crossGuidance(int n);
 std::string extendSynthesis(int n, const std::string& S, const std::string& R);
 
 // The same for the complement of rank r (1 to 5), which always extends S.
-std::string_view complementCaption(int r);
 std::string complementGuidance(int r);
 std::string complementSynthesis(int r, const std::string& S, const std::string& R);
 

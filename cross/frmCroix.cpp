@@ -2,22 +2,17 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
-#include <utility>
+#include <array>
 
 #include "engine/Lancement.h"
-#include "windows/AccessibleNames.h"
+#include "engine/SpreadPlaces.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/KeyboardFocus.h"
-#include "windows/PictureBox.h"
-#include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
-#include "windows/WindowManagerClose.h"
 #include "windows/WindowPlacement.h"
 #include "windows/WindowSizes.h"
 
@@ -25,14 +20,11 @@ namespace cross {
 
 namespace {
 
-const QColor kBackground(0x80, 0x80, 0xFF);
-
-struct Place {
-  int left, top;
-};
+using engine::kCrossComplements;
+using engine::kCrossRow;
 
 // Image1 to Image10, in twips; every image is 1740 x 2805.
-constexpr std::array<Place, 10> kImagePlaces{{
+constexpr std::array<windows::SpreadScreen::Place, 10> kImagePlaces{{
     {1980, 0},     // card 1, top centre
     {1980, 2880},  // card 2, centre
     {1980, 5760},  // card 3, bottom centre
@@ -45,52 +37,41 @@ constexpr std::array<Place, 10> kImagePlaces{{
     {5670, 5760},  // complement of card 5
 }};
 
+// The cross cards open face down, in a single-line frame.
+const windows::SpreadScreen::Design kDesign{
+    .name = "frmCroix",
+    .title = "La Croix.",
+    .background = qRgb(0x80, 0x80, 0xFF),
+    .game = engine::GameKind::Cross,
+    .cardSize = QSize(1740, 2805),
+    .places = kImagePlaces,
+    .faceDown = kCrossRow.last,
+    .faceDownBorder = windows::PictureBox::Border::SingleLine,
+};
+
 // The texts of a cross card or of a complement, by rank.
 struct Texts {
-  std::string_view (*caption)(int rank);
+  engine::PositionRange positions;
   std::string (*guidance)(int rank);
   std::string (*synthesis)(int rank, const std::string& S, const std::string& R);
   std::string_view readingTop;  // what the reading window shows above the reading
 };
 
-constexpr Texts kCrossCardTexts{crossCaption, crossGuidance, extendSynthesis, ""};
+constexpr Texts kCrossCardTexts{kCrossRow, crossGuidance, extendSynthesis, ""};
 // A complement's reading stands one line lower than a cross card's.
-constexpr Texts kComplementTexts{complementCaption, complementGuidance, complementSynthesis, kCrLf};
+constexpr Texts kComplementTexts{kCrossComplements, complementGuidance, complementSynthesis, kCrLf};
 
 }  // namespace
 
 frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows,
                    std::function<void()> onReturn)
-    : QWidget(nullptr, windows::kNoControlBox),
-      lancement_(lancement),
-      windows_(windows),
-      onReturn_(std::move(onReturn)),
+    : SpreadScreen(lancement, windows, std::move(onReturn), kDesign),
       dialogAsker_(this),
       asker_(&dialogAsker_) {
-  setObjectName(QStringLiteral("frmCroix"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("La Croix."));
-  setFont(windows::defaultFont());
-  windows::setBackground(this, kBackground);
   resize(windows::pixelSize(windows::designSize("frmCroix")));
 
   // Created bottom first: the pictures in their order, then the labels, then the buttons.
-  for (int k = 1; k <= 10; ++k) {
-    const bool crossCard = k <= kCrossCards;
-    auto* image = new windows::PictureBox(
-        windows::PictureBox::Fit::Stretch,
-        crossCard ? windows::PictureBox::Border::SingleLine : windows::PictureBox::Border::None,
-        this);
-    const Place& place = kImagePlaces[k - 1];
-    windows::applyDesign(image, QStringLiteral("Image%1").arg(k),
-                         {place.left, place.top, 1740, 2805});
-    if (crossCard) windows::showCardBack(*image);
-    image->setAccessibleDescription(windows::spreadPlace(windows::Spread::Cross, k));
-    connect(image, &windows::PictureBox::clicked, this,
-            [this, k] { windows_.ShowEnlargedCard(k); });
-    images_[k] = image;
-  }
-
+  layPictures();
   footer_ = windows::designControl<windows::DesignLabel>(this, "Label1", "TorvenKale, Pellicorne.",
                                                          {3870, 45, 3255, 285},
                                                          {.text = QColor(0xFF, 0xFF, 0x00)});
@@ -108,17 +89,12 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
       windows::designControl<QPushButton>(this, "Command3", "Compléments", {5040, 2205, 1140, 330});
   for (QPushButton* later : {synthesis_, back_, complements_}) later->hide();
   // The buttons, then the cards: top, centre, bottom, left, right, then the complements.
-  std::array<QWidget*, 4 + 10> focusOrder{draw_, back_, complements_, synthesis_};
-  std::copy(images_.begin() + 1, images_.end(), focusOrder.begin() + 4);
-  windows::chainFocus(focusOrder);
-  draw_->setFocus();  // the focus when the screen opens
-  windows_.offerReadingKey(this);
+  chainFocus({draw_, back_, complements_, synthesis_});
 
   connect(draw_, &QPushButton::clicked, this, &frmCroix::tirageClick);
   connect(synthesis_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
-  connect(back_, &QPushButton::clicked, this, &frmCroix::retourClick);
+  connect(back_, &QPushButton::clicked, this, &frmCroix::leaveGame);
   connect(complements_, &QPushButton::clicked, this, &frmCroix::complementsClick);
-  windows::leaveOnWindowManagerClose(this, [this] { retourClick(); });
 }
 
 // The Cross goes to the top left corner of the work area, placed before it is shown so that it
@@ -143,7 +119,7 @@ void frmCroix::setRankAsker(RankAsker* asker) {
 
 void frmCroix::tirageClick() {
   ++state_.DrawCount;
-  DrawCrossCard(state_.DrawCount);
+  DrawCrossCard(kCrossRow.at(state_.DrawCount));
   if (state_.DrawCount == kCrossCards) {
     // "Synthèse" takes the place of "Tirage", and its keyboard focus.
     const bool focused = draw_->hasFocus();
@@ -159,20 +135,14 @@ void frmCroix::tirageClick() {
 
 void frmCroix::syntheseClick() {
   if (state_.allComplementsTaken()) complements_->hide();
-  windows_.readingWindow().setReading(state_.SynthesisText);
+  showSynthesis(state_.SynthesisText);
   windows_.showReadingWindow();
-}
-
-void frmCroix::retourClick() {
-  close();
-  windows_.unloadReadingWindow();
-  onReturn_();
 }
 
 void frmCroix::complementsClick() {
   const int rank = askFreeRank(*asker_, state_);
   state_.ComplementTaken[rank] = 1;
-  DrawCrossCard(rank + kCrossCards);
+  DrawCrossCard(kCrossComplements.at(rank));
   if (state_.allComplementsTaken()) {
     complements_->hide();
     guidance_->setText(windows::displayText(kAllComplementsGuidance));
@@ -180,27 +150,23 @@ void frmCroix::complementsClick() {
   ++state_.ComplementCount;
 }
 
-// Draws position k and shows its card with its reading: cross card k (1 to 5), or the
-// complement of rank k - 5 (6 to 10, DrawCrossComplement in the design). A position left without
-// a card changes nothing. Position 1 would also stay face down once its complement is taken, but
-// a visit starts afresh and complements come only after the fifth card, so that cannot happen
-// here.
+// Draws position k and shows its card with its reading: a cross card, or the complement of a
+// cross card (DrawCrossComplement in the design). A position left without a card changes nothing.
+// Position 1 would also stay face down once its complement is taken, but a visit starts afresh
+// and complements come only after the fifth card, so that cannot happen here.
 void frmCroix::DrawCrossCard(int k) {
   lancement_.DrawPosition(k);
-  const int slot = lancement_.SlotAt(k);
-  if (slot <= 0) return;
+  if (lancement_.SlotAt(k) <= 0) return;
 
-  const bool complement = k > kCrossCards;
-  const Texts& texts = complement ? kComplementTexts : kCrossCardTexts;
-  const int rank = complement ? k - kCrossCards : k;
-  windows::showCard(*images_[k], lancement_, slot);
-  images_[k]->show();
-  windows::frmAide& reading = windows_.readingWindow();
-  reading.setWindowTitle(windows::toQString(texts.caption(rank)));
-  // The fifth card of the cross, and of the complements, closes its row with the meetings of
-  // the five.
-  const std::string& R = lancement_.ReadPosition(k, rank == kCrossCards ? k - 4 : 0);
-  reading.setReading(std::string(texts.readingTop).append(R));
+  const Texts& texts = kCrossRow.contains(k) ? kCrossCardTexts : kComplementTexts;
+  const int rank = texts.positions.rank(k);
+  showPosition(k);
+  // The last card of the cross, and of the complements, closes its row with the meetings of the
+  // five.
+  const std::string& R =
+      lancement_.ReadPosition(k, k == texts.positions.last ? texts.positions.first : 0);
+  showReading(engine::spreadPlace(engine::GameKind::Cross, k)->caption,
+              std::string(texts.readingTop).append(R));
   guidance_->setText(windows::displayText(texts.guidance(rank)));
   state_.SynthesisText = texts.synthesis(rank, state_.SynthesisText, R);
 }

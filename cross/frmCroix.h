@@ -2,28 +2,18 @@
 // The Cross: five cards drawn one at a time into a cross, each with its reading and a guidance
 // line, then the synthesis and the complements of the five cards.
 
-#include <QWidget>
-#include <array>
 #include <functional>
 
 #include "cross/CrossState.h"
 #include "cross/RankAsker.h"
+#include "windows/SpreadScreen.h"
 
 class QLabel;
 class QPushButton;
 
-namespace engine {
-class Lancement;
-}
-
-namespace windows {
-class PictureBox;
-class SharedWindows;
-}  // namespace windows
-
 namespace cross {
 
-class frmCroix : public QWidget {
+class frmCroix : public windows::SpreadScreen {
   Q_OBJECT
  public:
   // A fresh screen with its design values and a fresh CrossState. It deletes itself when closed;
@@ -43,26 +33,21 @@ class frmCroix : public QWidget {
  private:
   void tirageClick();
   void syntheseClick();
-  void retourClick();
   void complementsClick();
 
-  // Draws position k, 1 to 5 a cross card, 6 to 10 the complement of rank k - 5.
+  // Draws position k: a cross card (kCrossRow) or a complement (kCrossComplements).
   void DrawCrossCard(int k);
 
-  engine::Lancement& lancement_;
-  windows::SharedWindows& windows_;
-  std::function<void()> onReturn_;
   CrossState state_;
   DialogRankAsker dialogAsker_;
   RankAsker* asker_;
 
-  QPushButton* draw_;                              // Command1, "Tirage"
-  QPushButton* back_;                              // Command2, "Retour"
-  QPushButton* complements_;                       // Command3, "Compléments"
-  QPushButton* synthesis_;                         // Command4, "Synthèse"
-  QLabel* footer_;                                 // Label1
-  QLabel* guidance_;                               // Label2
-  std::array<windows::PictureBox*, 11> images_{};  // Image1 to Image10; index 0 unused
+  QPushButton* draw_;         // Command1, "Tirage"
+  QPushButton* back_;         // Command2, "Retour"
+  QPushButton* complements_;  // Command3, "Compléments"
+  QPushButton* synthesis_;    // Command4, "Synthèse"
+  QLabel* footer_;            // Label1
+  QLabel* guidance_;          // Label2
 };
 
 }  // namespace cross

@@ -50,13 +50,14 @@ struct GameRecord {
 std::string localDateTime(std::chrono::system_clock::time_point when);
 
 // Where the games played are kept. Told of a game from its first card read, then after every
-// change; each call holds the whole game as it now stands.
+// change; each call holds the whole game as it now stands: the setup may change, cards and texts
+// are only added after those told before.
 class GameJournal {
  public:
   virtual ~GameJournal() = default;
   // Keeps `game` as a new entry; returns the entry's number, or 0 when it was not kept.
   virtual long long add(const GameRecord& game) = 0;
-  // Brings the entry `entry`, given by add, up to date with `game`.
+  // Brings the entry `entry`, given by add, up to date with `game`, writing what changed.
   virtual void update(long long entry, const GameRecord& game) = 0;
 };
 

@@ -7,6 +7,7 @@ namespace engine {
 void GameRecorder::begin(GameKind game, std::string playedAt) {
   game_ = GameRecord{game, std::move(playedAt), {}, {}, {}};
   cardRead_ = false;
+  cardPending_ = false;
   entry_ = 0;
 }
 
@@ -20,7 +21,8 @@ void GameRecorder::card(ShownCard card, bool read) {
   if (!game_) return;
   game_->cards.push_back(std::move(card));
   cardRead_ = cardRead_ || read;
-  keep();
+  cardPending_ = cardPending_ || read;
+  if (!read) keep();
 }
 
 void GameRecorder::text(ShownText text) {
@@ -30,12 +32,15 @@ void GameRecorder::text(ShownText text) {
 }
 
 void GameRecorder::end() {
+  if (game_ && cardPending_) keep();
   game_.reset();
   cardRead_ = false;
+  cardPending_ = false;
   entry_ = 0;
 }
 
 void GameRecorder::keep() {
+  cardPending_ = false;
   if (!journal_ || !cardRead_) return;
   if (entry_ == 0) {
     entry_ = journal_->add(*game_);

@@ -1,7 +1,8 @@
 #pragma once
 // Follows the game in progress: what it is, its setup, the cards shown and the texts shown. The
 // journal hears of the game once a card has been read, and after every change from then on; a
-// game left before its first card read is never kept.
+// game left before its first card read is never kept. A card read is part of the text that shows
+// its reading: the journal hears of both at once, when that text is shown.
 
 #include <optional>
 
@@ -17,10 +18,11 @@ class GameRecorder {
   // A new game starts; the one before, if any, is over.
   void begin(GameKind game, std::string playedAt);
   void setup(SetupAnswers answers);
-  // A card shown at its position; `read` when its reading was composed (a drawn card).
+  // A card shown at its position; `read` when its reading was composed (a drawn card): the
+  // journal then hears of it with the next text shown.
   void card(ShownCard card, bool read);
   void text(ShownText text);
-  // The game is over: nothing more is added to it.
+  // The game is over: nothing more is added to it. A card read since the last text is kept.
   void end();
 
   // The game in progress, or nullptr between games.
@@ -32,6 +34,7 @@ class GameRecorder {
   GameJournal* journal_ = nullptr;
   std::optional<GameRecord> game_;
   bool cardRead_ = false;
+  bool cardPending_ = false;  // a card read that the journal has not heard of yet
   long long entry_ = 0;
 };
 

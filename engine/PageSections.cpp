@@ -57,7 +57,9 @@ const ShownCard* cardAt(const GameRecord& game, int position, const PagePart& pa
 int headingPosition(const GameRecord& game, std::string_view line, const std::set<int>& met) {
   int found = 0;
   for (const SpreadPlace& place : spreadPlaces(game.game)) {
-    if (place.heading.empty() || place.heading != line || met.contains(place.position)) continue;
+    if (place.heading.empty() || trimmed(place.heading) != line || met.contains(place.position)) {
+      continue;
+    }
     const bool held = std::ranges::any_of(
         game.cards, [&](const ShownCard& card) { return card.position == place.position; });
     if (held) return place.position;
@@ -98,10 +100,6 @@ PageSection section(const GameRecord* game, const ShownText& shown) {
     part = {heading, {}, std::string(line), {}};
   }
   close();
-  if (game && composed && game->game == GameKind::Cross) {
-    // The Cross keeps the caption of the card shown last over its synthesis.
-    result.heading = synthesisCaption(GameKind::Cross);
-  }
   if (game) {
     for (PagePart& each : result.parts) {
       if (each.position == 0) continue;

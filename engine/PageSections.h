@@ -22,7 +22,7 @@ struct PagePart {
 };
 
 struct PageSection {
-  std::string heading;  // the reading window's caption; the synthesis's own for a synthesis
+  std::string heading;  // the caption the game showed the text under
   std::vector<PagePart> parts;
   bool operator==(const PageSection&) const = default;
 };

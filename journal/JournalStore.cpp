@@ -109,11 +109,19 @@ long long JournalStore::add(const engine::GameRecord& game) {
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
     if (!query.exec()) return false;
     entry = query.lastInsertId().toLongLong();
-    return writeDetails(query, entry, game);
+    if (!addDetails(query, entry, game, 0, 0)) return false;
+    query.prepare(
+        QStringLiteral("INSERT INTO entry_search (rowid, cards, texts) VALUES (?, ?, ?)"));
+    query.addBindValue(entry);
+    query.addBindValue(cardNames(game));
+    query.addBindValue(allTexts(game));
+    return query.exec();
   });
   return kept ? entry : 0;
 }
 
+// A game only grows: the cards and texts beyond those the entry holds are added, the entry's
+// own columns and its row of the index rewritten.
 void JournalStore::update(long long entry, const engine::GameRecord& game) {
   if (!keeping_ || !usable()) return;
   inTransaction([&](QSqlQuery& query) {
@@ -124,22 +132,37 @@ void JournalStore::update(long long entry, const engine::GameRecord& game) {
     if (!query.exec()) return false;
     // Deleted from the journal window while the game went on: it stays deleted.
     if (query.numRowsAffected() == 0) return true;
-    for (const char* table : {"cards", "texts"}) {
-      if (!query.exec(QStringLiteral("DELETE FROM %1 WHERE entry = %2").arg(table).arg(entry))) {
-        return false;
-      }
-    }
-    if (!query.exec(QStringLiteral("DELETE FROM entry_search WHERE rowid = %1").arg(entry))) {
+    const long long cards = rowCount(query, "cards", entry);
+    const long long texts = rowCount(query, "texts", entry);
+    if (cards < 0 || texts < 0) return false;
+    if (!addDetails(query, entry, game, static_cast<std::size_t>(cards),
+                    static_cast<std::size_t>(texts))) {
       return false;
     }
-    return writeDetails(query, entry, game);
+    query.prepare(QStringLiteral("UPDATE entry_search SET cards = ?, texts = ? WHERE rowid = ?"));
+    query.addBindValue(cardNames(game));
+    query.addBindValue(allTexts(game));
+    query.addBindValue(entry);
+    return query.exec();
   });
 }
 
-bool JournalStore::writeDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game) {
+long long JournalStore::rowCount(QSqlQuery& query, const char* table, long long entry) {
+  if (!query.exec(
+          QStringLiteral("SELECT count(*) FROM %1 WHERE entry = %2").arg(table).arg(entry)) ||
+      !query.next()) {
+    return -1;
+  }
+  const long long count = query.value(0).toLongLong();
+  query.finish();
+  return count;
+}
+
+bool JournalStore::addDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game,
+                              std::size_t cards, std::size_t texts) {
   query.prepare(QStringLiteral(
       "INSERT INTO cards (entry, seq, position, number, name) VALUES (?, ?, ?, ?, ?)"));
-  for (std::size_t i = 0; i < game.cards.size(); ++i) {
+  for (std::size_t i = cards; i < game.cards.size(); ++i) {
     const engine::ShownCard& card = game.cards[i];
     query.addBindValue(entry);
     query.addBindValue(static_cast<int>(i));
@@ -150,18 +173,14 @@ bool JournalStore::writeDetails(QSqlQuery& query, long long entry, const engine:
   }
   query.prepare(
       QStringLiteral("INSERT INTO texts (entry, seq, caption, body) VALUES (?, ?, ?, ?)"));
-  for (std::size_t i = 0; i < game.texts.size(); ++i) {
+  for (std::size_t i = texts; i < game.texts.size(); ++i) {
     query.addBindValue(entry);
     query.addBindValue(static_cast<int>(i));
     query.addBindValue(q(game.texts[i].caption));
     query.addBindValue(q(game.texts[i].text));
     if (!query.exec()) return false;
   }
-  query.prepare(QStringLiteral("INSERT INTO entry_search (rowid, cards, texts) VALUES (?, ?, ?)"));
-  query.addBindValue(entry);
-  query.addBindValue(cardNames(game));
-  query.addBindValue(allTexts(game));
-  return query.exec();
+  return true;
 }
 
 std::vector<EntrySummary> JournalStore::list() {

@@ -76,8 +76,11 @@ class JournalStore : public engine::GameJournal {
   QSqlDatabase database() const;
   // Runs `write` in one transaction; false, with the fault told, when it fails.
   bool inTransaction(const std::function<bool(QSqlQuery&)>& write);
-  // The cards, the texts and the index of `entry`, all added anew.
-  bool writeDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game);
+  // The cards and the texts of `game` from the `cards`-th and the `texts`-th on.
+  bool addDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game,
+                  std::size_t cards, std::size_t texts);
+  // How many rows of `table` (cards, texts) `entry` holds, or -1 on a fault.
+  long long rowCount(QSqlQuery& query, const char* table, long long entry);
   std::vector<EntrySummary> summaries(const QString& sql, const QString& match);
 
   QString file_;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "engine/SpreadPlaces.h"
+
 namespace journal {
 
 namespace {
@@ -46,6 +48,27 @@ bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
   return true;
 }
 
+// From version 2 to 3. The Cross's synthesis is the one text of the game that holds the cards'
+// headings; shown after a complement it was kept under that complement's caption.
+bool fileCrossSyntheses(QSqlDatabase& db, QSqlError& error) {
+  QStringList holdsHeading;
+  QSqlQuery query(db);
+  const auto places = engine::spreadPlaces(engine::GameKind::Cross);
+  for (std::size_t i = 0; i < places.size(); ++i)
+    holdsHeading << QStringLiteral("instr(body, ?) > 0");
+  query.prepare(QStringLiteral("UPDATE texts SET caption = ? WHERE entry IN (SELECT id FROM "
+                               "entries WHERE game = 'cross') AND (%1)")
+                    .arg(holdsHeading.join(QStringLiteral(" OR "))));
+  const auto text = [](std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  };
+  query.addBindValue(text(engine::synthesisCaption(engine::GameKind::Cross)));
+  for (const engine::SpreadPlace& place : places) query.addBindValue(text(place.heading));
+  if (query.exec()) return true;
+  error = query.lastError();
+  return false;
+}
+
 }  // namespace
 
 SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
@@ -66,7 +89,8 @@ SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
     return version == kSchemaVersion ? SchemaState::Ready : SchemaState::Newer;
   }
   const bool done =
-      (version >= 1 || run(db, kCreateVersion1, error)) && run(db, kUpgradeTo2, error) &&
+      (version >= 1 || run(db, kCreateVersion1, error)) &&
+      (version >= 2 || run(db, kUpgradeTo2, error)) && fileCrossSyntheses(db, error) &&
       run(db, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}, error) &&
       run(db, {QStringLiteral("COMMIT")}, error);
   if (!done) query.exec(QStringLiteral("ROLLBACK"));

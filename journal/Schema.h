@@ -6,13 +6,15 @@
 // Version 2 adds the Question game's answers (sex, subject, status) and the cards' names in
 // order (card_names) to `entries`, and the full-text index `entry_search` (card names, texts),
 // whose rowid is the entry's id.
+// Version 3 changes no table: the Cross's synthesis that earlier versions kept under the caption
+// of the complement shown before it is filed under the synthesis's own caption.
 
 #include <QSqlDatabase>
 #include <QSqlError>
 
 namespace journal {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 enum class SchemaState {
   Ready,   // created, upgraded or already current

@@ -2,16 +2,17 @@
 
 #include <cassert>
 
+#include "engine/SpreadPlaces.h"
+
 namespace question {
 
 namespace {
 
-// How one position's reading joins the text: what goes before its heading (nothing when the
-// position starts the text afresh), the heading, and what follows the reading.
+// How one position's reading joins the text around its heading (SpreadPlaces.h): what goes before
+// the heading (nothing when the position starts the text afresh) and what follows the reading.
 struct Section {
   bool restart;
   std::string_view before;
-  std::string_view heading;
   std::string_view after;
 };
 
@@ -19,34 +20,34 @@ constexpr std::string_view kNone = "";
 constexpr std::string_view kOneBreak = "\r\n";
 constexpr std::string_view kTwoBreaks = "\r\n\r\n";
 
-// Positions 4 to 8.
+// The drawn cards, engine::kQuestionDrawn.
 constexpr std::array<Section, 5> kCardSections{{
-    {true, kNone, "Première Lame.", kNone},
-    {false, kOneBreak, "Deuxième Lame. ", kNone},
-    {false, kTwoBreaks, "La Troisième Lame. ", kOneBreak},
-    {false, kTwoBreaks, "Quatrième Lame. ", kNone},
-    {false, kTwoBreaks, "Cinquième Lame. ", kOneBreak},
+    {true, kNone, kNone},
+    {false, kOneBreak, kNone},
+    {false, kTwoBreaks, kOneBreak},
+    {false, kTwoBreaks, kNone},
+    {false, kTwoBreaks, kOneBreak},
 }};
 
-// Positions 9 to 16.
+// Their complements, from engine::kQuestionUpperComplements to engine::kQuestionDrawnComplements.
 constexpr std::array<Section, 8> kComplementSections{{
-    {true, kNone, "Complément Lame supérieures.", kNone},
-    {false, kOneBreak, "Complément Lames supérieures. ", kNone},
-    {false, kTwoBreaks, "Complément Lames supérieures. ", kOneBreak},
-    {false, kOneBreak, "Complément Première Lame.", kNone},
-    {false, kOneBreak, "Complément Deuxième Lame. ", kNone},
-    {false, kTwoBreaks, "Complément Troisième Lame. ", kOneBreak},
-    {false, kTwoBreaks, "Complément Quatrième Lame. ", kNone},
-    {false, kTwoBreaks, "Complément Cinquième Lame. ", kOneBreak},
+    {true, kNone, kNone},
+    {false, kOneBreak, kNone},
+    {false, kTwoBreaks, kOneBreak},
+    {false, kOneBreak, kNone},
+    {false, kOneBreak, kNone},
+    {false, kTwoBreaks, kOneBreak},
+    {false, kTwoBreaks, kNone},
+    {false, kTwoBreaks, kOneBreak},
 }};
 
-void add(std::string& text, const Section& section, const std::string& R) {
+void add(std::string& text, const Section& section, int position, const std::string& R) {
   if (section.restart) {
     text.clear();
   } else {
     text += section.before;
   }
-  text += section.heading;
+  text += engine::spreadPlace(engine::GameKind::Question, position)->heading;
   text += kCrLf;
   text += R;
   text += section.after;
@@ -55,13 +56,16 @@ void add(std::string& text, const Section& section, const std::string& R) {
 }  // namespace
 
 void addCardReading(std::string& text, int k, const std::string& R) {
-  assert(k >= 4 && k <= 8);
-  add(text, kCardSections[k - 4], R);
+  assert(engine::kQuestionDrawn.contains(k));
+  add(text, kCardSections[static_cast<std::size_t>(engine::kQuestionDrawn.rank(k) - 1)], k, R);
 }
 
 void addComplementReading(std::string& text, int p, const std::string& R) {
-  assert(p >= 9 && p <= 16);
-  add(text, kComplementSections[p - 9], R);
+  assert(p >= engine::kQuestionUpperComplements.first &&
+         p <= engine::kQuestionDrawnComplements.last);
+  add(text,
+      kComplementSections[static_cast<std::size_t>(p - engine::kQuestionUpperComplements.first)], p,
+      R);
 }
 
 }  // namespace question

@@ -28,13 +28,12 @@ inline constexpr std::string_view kPromptMarital = "Cliquez sur votre situation 
 inline constexpr std::string_view kPromptComplete =
     "Cliquez sur le boutton de validation ou annulez.";
 
-// --- The readings. `text` is extended with the reading `R` of position k under its heading;
-// the first position of each series starts the text afresh.
+// --- The readings. `text` is extended with the reading `R` of position k under its heading
+// (SpreadPlaces.h); the first position of each series starts the text afresh. The reading window
+// shows them under engine::synthesisCaption(GameKind::Question).
 // Drawn cards, positions 4 to 8.
 void addCardReading(std::string& text, int k, const std::string& R);
 // Complements, positions 9 to 16.
 void addComplementReading(std::string& text, int p, const std::string& R);
-
-inline constexpr std::string_view kReadingCaption = "Explication des Lames";
 
 }  // namespace question

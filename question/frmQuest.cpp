@@ -1,36 +1,31 @@
 #include "question/frmQuest.h"
 
 #include <QPushButton>
-#include <algorithm>
 #include <utility>
 
 #include "engine/Lancement.h"
 #include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
-#include "windows/AccessibleNames.h"
 #include "windows/DesignControls.h"
-#include "windows/Fonts.h"
-#include "windows/KeyboardFocus.h"
-#include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 #include "windows/Twips.h"
-#include "windows/WindowDesign.h"
-#include "windows/WindowManagerClose.h"
 #include "windows/WindowPlacement.h"
 
 namespace question {
 
 namespace {
 
-struct Place {
-  int left, top;
-};
+using engine::GameKind;
+using engine::kQuestionDrawn;
+using engine::kQuestionDrawnComplements;
+using engine::kQuestionUpper;
+using engine::kQuestionUpperComplements;
 
 // Image1 to Image16, in twips; every image is 2010 x 3525. Each complement (9 to 16) lies a
 // little below and to the right of the card it complements.
-constexpr std::array<Place, kImageCount> kImagePlaces{{
+constexpr std::array<windows::SpreadScreen::Place, kImageCount> kImagePlaces{{
     {2475, 45},  // sex card
     {5625, 45},  // question-type card
     {8730, 45},  // marital card
@@ -49,6 +44,18 @@ constexpr std::array<Place, kImageCount> kImagePlaces{{
     {9900, 5130},
 }};
 
+// The upper cards open face down, without a frame.
+const windows::SpreadScreen::Design kDesign{
+    .name = "frmQuest",
+    .title = "Le Jeu des Questions.",
+    .background = qRgb(0x00, 0x80, 0x00),
+    .game = GameKind::Question,
+    .cardSize = QSize(2010, 3525),
+    .places = kImagePlaces,
+    .faceDown = kQuestionUpper.last,
+    .faceDownBorder = windows::PictureBox::Border::None,
+};
+
 struct Button {
   const char* caption;
   int top, height;
@@ -61,26 +68,14 @@ constexpr std::array<Button, 4> kButtons{{
     {"Fin", 2745, 330},
 }};
 
-constexpr int kFirstDrawn = 4;        // the five drawn cards are positions 4 to 8
-constexpr int kFirstComplement = 12;  // their complements are positions 12 to 16
-
 }  // namespace
 
 frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows,
                    std::function<void()> onReturn)
-    : QWidget(nullptr, windows::kNoControlBox),
-      lancement_(lancement),
-      windows_(windows),
-      onReturn_(std::move(onReturn)) {
-  setObjectName(QStringLiteral("frmQuest"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Le Jeu des Questions."));
-  setFont(windows::defaultFont());
-  windows::setBackground(this, QColor(0x00, 0x80, 0x00));
+    : SpreadScreen(lancement, windows, std::move(onReturn), kDesign) {
   // Maximized into the work area; it fills the work area also where no window manager maximizes.
   windows::keepPlaced(this, windows::filling(windows::workArea(this)));
   setWindowState(Qt::WindowMaximized);
-  windows::leaveOnWindowManagerClose(this, [this] { leaveGame(); });
 
   for (int n = 1; n <= 4; ++n) {
     const Button& design = kButtons[n - 1];
@@ -94,33 +89,19 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
   connect(commands_[4], &QPushButton::clicked, this, &frmQuest::leaveGame);
 
   // Created in the order of their numbers, so that each lies over the lower-numbered ones.
-  for (int k = 1; k <= kImageCount; ++k) {
-    auto* image = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
-                                          windows::PictureBox::Border::None, this);
-    const Place& place = kImagePlaces[k - 1];
-    windows::applyDesign(image, QStringLiteral("Image%1").arg(k),
-                         {place.left, place.top, 2010, 3525});
-    if (k <= 3) windows::showCardBack(*image);
-    image->setAccessibleDescription(windows::spreadPlace(windows::Spread::Question, k));
-    connect(image, &windows::PictureBox::clicked, this,
-            [this, k] { windows_.ShowEnlargedCard(k); });
-    images_[k] = image;
-  }
+  layPictures();
   // The buttons, then the upper row, the drawn row and the complements.
-  std::array<QWidget*, 4 + kImageCount> focusOrder{};
-  std::copy(commands_.begin() + 1, commands_.end(), focusOrder.begin());
-  std::copy(images_.begin() + 1, images_.end(), focusOrder.begin() + 4);
-  windows::chainFocus(focusOrder);
-  commands_[1]->setFocus();  // the focus when the screen opens
-  windows_.offerReadingKey(this);
+  chainFocus({commands_[1], commands_[2], commands_[3], commands_[4]});
 }
 
 frmQuest::~frmQuest() {
   delete setup_;
 }
 
+// Every picture below the upper row is hidden but the last complement's, which the design leaves
+// as it is.
 void frmQuest::Load() {
-  for (int k = 4; k <= 15; ++k) images_[k]->hide();
+  for (int k = kQuestionDrawn.first; k < kQuestionDrawnComplements.last; ++k) image(k)->hide();
   placeReadingWindow();
   lancement_.BuildDeck();
   QuestionText.clear();
@@ -131,51 +112,43 @@ void frmQuest::Load() {
   setup_->Load();
 }
 
-void frmQuest::leaveGame() {
-  close();
-  windows_.unloadReadingWindow();
-  onReturn_();
-}
-
 void frmQuest::DrawQuestionCards() {
-  for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) lancement_.DrawPosition(k);
-  for (int k = kFirstDrawn; k < kFirstDrawn + 5; ++k) {
-    if (lancement_.SlotAt(k) == 0) continue;
-    showPosition(k);
-    addCardReading(QuestionText, k,
-                   lancement_.ReadPosition(k, k == kFirstDrawn + 4 ? kFirstDrawn : 0));
-  }
-  windows_.readingWindow().setWindowTitle(windows::toQString(kReadingCaption));
+  drawRun(kQuestionDrawn);
+  readRun(kQuestionDrawn, QuestionText, addCardReading, true);
   showReading(QuestionText);
 }
 
 void frmQuest::showSynthesis() {
-  showReading(QuestionText);
+  SpreadScreen::showSynthesis(QuestionText);
+  windows_.showReadingWindow();
 }
 
 void frmQuest::DrawQuestionComplements() {
   std::string ComplementText;
-  // The complements of the upper cards, positions 9 to 11; an upper position without a card
-  // has no complement.
-  for (int p = 9; p <= 11; ++p) lancement_.DrawPosition(p);
-  for (int n = 1; n <= 3; ++n) {
-    const int p = n + 8;
-    if (lancement_.SlotAt(n) == 0) lancement_.SetPosition(p, 0);
-    if (lancement_.SlotAt(p) == 0) continue;
-    showPosition(p);
-    addComplementReading(ComplementText, p, lancement_.ReadPosition(p, 0));
+  // An upper position without a card has no complement.
+  drawRun(kQuestionUpperComplements);
+  for (int p = kQuestionUpperComplements.first; p <= kQuestionUpperComplements.last; ++p) {
+    if (lancement_.SlotAt(engine::spreadPlace(GameKind::Question, p)->completes) == 0) {
+      lancement_.SetPosition(p, 0);
+    }
   }
-  // The complements of the drawn cards, positions 12 to 16.
-  for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) lancement_.DrawPosition(p);
-  for (int p = kFirstComplement; p < kFirstComplement + 5; ++p) {
-    if (lancement_.SlotAt(p) == 0) continue;
-    showPosition(p);
-    addComplementReading(
-        ComplementText, p,
-        lancement_.ReadPosition(p, p == kFirstComplement + 4 ? kFirstComplement : 0));
-  }
-  windows_.readingWindow().setWindowTitle(windows::toQString(kReadingCaption));
+  readRun(kQuestionUpperComplements, ComplementText, addComplementReading, false);
+  drawRun(kQuestionDrawnComplements);
+  readRun(kQuestionDrawnComplements, ComplementText, addComplementReading, true);
   showReading(ComplementText);
+}
+
+void frmQuest::drawRun(engine::PositionRange run) {
+  for (int k = run.first; k <= run.last; ++k) lancement_.DrawPosition(k);
+}
+
+void frmQuest::readRun(engine::PositionRange run, std::string& text,
+                       void (*add)(std::string&, int, const std::string&), bool meetings) {
+  for (int k = run.first; k <= run.last; ++k) {
+    if (lancement_.SlotAt(k) == 0) continue;
+    showPosition(k);
+    add(text, k, lancement_.ReadPosition(k, meetings && k == run.last ? run.first : 0));
+  }
 }
 
 void frmQuest::placeUpperCards(int sex, int type, int status) {
@@ -183,15 +156,15 @@ void frmQuest::placeUpperCards(int sex, int type, int status) {
   for (const UpperCard& upper : upperCards(sex, type, status)) {
     // A position without card keeps its picture.
     const int slot = upper.card.empty() ? 0 : lancement_.FindDeckSlot(upper.card);
-    if (slot > 0) windows::showCard(*images_[upper.position], lancement_, slot);
+    if (slot > 0) windows::showCard(*image(upper.position), lancement_, slot);
     lancement_.SetPosition(upper.position, static_cast<float>(slot));
   }
 }
 
 void frmQuest::showSpread() {
   lancement_.NoteSetup(answers_);
-  for (int p = 1; p <= 3; ++p) {
-    images_[p]->setVisible(lancement_.SlotAt(p) > 0);
+  for (int p = kQuestionUpper.first; p <= kQuestionUpper.last; ++p) {
+    image(p)->setVisible(lancement_.SlotAt(p) > 0);
     lancement_.NoteCard(p);
   }
   show();
@@ -215,13 +188,8 @@ void frmQuest::placeReadingWindow() {
                                              windows::px(width), windows::px(height))));
 }
 
-void frmQuest::showPosition(int k) {
-  windows::showCard(*images_[k], lancement_, lancement_.SlotAt(k));
-  images_[k]->show();
-}
-
 void frmQuest::showReading(const std::string& text) {
-  windows_.readingWindow().setReading(text);
+  SpreadScreen::showReading(engine::synthesisCaption(GameKind::Question), text);
   windows_.showReadingWindow();
 }
 

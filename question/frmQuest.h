@@ -4,23 +4,15 @@
 // the reading window.
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "engine/GameRecord.h"
+#include "engine/SpreadPlaces.h"
+#include "windows/SpreadScreen.h"
 
 class QPushButton;
-
-namespace engine {
-class Lancement;
-}
-
-namespace windows {
-class PictureBox;
-class SharedWindows;
-}  // namespace windows
 
 namespace question {
 
@@ -28,7 +20,7 @@ class frmTypQ;
 
 inline constexpr int kImageCount = 16;
 
-class frmQuest : public QWidget {
+class frmQuest : public windows::SpreadScreen {
   Q_OBJECT
  public:
   // A fresh screen with its design values. It deletes itself when closed; `onReturn` runs when
@@ -41,37 +33,33 @@ class frmQuest : public QWidget {
   // right quarter of the work area, the deck is built, and the setup dialog opens.
   void Load();
 
-  // The picture of spread position k (1 to 16).
-  windows::PictureBox* image(int k) const { return images_[k]; }
   // The setup dialog while it is open, else nullptr.
   frmTypQ* setupDialog() const { return setup_; }
 
  private:
-  // Closes the screen and the reading window and goes back to the menu.
-  void leaveGame();
   void DrawQuestionCards();
   void showSynthesis();
   void DrawQuestionComplements();
 
+  void drawRun(engine::PositionRange run);
+  // Shows each position of `run` that holds a card and adds its reading to `text` with `add`, the
+  // last of the run closing with the meetings of the run when `meetings`.
+  void readRun(engine::PositionRange run, std::string& text,
+               void (*add)(std::string&, int, const std::string&), bool meetings);
   // Puts the upper cards that the setup's answers fix at their positions, with their pictures.
   void placeUpperCards(int sex, int type, int status);
   // After "Validation": the upper pictures of the positions that hold a card, and the screen.
   void showSpread();
 
   void placeReadingWindow();
-  // Shows the card of position k in Image k.
-  void showPosition(int k);
+  // Notes `text` under the game's caption and shows it in the reading window.
   void showReading(const std::string& text);
 
-  engine::Lancement& lancement_;
-  windows::SharedWindows& windows_;
-  std::function<void()> onReturn_;
   std::string QuestionText;       // the reading of the five drawn cards, shown again by "Synthèse"
   engine::SetupAnswers answers_;  // the setup's answers so far, kept with the game
   QPointer<frmTypQ> setup_;
 
   std::array<QPushButton*, 5> commands_{};  // Command1 to Command4; index 0 unused
-  std::array<windows::PictureBox*, kImageCount + 1> images_{};  // Image1 to Image16; index 0 unused
 };
 
 }  // namespace question

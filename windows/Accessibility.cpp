@@ -7,6 +7,7 @@
 #include "windows/AccessibleNames.h"
 #include "windows/ChoiceButton.h"
 #include "windows/PictureBox.h"
+#include "windows/SpreadScreen.h"
 
 namespace windows {
 
@@ -82,6 +83,13 @@ class ChoiceAccessible : public QAccessibleWidget {
   ChoiceButton* button() const { return static_cast<ChoiceButton*>(widget()); }
 };
 
+// Whether `meta` is made from QWidget, straight or through the spread screens' base.
+bool madeFromQWidget(const QMetaObject* meta) {
+  const QMetaObject* base = meta->superClass();
+  if (base == &SpreadScreen::staticMetaObject) base = base->superClass();
+  return base == &QWidget::staticMetaObject;
+}
+
 // Answers for the program's own classes only: Qt's factory, installed first, answers for its
 // own controls before this one is asked.
 QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
@@ -90,7 +98,7 @@ QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
   if (auto* box = qobject_cast<PictureBox*>(widget)) return new PictureAccessible(box);
   if (auto* choice = qobject_cast<ChoiceButton*>(widget)) return new ChoiceAccessible(choice);
   // The program's own windows, made straight from QWidget, which Qt shows as a mere filler.
-  if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject) {
+  if (widget->isWindow() && madeFromQWidget(object->metaObject())) {
     const bool dialog = widget->property(kDialogProperty).toBool();
     return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
   }

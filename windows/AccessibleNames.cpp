@@ -1,12 +1,14 @@
 #include "windows/AccessibleNames.h"
 
+#include "engine/SpreadPlaces.h"
+
 namespace windows {
 
 namespace {
 
-constexpr int kCrossCards = 5;
-constexpr int kUpperCards = 3;
-constexpr int kQuestionCards = 8;  // the three upper and the five drawn cards
+constexpr int kCrossCards = engine::kCrossRow.last;
+constexpr int kUpperCards = engine::kQuestionUpper.last;
+constexpr int kQuestionCards = engine::kQuestionDrawn.last;  // the upper and the drawn cards
 
 }  // namespace
 

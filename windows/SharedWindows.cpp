@@ -40,11 +40,6 @@ frmAide& SharedWindows::readingWindow() {
     auto* back = new QShortcut(kReadingKey, readingWindow_);
     QObject::connect(back, &QShortcut::activated, readingWindow_, [this] { leaveReadingText(); });
     frmAide* window = readingWindow_;
-    QObject::connect(window, &frmAide::readingSet, window, [this, window](const std::string& text) {
-      lancement_.NoteShown(window->windowTitle().toStdString(), text);
-      const engine::GameRecord* game = lancement_.CurrentGame();
-      window->copySpreadAction()->setEnabled(game && !game->cards.empty());
-    });
     QObject::connect(window, &frmAide::saveAsked, window,
                      [this, window] { askAndSaveReading(window, shownReading(), faces_); });
     QObject::connect(window, &frmAide::printAsked, window,
@@ -58,6 +53,13 @@ frmAide& SharedWindows::readingWindow() {
 
 bool SharedWindows::isReadingWindowLoaded() const {
   return !readingWindow_.isNull();
+}
+
+void SharedWindows::setReading(const std::string& text) {
+  frmAide& window = readingWindow();
+  window.setReading(text);
+  const engine::GameRecord* game = lancement_.CurrentGame();
+  window.copySpreadAction()->setEnabled(game && !game->cards.empty());
 }
 
 void SharedWindows::showReadingWindow() {

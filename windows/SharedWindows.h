@@ -1,8 +1,7 @@
 #pragma once
 // The windows that the games share: the reading window, the enlarged card and the journal. A
 // window that is not loaded is created, hidden and with its design values, the first time it is
-// used. What the reading window shows is noted in the game in progress; its reading is saved
-// and printed from here.
+// used. Its reading is saved and printed from here.
 
 #include <QPointer>
 
@@ -30,6 +29,9 @@ class SharedWindows {
   // The reading window, loaded hidden with its design values when it is not loaded.
   frmAide& readingWindow();
   bool isReadingWindowLoaded() const;
+  // Puts `text` into the reading window (loaded hidden if needed); the game that composed it has
+  // noted it in the game in progress. "Copier l'image du tirage" is offered once a card lies.
+  void setReading(const std::string& text);
   // Loads the reading window if needed, makes it visible and brings it to the front; the keyboard
   // stays with the control the player pressed.
   void showReadingWindow();

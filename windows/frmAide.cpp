@@ -66,7 +66,6 @@ void frmAide::showTextMenu(const QPoint& place) {
 
 void frmAide::setReading(const std::string& reading) {
   text1_->setPlainText(displayText(reading));
-  emit readingSet(reading);
 }
 
 void frmAide::closeEvent(QCloseEvent* event) {

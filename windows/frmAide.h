@@ -24,8 +24,6 @@ class frmAide : public QWidget {
  signals:
   // The window is closing and will be gone (its close box, or an unload).
   void closed();
-  // setReading has put `reading` into Text1.
-  void readingSet(const std::string& reading);
   void saveAsked();
   void printAsked();
   void journalAsked();

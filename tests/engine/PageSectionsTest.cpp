@@ -119,7 +119,7 @@ std::vector<std::string> roles(const std::vector<PageSection>& sections) {
 }
 
 // A Cross of five cards as the game notes it, its synthesis shown once after the fifth card,
-// then the complement of card 3 and the synthesis shown again under the complement's caption.
+// then the complement of card 3 and the synthesis shown again, under its own caption.
 GameRecord cross(bool complement) {
   GameRecord game{GameKind::Cross, "2024-05-01 14:03:27", {}, {}, {}};
   const std::vector<std::string> names{"La Santé", "Le Pont", "Le Sage", "La Roue", "Le Soleil"};
@@ -146,7 +146,7 @@ GameRecord cross(bool complement) {
     game.cards.push_back({8, "10", "La Lune"});
     game.texts.push_back({"Complément de la troisième Lame", "\r\n" + reading("La Lune")});
     synthesis += "\r\nComplément à la troisième Lame.\r\n" + reading("La Lune") + "\r\n";
-    game.texts.push_back({"Complément de la troisième Lame", synthesis});
+    game.texts.push_back({"La Synthèse récapitulative.", synthesis});
   }
   return game;
 }

@@ -17,6 +17,7 @@
 #include "Fixtures.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
+#include "journal/Schema.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ class JournalStoreTest : public QObject {
   void cleanup();
 
   void keepsAGameAsItGoesOn();
+  void anUpdateWritesOnlyWhatChanged();
   void listsNewestFirst();
   void searches_data();
   void searches();
@@ -84,6 +86,7 @@ class JournalStoreTest : public QObject {
   void stopKeepingWritesNothing();
   void privateFolderAndFileInWalMode();
   void upgradesAVersion1File();
+  void upgradeFilesTheCrossSynthesisUnderItsCaption();
   void damagedNamesNeverOverwrite();
   void faults_data();
   void faults();
@@ -138,6 +141,39 @@ void JournalStoreTest::keepsAGameAsItGoesOn() {
   QCOMPARE(entries.size(), std::size_t(1));
   QCOMPARE(entries[0].cardNames, std::string("La Santé, Le Pont"));
   QCOMPARE(journal->entry(entries[0].id).value(), game);
+  QVERIFY(told_.empty());
+}
+
+void JournalStoreTest::anUpdateWritesOnlyWhatChanged() {
+  GameRecord game = crossGame();
+  GameRecord first = game;
+  first.cards.resize(1);
+  first.texts.resize(1);
+  auto journal = store();
+  const long long id = journal->add(first);
+  {
+    // Every row of the cards and the texts that is deleted or changed leaves a line here.
+    Connection watch(file());
+    for (const char* sql :
+         {"CREATE TABLE rewritten (what TEXT)",
+          "CREATE TRIGGER card_deleted AFTER DELETE ON cards BEGIN INSERT INTO rewritten VALUES "
+          "('card'); END",
+          "CREATE TRIGGER card_changed AFTER UPDATE ON cards BEGIN INSERT INTO rewritten VALUES "
+          "('card'); END",
+          "CREATE TRIGGER text_deleted AFTER DELETE ON texts BEGIN INSERT INTO rewritten VALUES "
+          "('text'); END",
+          "CREATE TRIGGER text_changed AFTER UPDATE ON texts BEGIN INSERT INTO rewritten VALUES "
+          "('text'); END"}) {
+      QVERIFY2(watch.exec(sql), sql);
+    }
+  }
+  journal->update(id, game);
+  journal->update(id, game);  // nothing new
+  QCOMPARE(journal->entry(id).value(), game);
+  QCOMPARE(journal->search("rivière").size(), std::size_t(1));
+  Connection check(file());
+  QCOMPARE(check.value("SELECT count(*) FROM rewritten").toInt(), 0);
+  QCOMPARE(check.value("SELECT count(*) FROM cards").toInt(), 2);
   QVERIFY(told_.empty());
 }
 
@@ -230,7 +266,7 @@ void JournalStoreTest::privateFolderAndFileInWalMode() {
   QCOMPARE(fs::status(journalFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   Connection check(file());
   QCOMPARE(check.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
-  QCOMPARE(check.value("PRAGMA user_version").toInt(), 2);
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
   QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
@@ -269,7 +305,40 @@ void JournalStoreTest::upgradesAVersion1File() {
   QVERIFY(journal->add(questionGame()) > 0);
   QVERIFY(told_.empty());
   Connection check(file());
-  QCOMPARE(check.value("PRAGMA user_version").toInt(), 2);
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
+}
+
+// A version-2 journal kept the Cross's synthesis shown after a complement under the
+// complement's caption; the upgrade files it under the synthesis's own, and leaves the Question
+// game's texts and the readings shown alone as they were.
+void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
+  {
+    auto journal = store();
+    GameRecord cross = crossGame();
+    const std::string synthesis =
+        "Première Lame, la Dominante de votre vie acuelle, \r\nLa Santé — souffle\r\n"
+        "\r\nComplément à la troisième Lame.\r\nLe Sage — patience\r\n";
+    cross.texts.push_back({"Complément de la troisième Lame", "\r\nLe Sage — patience"});
+    cross.texts.push_back({"Complément de la troisième Lame", synthesis});
+    QVERIFY(journal->add(cross) > 0);
+    QVERIFY(journal->add(questionGame()) > 0);
+  }
+  Connection(file()).exec(QStringLiteral("PRAGMA user_version = 2"));
+  auto journal = store();
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(2));
+  std::vector<std::string> captions;
+  for (const auto& entry : entries) {
+    const GameRecord kept = journal->entry(entry.id).value();
+    for (const auto& text : kept.texts) captions.push_back(text.caption);
+  }
+  QCOMPARE(captions, (std::vector<std::string>{
+                         "Explication des Lames", "La Dominante de votre question.",
+                         "Désirs, Espoirs et craintes.", "Complément de la troisième Lame",
+                         "La Synthèse récapitulative."}));
+  QVERIFY(told_.empty());
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
 }
 
 void JournalStoreTest::damagedNamesNeverOverwrite() {
@@ -329,7 +398,8 @@ void JournalStoreTest::faults() {
     if (geteuid() == 0) QSKIP("the superuser writes in a read-only folder");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
   } else if (fault == "newer") {
-    Connection(file()).exec("PRAGMA user_version = 3");
+    Connection(file()).exec(
+        QStringLiteral("PRAGMA user_version = %1").arg(journal::kSchemaVersion + 1));
   }
   if (QFile::exists(file())) before = testsupport::readFile(file().toStdString());
   told_.clear();

@@ -100,7 +100,8 @@ class Run {
     }
   }
 
-  void playCross() {
+  // `synthesisAgain`: "Synthèse" pressed once more after the complement.
+  void playCross(bool synthesisAgain = false) {
     program->openCross();
     auto* cross = static_cast<cross::frmCroix*>(program->gameScreen());
     cross->setRankAsker(&asker);
@@ -115,6 +116,13 @@ class Run {
     click(button(cross, "Command3"));  // the complement of the third card
     noteCards({8});
     noteShown();
+    if (synthesisAgain) {
+      // The window keeps the complement's caption; the journal files the synthesis under its own.
+      click(button(cross, "Command4"));
+      QCOMPARE(reading().windowTitle(), QStringLiteral("Complément de la troisième Lame"));
+      noteShown();
+      shown.back().caption = "La Synthèse récapitulative.";
+    }
     click(button(cross, "Command2"));  // Retour
     testsupport::processDeferredDeletes();
   }
@@ -278,6 +286,8 @@ void JournalWindowTest::playedGamesKeepWhatWasShown_data() {
   QTest::addColumn<QString>("game");
   QTest::addColumn<QStringList>("setup");
   QTest::newRow("cross") << "cross" << QStringList{"", "", ""};
+  QTest::newRow("cross, synthesis after a complement")
+      << "cross-synthesis" << QStringList{"", "", ""};
   QTest::newRow("married question") << "married" << QStringList{"Masculin", "Le Travail", "Marié"};
   QTest::newRow("single question")
       << "single" << QStringList{"Féminin", "Un procès", "Célibataire"};
@@ -290,11 +300,13 @@ void JournalWindowTest::playedGamesKeepWhatWasShown() {
   QFETCH(QStringList, setup);
   Run run;
   if (game == "cross") run.playCross();
+  if (game == "cross-synthesis") run.playCross(true);
   if (game == "married") run.playQuestion(0, 0, 1);
   if (game == "single") run.playQuestion(1, 4, 0);
   if (game == "relation") run.playQuestion(0, 7, -1);
   const GameRecord kept = run.lastKept();
-  QCOMPARE(kept.game, game == "cross" ? engine::GameKind::Cross : engine::GameKind::Question);
+  QCOMPARE(kept.game,
+           game.startsWith("cross") ? engine::GameKind::Cross : engine::GameKind::Question);
   QCOMPARE(kept.setup.sex, setup[0].toStdString());
   QCOMPARE(kept.setup.subject, setup[1].toStdString());
   QCOMPARE(kept.setup.status, setup[2].toStdString());
@@ -488,6 +500,7 @@ void JournalWindowTest::pageOfAPlayedGame() {
   QFETCH(QStringList, sections);
   Run run;
   if (game == "cross") run.playCross();
+  if (game == "cross-synthesis") run.playCross(true);
   if (game == "married") run.playQuestion(0, 0, 1);
   if (game == "single") run.playQuestion(1, 4, 0);
   run.program->windows().showJournal();

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "CardFiles.h"
@@ -19,6 +20,7 @@
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
+#include "windows/SpreadScreen.h"
 
 using testsupport::processDeferredDeletes;
 using windows::CardSide;
@@ -30,6 +32,20 @@ namespace {
 // A window of the program's kind: made straight from QWidget.
 class PlainWindow : public QWidget {
   Q_OBJECT
+};
+
+// A game screen of the program's kind: made from the spread screens' base.
+class PlainSpread : public windows::SpreadScreen {
+  Q_OBJECT
+ public:
+  PlainSpread(engine::Lancement& lancement, windows::SharedWindows& windows)
+      : SpreadScreen(
+            lancement, windows, [] {}, kDesign) {}
+
+ private:
+  static constexpr std::array<Place, 1> kPlaces{{{0, 0}}};
+  static constexpr Design kDesign{"frmPlain",        "Le Jeu.", 0x808080, engine::GameKind::Cross,
+                                  QSize(1740, 2805), kPlaces,   1,        PictureBox::Border::None};
 };
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -236,6 +252,15 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* iface = accessible(&window);
     QCOMPARE(iface->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), window.windowTitle());
+  }
+
+  // The Cross and the Question screens are windows too, not fillers.
+  void spreadScreenIsAWindow() {
+    auto* screen = new PlainSpread(*lancement_, *windows_);
+    QAccessibleInterface* iface = accessible(screen);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Le Jeu."));
+    delete screen;
   }
 
   void sharedWindowsAreWindows() {

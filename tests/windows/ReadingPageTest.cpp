@@ -66,7 +66,7 @@ engine::ShownCard card(int k) {
 }
 
 // A Cross as the game notes it; `complements`: the complement of card 3 after the synthesis and
-// the synthesis shown again (under the complement's caption, as the Cross leaves it).
+// the synthesis shown again, under its own caption.
 GameRecord crossGame(bool complements, int lines = 2, int length = 1) {
   GameRecord game{GameKind::Cross, "2024-05-01 14:03:27", {}, {}, {}};
   const QStringList captions{"La Dominante de votre question.", "Désirs, Espoirs et craintes.",
@@ -92,7 +92,7 @@ GameRecord crossGame(bool complements, int lines = 2, int length = 1) {
         {"Complément de la troisième Lame", "\r\n" + reading(kNames[7], lines, length)});
     synthesis +=
         "\r\nComplément à la troisième Lame.\r\n" + reading(kNames[7], lines, length) + "\r\n";
-    game.texts.push_back({"Complément de la troisième Lame", synthesis});
+    game.texts.push_back({"La Synthèse récapitulative.", synthesis});
   }
   return game;
 }

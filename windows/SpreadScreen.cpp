@@ -1,0 +1,81 @@
+#include "windows/SpreadScreen.h"
+
+#include <utility>
+
+#include "engine/Lancement.h"
+#include "engine/SpreadPlaces.h"
+#include "windows/AccessibleNames.h"
+#include "windows/DesignControls.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/KeyboardFocus.h"
+#include "windows/Pictures.h"
+#include "windows/SharedWindows.h"
+#include "windows/WindowDesign.h"
+#include "windows/WindowManagerClose.h"
+
+namespace windows {
+
+SpreadScreen::SpreadScreen(engine::Lancement& lancement, SharedWindows& windows,
+                           std::function<void()> onReturn, const Design& design)
+    : QWidget(nullptr, kNoControlBox),
+      lancement_(lancement),
+      windows_(windows),
+      onReturn_(std::move(onReturn)),
+      design_(design) {
+  setObjectName(QString::fromLatin1(design_.name));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(toQString(design_.title));
+  setFont(defaultFont());
+  setBackground(this, QColor(design_.background));
+  leaveOnWindowManagerClose(this, [this] { leaveGame(); });
+}
+
+void SpreadScreen::layPictures() {
+  const Spread spread = design_.game == engine::GameKind::Cross ? Spread::Cross : Spread::Question;
+  for (int k = 1; k <= static_cast<int>(design_.places.size()); ++k) {
+    const bool faceDown = k <= design_.faceDown;
+    auto* image =
+        new PictureBox(PictureBox::Fit::Stretch,
+                       faceDown ? design_.faceDownBorder : PictureBox::Border::None, this);
+    const Place& place = design_.places[static_cast<std::size_t>(k - 1)];
+    applyDesign(image, QStringLiteral("Image%1").arg(k),
+                {place.left, place.top, design_.cardSize.width(), design_.cardSize.height()});
+    if (faceDown) showCardBack(*image);
+    image->setAccessibleDescription(spreadPlace(spread, k));
+    connect(image, &PictureBox::clicked, this, [this, k] { windows_.ShowEnlargedCard(k); });
+    images_.push_back(image);
+  }
+}
+
+void SpreadScreen::chainFocus(std::initializer_list<QWidget*> buttons) {
+  std::vector<QWidget*> order(buttons);
+  order.insert(order.end(), images_.begin(), images_.end());
+  windows::chainFocus(order);
+  order.front()->setFocus();
+  windows_.offerReadingKey(this);
+}
+
+void SpreadScreen::showPosition(int k) {
+  showCard(*image(k), lancement_, lancement_.SlotAt(k));
+  image(k)->show();
+}
+
+void SpreadScreen::showReading(std::string_view caption, const std::string& text) {
+  lancement_.NoteShown(std::string(caption), text);
+  windows_.readingWindow().setWindowTitle(toQString(caption));
+  windows_.setReading(text);
+}
+
+void SpreadScreen::showSynthesis(const std::string& text) {
+  lancement_.NoteShown(std::string(engine::synthesisCaption(design_.game)), text);
+  windows_.setReading(text);
+}
+
+void SpreadScreen::leaveGame() {
+  close();
+  windows_.unloadReadingWindow();
+  onReturn_();
+}
+
+}  // namespace windows

@@ -1,0 +1,82 @@
+#pragma once
+// What the Cross and the Question screens share: a window of the game's design holding its card
+// pictures Image1 to ImageN, each named for screen readers by its place and showing its card
+// enlarged when clicked; the keyboard's way from the game's buttons through the pictures, and F6
+// into the reading text; the readings shown, noted in the game in progress before the reading
+// window gets them; and the way back to the menu. Each game declares its places and keeps its
+// rules, its buttons and its texts.
+
+#include <QRgb>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameRecord.h"
+#include "windows/PictureBox.h"
+
+namespace engine {
+class Lancement;
+}
+
+namespace windows {
+
+class SharedWindows;
+
+class SpreadScreen : public QWidget {
+  Q_OBJECT
+ public:
+  // Where a picture lies, in twips from the window's top left corner.
+  struct Place {
+    int left, top;
+  };
+  // A game's screen as its design gives it.
+  struct Design {
+    const char* name;                   // the window's objectName: "frmCroix"
+    std::string_view title;             // "La Croix."
+    QRgb background;                    // #RRGGBB
+    engine::GameKind game;              // whose places, captions and synthesis
+    QSize cardSize;                     // every picture's size, in twips
+    std::span<const Place> places;      // Image1 to ImageN
+    int faceDown;                       // Image1 to this one open on a card back
+    PictureBox::Border faceDownBorder;  // the border of those; the others have none
+  };
+
+  // The picture of position k, 1 to N.
+  PictureBox* image(int k) const { return images_.at(static_cast<std::size_t>(k - 1)); }
+
+ protected:
+  // A fresh screen with the design's window values, no controls yet. It deletes itself when
+  // closed; `onReturn` runs when the game has been left and its windows closed.
+  SpreadScreen(engine::Lancement& lancement, SharedWindows& windows, std::function<void()> onReturn,
+               const Design& design);
+
+  // Creates Image1 to ImageN in their order, each lying over those before it.
+  void layPictures();
+  // Tab goes through `buttons`, then the pictures in their order; the first button has the focus
+  // when the screen opens, and F6 goes into the reading text.
+  void chainFocus(std::initializer_list<QWidget*> buttons);
+  // Shows the card of position k face up in its picture.
+  void showPosition(int k);
+  // Notes `text` in the game under `caption`, then shows it there in the reading window.
+  void showReading(std::string_view caption, const std::string& text);
+  // Notes `text` in the game under the game's synthesis caption, then puts it into the reading
+  // window, whose caption stays.
+  void showSynthesis(const std::string& text);
+  // Closes the screen and the reading window and goes back to the menu.
+  void leaveGame();
+
+  engine::Lancement& lancement_;
+  SharedWindows& windows_;
+
+ private:
+  std::function<void()> onReturn_;
+  Design design_;
+  std::vector<PictureBox*> images_;
+};
+
+}  // namespace windows
