@@ -226,6 +226,34 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   return game;
 }
 
+std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
+  std::vector<engine::GameRecord> games;
+  if (!usable()) return games;
+  const QString match = matchQuery(words);
+  QSqlQuery query(database());
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral("SELECT e.id, e.game, c.position, c.number, c.name "
+                               "FROM entries e JOIN cards c ON c.entry = e.id %1 "
+                               "ORDER BY e.id DESC, c.seq")
+                    .arg(match.isEmpty()
+                             ? QString()
+                             : QStringLiteral("WHERE e.id IN (SELECT rowid FROM "
+                                              "entry_search WHERE entry_search MATCH ?)")));
+  if (!match.isEmpty()) query.addBindValue(match);
+  // A search the index cannot read finds nothing, as search() does.
+  if (!query.exec()) return games;
+  long long entry = 0;
+  while (query.next()) {
+    const long long id = query.value(0).toLongLong();
+    if (games.empty() || id != entry) {
+      games.push_back({gameOf(query.value(1)), {}, {}, {}, {}});
+      entry = id;
+    }
+    games.back().cards.push_back({query.value(2).toInt(), s(query.value(3)), s(query.value(4))});
+  }
+  return games;
+}
+
 void JournalStore::remove(long long id) {
   if (!usable()) return;
   inTransaction([&](QSqlQuery& query) {

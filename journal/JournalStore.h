@@ -48,6 +48,9 @@ class JournalStore : public engine::GameJournal {
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);
+  // The game and the cards of each entry that list() or search(words) gives, in the same order,
+  // without their setup and texts: what the statistics count.
+  std::vector<engine::GameRecord> spreads(const std::string& words);
   void remove(long long id);
   void removeAll();
 
