@@ -90,7 +90,6 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
       QStringLiteral("Part des parties comptées où la lame est venue"));
   table_->horizontalHeaderItem(Chance)->setToolTip(
       QStringLiteral("Part des parties où le hasard seul la ferait venir"));
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -174,6 +173,8 @@ void StatisticsPage::fillTable() {
   }
   table_->setSortingEnabled(true);
   table_->sortByColumn(sortedBy, order);
+  // Once filled: fitting the columns to each cell as it is set would take far longer.
+  table_->resizeColumnsToContents();
   // Wide enough to show every column whole; the chart takes the rest.
   table_->setMinimumWidth(table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                           table_->verticalScrollBar()->sizeHint().width());

@@ -155,6 +155,7 @@ class StatisticsTest : public QObject {
  private slots:
   void countsOfSmallJournals_data();
   void countsOfSmallJournals();
+  void spreadsAreTheKeptCardsNewestFirst();
   void theSearchChoosesTheGamesCounted();
   void sortsByAnyColumn_data();
   void sortsByAnyColumn();
@@ -257,6 +258,20 @@ void StatisticsTest::countsOfSmallJournals() {
              card);
   }
   QCOMPARE(statistics.pairs, pairs);
+}
+
+void StatisticsTest::spreadsAreTheKeptCardsNewestFirst() {
+  Scratch scratch;
+  const Games games{cross({5, 12, 3, 7, 9}, {{8, 27}}),
+                    question({{1, 2}, {2, 25}, {3, 10}}, {7, 8, 11, 13, 15}, {{9, 16}, {16, 23}})};
+  const auto store = scratch.store(games);
+  const Games read = store->spreads("");
+  QCOMPARE(read.size(), std::size_t(2));
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const GameRecord& kept = games[games.size() - 1 - i];
+    QCOMPARE(read[i].game, kept.game);
+    QCOMPARE(read[i].cards, kept.cards);
+  }
 }
 
 void StatisticsTest::theSearchChoosesTheGamesCounted() {
