@@ -12,7 +12,7 @@
 // likely to be any set of as many cards among those the setup left free. A game in which chance
 // gave n different cards, its setup fixing f cards, shows a card it did not fix with the
 // probability n / (27 − f), and a card it fixed never: 5 / 27 for a Cross of five cards without
-// complements, 13 / 25 for a Question game of a single player read with its seven complements.
+// complements, 12 / 25 for a Question game of a single player read with its seven complements.
 // Over several games the share by chance is the mean of these probabilities.
 
 #include <array>
