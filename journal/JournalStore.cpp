@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <charconv>
+#include <map>
 
 #include "journal/JournalFile.h"
 #include "journal/Schema.h"
@@ -243,6 +245,50 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   if (!query.exec()) return std::nullopt;
   while (query.next()) game.texts.push_back({s(query.value(0)), s(query.value(1))});
   return game;
+}
+
+std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
+  std::vector<engine::GameRecord> games;
+  if (!usable()) return games;
+  // One row a game, its cards in order as numbers, position × 100 + card: "107,211,...".
+  const QString match = matchQuery(words);
+  QSqlQuery query(database());
+  query.setForwardOnly(true);
+  query.prepare(
+      QStringLiteral("SELECT e.game, (SELECT group_concat(position * 100 + number) FROM cards "
+                     "WHERE entry = e.id) FROM entries e %1 ORDER BY e.id DESC")
+          .arg(match.isEmpty() ? QString()
+                               : QStringLiteral("WHERE e.id IN (SELECT rowid FROM entry_search "
+                                                "WHERE entry_search MATCH ?)")));
+  if (!match.isEmpty()) query.addBindValue(match);
+  // A search the index cannot read finds nothing, as search() does.
+  if (!query.exec()) return games;
+  std::map<int, std::string> names;  // by card
+  while (query.next()) {
+    engine::GameRecord& game = games.emplace_back();
+    game.game = gameOf(query.value(0));
+    const QByteArray spread = query.value(1).toByteArray();
+    const char* end = spread.constData() + spread.size();
+    for (const char* at = spread.constData(); at < end; ++at) {
+      int code = 0;
+      at = std::from_chars(at, end, code).ptr;
+      const int card = code % 100;
+      game.cards.push_back({code / 100, (card < 10 ? "0" : "") + std::to_string(card), {}});
+      names.try_emplace(card);
+    }
+  }
+  // Each card's name as the newest game names it: a few look-ups from the newest entry back,
+  // rather than a name read with every card.
+  query.prepare(
+      QStringLiteral("SELECT name FROM cards WHERE number = ? ORDER BY entry DESC LIMIT 1"));
+  for (auto& [card, name] : names) {
+    query.addBindValue(QStringLiteral("%1").arg(card, 2, 10, QLatin1Char('0')));
+    if (query.exec() && query.next()) name = s(query.value(0));
+  }
+  for (engine::GameRecord& game : games) {
+    for (engine::ShownCard& card : game.cards) card.name = names[std::stoi(card.number)];
+  }
+  return games;
 }
 
 void JournalStore::remove(long long id) {

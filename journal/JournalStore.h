@@ -49,6 +49,10 @@ class JournalStore : public engine::GameJournal {
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);
+  // The game and the cards of each entry that list() or search(words) gives, in the same order,
+  // without their setup and texts: what the statistics count. Each card is named as the newest
+  // game names it.
+  std::vector<engine::GameRecord> spreads(const std::string& words);
   void remove(long long id);
   void removeAll();
 

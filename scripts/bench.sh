@@ -44,6 +44,8 @@ row "Journal, keeping one game's update" "time per update (one transaction)" \
   "$(journal_ms KeepUpdate)" "< 5 ms"
 row "Journal window, 10,000 entries" "time to open" "$(journal_ms WindowOpen10k)" "< 100 ms"
 row "Journal word search, 10,000 entries" "time per search" "$(journal_ms WordSearch10k)" "< 20 ms"
+row "Journal statistics, 10,000 games" "time to count and show the page" \
+  "$(journal_ms Statistics10k)" "< 100 ms"
 
 # Start-up: medians of the launches, and their ratios.
 declare -A us kb

@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-14-dev time
   libqt6sql6-sqlite poppler-utils sqlite3
   qt6-translations-l10n
+  # Qt Charts for the journal's statistics; its CMake package needs Qt OpenGL's.
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

@@ -12,12 +12,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "engine/GameText.h"
 #include "windows/ReadingExport.h"
 #include "windows/SpreadView.h"
+#include "windows/StatisticsPage.h"
 #include "windows/WindowPlacement.h"
 
 namespace windows {
@@ -76,10 +78,15 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   entry->addWidget(spread_);
   entry->addWidget(page_);
   entry->setSizes({360, 440});
-  auto* splitter = new QSplitter(this);
+  auto* splitter = new QSplitter;
   splitter->addWidget(list_);
   splitter->addWidget(entry);
   splitter->setSizes({320, 780});
+  statistics_ = new StatisticsPage;
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("pages"));
+  pages_->addTab(splitter, QStringLiteral("Tirages"));
+  pages_->addTab(statistics_, QStringLiteral("Statistiques"));
 
   save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
   print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
@@ -98,7 +105,7 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   buttons->addWidget(stopKeeping_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(search_);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(pages_, 1);
   layout->addLayout(buttons);
 
   // Ctrl+C in the list copies the chosen entry's whole reading.
@@ -130,7 +137,11 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   addAction(saveAction);
   addAction(printAction);
   const auto save = [this] {
-    if (chosenId() != 0) askAndSaveReading(this, chosenReading(), faces_);
+    if (pages_->currentWidget() == statistics_) {
+      statistics_->askAndSave();
+    } else if (chosenId() != 0) {
+      askAndSaveReading(this, chosenReading(), faces_);
+    }
   };
   const auto print = [this] {
     if (chosenId() != 0) askAndPrintReading(this, chosenReading(), faces_);
@@ -144,6 +155,10 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
   connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
+  // Counted when the page is turned to, so that a long journal opens at once.
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    if (pages_->currentWidget() == statistics_) countStatistics();
+  });
 
   refresh();
   list_->setFocus();
@@ -170,6 +185,26 @@ void JournalWindow::refresh() {
   fitRows();
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
+  if (pages_->currentWidget() == statistics_) countStatistics();
+}
+
+void JournalWindow::showStatistics() {
+  if (pages_->currentWidget() == statistics_) {
+    countStatistics();
+  } else {
+    pages_->setCurrentWidget(statistics_);
+  }
+}
+
+void JournalWindow::countStatistics() {
+  const std::vector<engine::GameRecord> games = store_.spreads(search_->text().toStdString());
+  statistics_->setStatistics(journal::countCards(games), nothingToShow());
+}
+
+QString JournalWindow::nothingToShow() const {
+  const QString words = search_->text().trimmed();
+  return words.isEmpty() ? QStringLiteral("Aucun tirage gardé")
+                         : QStringLiteral("Aucun tirage ne contient « %1 »").arg(words);
 }
 
 void JournalWindow::fitRows() {
@@ -206,12 +241,8 @@ void JournalWindow::showChosen() {
     page_->setHtml(pageHtml(reading, search_->text(), false));
   } else {
     spread_->setSpread({}, faces_);
-    const QString message =
-        search_->text().trimmed().isEmpty()
-            ? QStringLiteral("Aucun tirage gardé")
-            : QStringLiteral("Aucun tirage ne contient « %1 »").arg(search_->text().trimmed());
     page_->setHtml(QStringLiteral("<p align=\"center\" style=\"margin-top: 40px;\">%1</p>")
-                       .arg(message.toHtmlEscaped()));
+                       .arg(nothingToShow().toHtmlEscaped()));
   }
   spread_->setVisible(chosen && !reading.game->cards.empty());
   for (QPushButton* button : {save_, print_, remove_}) button->setEnabled(chosen);

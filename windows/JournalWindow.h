@@ -5,7 +5,8 @@
 // texts; save, print, delete one or all (each asked once) and the box that stops keeping readings.
 // The list's rows are cut to its width, each whole in its tooltip. Ctrl+C in the list copies the
 // chosen reading; the context menus copy the spread's picture; Escape closes the window. It
-// opens centred in the work area.
+// opens centred in the work area. A second page, "Statistiques", counts the cards of the games
+// the list shows (StatisticsPage.h); Ctrl+S there saves the statistics.
 
 #include <QWidget>
 #include <functional>
@@ -18,11 +19,13 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QTextBrowser;
 
 namespace windows {
 
 class SpreadView;
+class StatisticsPage;
 
 class JournalWindow : public QWidget {
   Q_OBJECT
@@ -41,12 +44,18 @@ class JournalWindow : public QWidget {
   Reading chosenReading() const;
   void removeChosen();
   void removeAll();
+  // Turns to the page "Statistiques", counting the games the list shows.
+  void showStatistics();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showChosen();
+  // What the page says when the list is empty: nothing kept, or nothing found.
+  QString nothingToShow() const;
+  // Counts the games the list shows into the page "Statistiques".
+  void countStatistics();
   long long chosenId() const;
   // Cuts every row of the list to the list's width.
   void fitRows();
@@ -60,6 +69,8 @@ class JournalWindow : public QWidget {
   std::vector<journal::EntrySummary> entries_;
 
   QLineEdit* search_;
+  QTabWidget* pages_;
+  StatisticsPage* statistics_;
   QListWidget* list_;
   SpreadView* spread_;
   QTextBrowser* page_;

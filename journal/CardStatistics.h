@@ -1,0 +1,67 @@
+#pragma once
+// What the kept games tell of each of the 27 cards: how often it came up as a drawn card and as a
+// complement, in how many games, beside the share of games that chance alone would give it, and
+// the pairs of cards seen together most often. Plain counting over the games' cards, no Qt.
+//
+// Only the cards that chance chose are counted: the Cross's five cards and its complements, the
+// Question game's five drawn cards and its complements. The Question game's upper cards follow
+// from the player's answers and are left out; the game's draws never give them.
+//
+// The share by chance. Every draw of a game takes a card that no lower position holds, the same
+// way for every card the setup did not fix, so that the cards chance gave a game are equally
+// likely to be any set of as many cards among those the setup left free. A game in which chance
+// gave n different cards, its setup fixing f cards, shows a card it did not fix with the
+// probability n / (27 − f), and a card it fixed never: 5 / 27 for a Cross of five cards without
+// complements, 12 / 25 for a Question game of a single player read with its seven complements.
+// Over several games the share by chance is the mean of these probabilities.
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/GameRecord.h"
+
+namespace journal {
+
+inline constexpr int kStatisticsCards = 27;
+
+struct CardCount {
+  int card = 0;      // 1 to 27
+  std::string name;  // as the games kept name it; empty when none of them shows it
+  int drawn = 0;     // times it came up as one of a game's own cards
+  int complements = 0;
+  int inCross = 0;  // of drawn and complements, those in the Cross and in the Question game
+  int inQuestion = 0;
+  int games = 0;             // games it came up in
+  double shareOfGames = 0;   // games / games counted, 0 to 1
+  double shareByChance = 0;  // the share that chance alone gives, 0 to 1
+  int total() const { return drawn + complements; }
+};
+
+struct CardPair {
+  int first = 0;  // the lower card number
+  int second = 0;
+  int games = 0;  // games in which chance gave both
+  bool operator==(const CardPair&) const = default;
+};
+
+struct CardStatistics {
+  int games = 0;
+  std::array<CardCount, kStatisticsCards> cards;  // card n at index n − 1
+  std::vector<CardPair> pairs;  // at most five, most often first, then by card number
+};
+
+CardStatistics countCards(std::span<const engine::GameRecord> games);
+
+// The table's column titles, as the journal window shows them and the CSV file heads them: the
+// card's number and name, its times drawn, as a complement and in all, the share of games it
+// came up in and the share chance alone gives it, in percent.
+inline constexpr std::array<const char*, 7> kStatisticsColumns{
+    "N°", "Lame", "Tirée", "En complément", "En tout", "Parties (%)", "Par hasard (%)"};
+
+// The table as CSV: UTF-8, comma-separated, a header row, then one row per card in card order;
+// shares in percent with one decimal and a point.
+std::string statisticsCsv(const CardStatistics& statistics);
+
+}  // namespace journal
