@@ -96,7 +96,7 @@ struct Scratch {
   }
   std::unique_ptr<journal::JournalStore> store(const Games& games) const {
     auto made = std::make_unique<journal::JournalStore>(journal::defaultJournalFile(),
-                                                        [](const std::string&) {});
+                                                        [](const engine::Problem&) {});
     for (const GameRecord& game : games) made->add(game);
     return made;
   }
