@@ -24,6 +24,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "PageOutline.h"
 #include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "app/Program.h"
@@ -177,28 +178,10 @@ class Run {
   std::vector<ShownText> shown;
 };
 
-// The page shown in the journal window, block by block.
-struct Outline {
-  QStringList sections;    // h2
-  QStringList roles;       // h3
-  QStringList paragraphs;  // the texts' paragraphs
-  QList<QPair<qreal, qreal>> paragraphMargins;
-  int emptyBlocks = 0;
-};
-
-Outline outline(const QTextDocument& document) {
-  Outline result;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const QTextBlockFormat format = block.blockFormat();
-    if (block.text().trimmed().isEmpty()) ++result.emptyBlocks;
-    if (format.headingLevel() == 2) result.sections << block.text();
-    if (format.headingLevel() == 3) result.roles << block.text();
-    if (format.headingLevel() == 0 && block.text().startsWith(QStringLiteral("Sens "))) {
-      result.paragraphs << block.text();
-      result.paragraphMargins.append({format.topMargin(), format.bottomMargin()});
-    }
-  }
-  return result;
+// The page shown in the journal window, block by block, following the cards' meaning paragraphs.
+testsupport::PageOutline outline(const QTextDocument& document) {
+  return testsupport::pageOutline(
+      document, [](const QString& text) { return text.startsWith(QStringLiteral("Sens ")); });
 }
 
 // The texts of `document` marked as found.
@@ -505,7 +488,8 @@ void JournalWindowTest::pageOfAPlayedGame() {
   if (game == "single") run.playQuestion(1, 4, 0);
   run.program->windows().showJournal();
   windows::JournalWindow* window = run.program->windows().journalWindow();
-  const Outline page = outline(*window->findChild<QTextBrowser*>("entryText")->document());
+  const testsupport::PageOutline page =
+      outline(*window->findChild<QTextBrowser*>("entryText")->document());
   QCOMPARE(page.sections, sections);
   // Every card read, under its role, in the order the game read them.
   const auto& table = game == "cross" ? kCrossRoles : kQuestionRoles;

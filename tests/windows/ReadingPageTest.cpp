@@ -19,6 +19,7 @@
 #include <map>
 
 #include "Fixtures.h"
+#include "PageOutline.h"
 #include "engine/GameText.h"
 #include "engine/Keys.h"
 #include "windows/ReadingExport.h"
@@ -138,29 +139,11 @@ windows::Reading wholeGame(const GameRecord& game) {
   return {game, game.texts};
 }
 
-// What a page says, block by block.
-struct Outline {
-  QStringList sections;    // h2
-  QStringList roles;       // h3
-  QStringList paragraphs;  // the texts' paragraphs
-  QList<QPair<qreal, qreal>> paragraphMargins;
-  int emptyBlocks = 0;
-};
-
-Outline outline(const QTextDocument& document) {
-  Outline result;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const QString text = block.text();
-    const QTextBlockFormat format = block.blockFormat();
-    if (text.trimmed().isEmpty()) ++result.emptyBlocks;
-    if (format.headingLevel() == 2) result.sections << text;
-    if (format.headingLevel() == 3) result.roles << text;
-    if (format.headingLevel() == 0 && text.contains(QStringLiteral(" — ce que la lame dit"))) {
-      result.paragraphs << text;
-      result.paragraphMargins.append({format.topMargin(), format.bottomMargin()});
-    }
-  }
-  return result;
+// What a page says, block by block, following the cards' meaning paragraphs.
+testsupport::PageOutline outline(const QTextDocument& document) {
+  return testsupport::pageOutline(document, [](const QString& text) {
+    return text.contains(QStringLiteral(" — ce que la lame dit"));
+  });
 }
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -349,7 +332,7 @@ void ReadingPageTest::pageHeadingsAndRoles() {
   QFETCH(QStringList, sections);
   QFETCH(QStringList, roles);
   const auto document = windows::pageDocument(wholeGame(game), plainFaces());
-  Outline page = outline(*document);
+  testsupport::PageOutline page = outline(*document);
   QCOMPARE(page.sections, sections);
   QCOMPARE(page.roles, roles);
   // Each card's reading once, the synthesis included.
