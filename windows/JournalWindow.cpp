@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -29,6 +29,17 @@ namespace {
 // The size that shows a whole Cross with its complements and the start of its texts, within
 // the work area.
 constexpr QSize kPreferredSize(1100, 820);
+
+// Lays every row of the list out as wide as the list, whatever its text, so that the view cuts a
+// long row with "…" when it paints it, and shows no horizontal scroll bar. Cutting the rows' texts
+// ahead of time would measure every row of a long journal at each change of width.
+class RowAsWideAsTheList : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+};
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
@@ -68,7 +79,7 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   list_->setUniformItemSizes(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setTextElideMode(Qt::ElideRight);
-  list_->viewport()->installEventFilter(this);
+  list_->setItemDelegate(new RowAsWideAsTheList(list_));
   spread_ = new SpreadView;
   spread_->setMinimumHeight(200);
   page_ = new QTextBrowser;
@@ -165,11 +176,6 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   keepPlaced(this, centredInWorkArea(this));
 }
 
-bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && event->type() == QEvent::Resize) fitRows();
-  return QWidget::eventFilter(watched, event);
-}
-
 void JournalWindow::refresh() {
   const std::string words = search_->text().toStdString();
   entries_ = words.empty() ? store_.list() : store_.search(words);
@@ -178,11 +184,10 @@ void JournalWindow::refresh() {
   for (const journal::EntrySummary& entry : entries_) {
     auto* row = new QListWidgetItem(list_);
     const QString line = entryLine(entry);
-    row->setData(Qt::UserRole, line);
+    row->setText(line);
     row->setToolTip(line);
     row->setData(Qt::AccessibleTextRole, line);
   }
-  fitRows();
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
@@ -205,17 +210,6 @@ QString JournalWindow::nothingToShow() const {
   const QString words = search_->text().trimmed();
   return words.isEmpty() ? QStringLiteral("Aucun tirage gardé")
                          : QStringLiteral("Aucun tirage ne contient « %1 »").arg(words);
-}
-
-void JournalWindow::fitRows() {
-  // The room a row's text has: the list's inside less the row's own margins.
-  const int room = list_->viewport()->width() - 2 * list_->spacing() -
-                   2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
-  const QFontMetrics metrics(list_->font());
-  for (int i = 0; i < list_->count(); ++i) {
-    QListWidgetItem* row = list_->item(i);
-    row->setText(metrics.elidedText(row->data(Qt::UserRole).toString(), Qt::ElideRight, room));
-  }
 }
 
 long long JournalWindow::chosenId() const {

@@ -47,9 +47,6 @@ class JournalWindow : public QWidget {
   // Turns to the page "Statistiques", counting the games the list shows.
   void showStatistics();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void showChosen();
   // What the page says when the list is empty: nothing kept, or nothing found.
@@ -57,8 +54,6 @@ class JournalWindow : public QWidget {
   // Counts the games the list shows into the page "Statistiques".
   void countStatistics();
   long long chosenId() const;
-  // Cuts every row of the list to the list's width.
-  void fitRows();
   // The menu of the list and of the spread: copy the reading, copy the spread's picture.
   void showEntryMenu(const QPoint& globalPlace);
   void showPageMenu(const QPoint& place);

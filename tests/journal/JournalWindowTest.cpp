@@ -549,19 +549,18 @@ void JournalWindowTest::rowsFitTheListWithTheWholeRowAsTooltip() {
     splitter->setSizes({width, splitter->width() - width});
     QApplication::processEvents();
     const int room = list->viewport()->width();
+    QCOMPARE(list->textElideMode(), Qt::ElideRight);
     int whole = 0;
     for (int i = 0; i < list->count(); ++i) {
       QListWidgetItem* row = list->item(i);
       const QString line = row->toolTip();
       QVERIFY(line.contains(QStringLiteral(" — ")));
+      QCOMPARE(row->text(), line);
       QCOMPARE(row->data(Qt::AccessibleTextRole).toString(), line);
-      QVERIFY(list->fontMetrics().horizontalAdvance(row->text()) <= room);
-      if (row->text() == line) {
-        ++whole;
-      } else {
-        QVERIFY2(row->text().endsWith(QStringLiteral("…")), qPrintable(row->text()));
-        QVERIFY(line.startsWith(row->text().chopped(1)));
-      }
+      // The row lies within the list, so the view cuts what does not fit with "…".
+      const QRect place = list->visualItemRect(row);
+      QVERIFY(place.left() >= 0 && place.right() < room);
+      if (list->fontMetrics().horizontalAdvance(line) < place.width() - 8) ++whole;
     }
     QCOMPARE(whole > 0, width == wide);  // the Cross's row fits a wide list
     QVERIFY(!list->horizontalScrollBar()->isVisible());
