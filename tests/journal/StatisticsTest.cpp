@@ -372,7 +372,12 @@ void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
       QCOMPARE(cell->text(QAccessible::Name), expected[column]);
       const QList<QAccessibleInterface*> titles = cell->tableCellInterface()->columnHeaderCells();
       QCOMPARE(titles.size(), 1);
-      QCOMPARE(titles[0]->text(QAccessible::Name),
+      // Qt 6.4 makes a new header cell at each call and keeps none of them: the caller has it
+      // registered, then deleted.
+      const QAccessible::Id titleId = QAccessible::registerAccessibleInterface(titles[0]);
+      const QString title = titles[0]->text(QAccessible::Name);
+      QAccessible::deleteAccessibleInterface(titleId);
+      QCOMPARE(title,
                QString::fromUtf8(journal::kStatisticsColumns[static_cast<std::size_t>(column)]));
     }
   }
