@@ -43,6 +43,7 @@ struct GameRecord {
   SetupAnswers setup;    // the Question game only
   std::vector<ShownCard> cards;
   std::vector<ShownText> texts;
+  bool laid = false;  // the player laid the cards of a deck of their own rather than drawing them
   bool operator==(const GameRecord&) const = default;
 };
 
