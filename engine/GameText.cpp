@@ -15,7 +15,9 @@ std::string gameText(const GameRecord* game, const std::vector<ShownText>& texts
   std::string out;
   if (game) {
     out += std::string(gameName(game->game)) + "\n";
-    out += "Tirage du " + shownDate(game->playedAt) + "\n";
+    out += "Tirage du " + shownDate(game->playedAt);
+    if (game->laid) out += ", " + std::string(kLaidCards);
+    out += "\n";
     if (game->game == GameKind::Question) {
       out += "Sexe : " + game->setup.sex + "\n";
       out += "Question : " + game->setup.subject + "\n";

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/GameText.h"
 #include "journal/JournalFile.h"
 #include "journal/Schema.h"
 #include "journal/SqlFault.h"
@@ -51,9 +52,20 @@ QString cardNames(const engine::GameRecord& game) {
   return names.join(QStringLiteral(", "));
 }
 
-// The entry's own columns that a game's progress changes: sex, subject, status, card_names.
+// The entry's own columns that a game's progress changes: sex, subject, status, card_names, laid.
 QVariantList changingColumns(const engine::GameRecord& game) {
-  return {q(game.setup.sex), q(game.setup.subject), q(game.setup.status), cardNames(game)};
+  return {q(game.setup.sex), q(game.setup.subject), q(game.setup.status), cardNames(game),
+          game.laid};
+}
+
+// What the index holds as the game's cards: their names, and for a laid game the words the list
+// shows it with, so that the search finds it by them.
+QString searchedCards(const engine::GameRecord& game) {
+  const QString names = cardNames(game);
+  if (!game.laid) return names;
+  const QString laid = QString::fromUtf8(engine::kLaidCards.data(),
+                                         static_cast<qsizetype>(engine::kLaidCards.size()));
+  return names.isEmpty() ? laid : names + QStringLiteral(", ") + laid;
 }
 
 QString allTexts(const engine::GameRecord& game) {
@@ -104,8 +116,8 @@ long long JournalStore::add(const engine::GameRecord& game) {
   long long entry = 0;
   const bool kept = inTransaction([&](QSqlQuery& query) {
     query.prepare(
-        QStringLiteral("INSERT INTO entries (played_at, game, sex, subject, status, card_names) "
-                       "VALUES (?, ?, ?, ?, ?, ?)"));
+        QStringLiteral("INSERT INTO entries (played_at, game, sex, subject, status, card_names, "
+                       "laid) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(q(game.playedAt));
     query.addBindValue(gameCode(game.game));
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
@@ -115,7 +127,7 @@ long long JournalStore::add(const engine::GameRecord& game) {
     query.prepare(
         QStringLiteral("INSERT INTO entry_search (rowid, cards, texts) VALUES (?, ?, ?)"));
     query.addBindValue(entry);
-    query.addBindValue(cardNames(game));
+    query.addBindValue(searchedCards(game));
     query.addBindValue(allTexts(game));
     return query.exec();
   });
@@ -127,8 +139,9 @@ long long JournalStore::add(const engine::GameRecord& game) {
 void JournalStore::update(long long entry, const engine::GameRecord& game) {
   if (!keeping_ || !usable()) return;
   inTransaction([&](QSqlQuery& query) {
-    query.prepare(QStringLiteral(
-        "UPDATE entries SET sex = ?, subject = ?, status = ?, card_names = ? WHERE id = ?"));
+    query.prepare(
+        QStringLiteral("UPDATE entries SET sex = ?, subject = ?, status = ?, card_names = ?, laid "
+                       "= ? WHERE id = ?"));
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
     query.addBindValue(entry);
     if (!query.exec()) return false;
@@ -142,7 +155,7 @@ void JournalStore::update(long long entry, const engine::GameRecord& game) {
       return false;
     }
     query.prepare(QStringLiteral("UPDATE entry_search SET cards = ?, texts = ? WHERE rowid = ?"));
-    query.addBindValue(cardNames(game));
+    query.addBindValue(searchedCards(game));
     query.addBindValue(allTexts(game));
     query.addBindValue(entry);
     return query.exec();
@@ -186,7 +199,7 @@ bool JournalStore::addDetails(QSqlQuery& query, long long entry, const engine::G
 }
 
 std::vector<EntrySummary> JournalStore::list() {
-  return summaries(QStringLiteral("SELECT id, played_at, game, card_names FROM entries "
+  return summaries(QStringLiteral("SELECT id, played_at, game, card_names, laid FROM entries "
                                   "ORDER BY id DESC"),
                    {});
 }
@@ -194,7 +207,7 @@ std::vector<EntrySummary> JournalStore::list() {
 std::vector<EntrySummary> JournalStore::search(const std::string& words) {
   const QString match = matchQuery(words);
   if (match.isEmpty()) return list();
-  return summaries(QStringLiteral("SELECT e.id, e.played_at, e.game, e.card_names "
+  return summaries(QStringLiteral("SELECT e.id, e.played_at, e.game, e.card_names, e.laid "
                                   "FROM entry_search JOIN entries e ON e.id = entry_search.rowid "
                                   "WHERE entry_search MATCH ? ORDER BY e.id DESC"),
                    match);
@@ -212,7 +225,7 @@ std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QStr
     if (!query.exec()) error = query.lastError();
     while (query.next()) {
       entries.push_back({query.value(0).toLongLong(), s(query.value(1)), gameOf(query.value(2)),
-                         s(query.value(3))});
+                         s(query.value(3)), query.value(4).toBool()});
     }
   }
   // A search the index cannot read finds nothing; anything else is a fault.
@@ -225,13 +238,15 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   QSqlQuery query(database());
   query.setForwardOnly(true);
   query.prepare(
-      QStringLiteral("SELECT played_at, game, sex, subject, status FROM entries WHERE id = ?"));
+      QStringLiteral("SELECT played_at, game, sex, subject, status, laid FROM entries "
+                     "WHERE id = ?"));
   query.addBindValue(id);
   if (!query.exec() || !query.next()) return std::nullopt;
   engine::GameRecord game;
   game.playedAt = s(query.value(0));
   game.game = gameOf(query.value(1));
   game.setup = {s(query.value(2)), s(query.value(3)), s(query.value(4))};
+  game.laid = query.value(5).toBool();
   query.prepare(
       QStringLiteral("SELECT position, number, name FROM cards WHERE entry = ? "
                      "ORDER BY seq"));

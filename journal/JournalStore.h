@@ -28,6 +28,7 @@ struct EntrySummary {
   std::string playedAt;  // "2024-05-01 14:03:27"
   engine::GameKind game = engine::GameKind::Cross;
   std::string cardNames;  // "L’Homme, La Santé, Le Pont"
+  bool laid = false;      // the player laid the cards of a deck of their own
 };
 
 class JournalStore : public engine::GameJournal {
@@ -45,7 +46,8 @@ class JournalStore : public engine::GameJournal {
   void update(long long entry, const engine::GameRecord& game) override;
 
   // The entries, newest first; those whose card names or texts hold every word of `words`
-  // (accents and case aside, each word also as the start of a longer one).
+  // (accents and case aside, each word also as the start of a longer one); a laid game is also
+  // found by "lames posées".
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);

@@ -37,6 +37,11 @@ const QStringList kUpgradeTo2{
                    "WHERE entry = entries.id ORDER BY seq)), '') FROM entries"),
 };
 
+// From version 3 to 4.
+const QStringList kUpgradeTo4{
+    QStringLiteral("ALTER TABLE entries ADD COLUMN laid INTEGER NOT NULL DEFAULT 0"),
+};
+
 bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
   QSqlQuery query(db);
   for (const QString& statement : statements) {
@@ -90,7 +95,9 @@ SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
   }
   const bool done =
       (version >= 1 || run(db, kCreateVersion1, error)) &&
-      (version >= 2 || run(db, kUpgradeTo2, error)) && fileCrossSyntheses(db, error) &&
+      (version >= 2 || run(db, kUpgradeTo2, error)) &&
+      (version >= 3 || fileCrossSyntheses(db, error)) &&
+      (version >= 4 || run(db, kUpgradeTo4, error)) &&
       run(db, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}, error) &&
       run(db, {QStringLiteral("COMMIT")}, error);
   if (!done) query.exec(QStringLiteral("ROLLBACK"));

@@ -8,13 +8,15 @@
 // whose rowid is the entry's id.
 // Version 3 changes no table: the Cross's synthesis that earlier versions kept under the caption
 // of the complement shown before it is filed under the synthesis's own caption.
+// Version 4 adds to `entries` whether the player laid the cards of a deck of their own (laid, 0
+// or 1); the games kept before were all drawn.
 
 #include <QSqlDatabase>
 #include <QSqlError>
 
 namespace journal {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 enum class SchemaState {
   Ready,   // created, upgraded or already current

@@ -45,9 +45,13 @@ QString q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", the game named "La Croix, lames posées"
+// when the player laid its cards.
 QString entryLine(const journal::EntrySummary& entry) {
-  return q(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") +
-         q(std::string(engine::gameName(entry.game))) + QStringLiteral(" — ") + q(entry.cardNames);
+  QString game = q(std::string(engine::gameName(entry.game)));
+  if (entry.laid) game += QStringLiteral(", ") + q(std::string(engine::kLaidCards));
+  return q(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
+         QStringLiteral(" — ") + q(entry.cardNames);
 }
 
 bool askInBox(QWidget* parent, const QString& question) {

@@ -1,12 +1,13 @@
 #pragma once
-// "Journal des tirages": the games kept in the journal, newest first, and the chosen one shown
-// as a page: its spread as it lay on the table, then its texts under their headings, with the
-// words found by the search marked. A search box finds games by card name or by any word of their
-// texts; save, print, delete one or all (each asked once) and the box that stops keeping readings.
-// The list's rows are cut to its width, each whole in its tooltip. Ctrl+C in the list copies the
-// chosen reading; the context menus copy the spread's picture; Escape closes the window. It
-// opens centred in the work area. A second page, "Statistiques", counts the cards of the games
-// the list shows (StatisticsPage.h); Ctrl+S there saves the statistics.
+// "Journal des tirages": the games kept in the journal, newest first (a game whose cards the
+// player laid says "lames posées"), and the chosen one shown as a page: its spread as it lay on the
+// table, then its texts under their headings, with the words found by the search marked. A search
+// box finds games by card name or by any word of their texts; save, print, delete one or all (each
+// asked once) and the box that stops keeping readings. The list's rows are cut to its width, each
+// whole in its tooltip. Ctrl+C in the list copies the chosen reading; the context menus copy the
+// spread's picture; Escape closes the window. It opens centred in the work area. A second page,
+// "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S there
+// saves the statistics.
 
 #include <QWidget>
 #include <functional>

@@ -90,13 +90,16 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
       QStringLiteral("<html><head><style>") + kStyle + QStringLiteral("</style></head><body>");
   if (game) {
     html += QStringLiteral("<h1>%1</h1>").arg(q(std::string(engine::gameName(game->game))));
-    QString date = QStringLiteral("Tirage du ") + q(engine::shownDate(game->playedAt));
+    // A laid game's words are marked when the search looks for them, as the texts' words are.
+    QString date =
+        (QStringLiteral("Tirage du ") + q(engine::shownDate(game->playedAt))).toHtmlEscaped();
+    if (game->laid) date += QStringLiteral(", ") + marked(std::string(engine::kLaidCards));
     if (game->game == engine::GameKind::Question) {
       QStringList setup{q(game->setup.sex), q(game->setup.subject)};
       if (!game->setup.status.empty()) setup << q(game->setup.status);
-      date += QStringLiteral(" — ") + setup.join(QStringLiteral(", "));
+      date += QStringLiteral(" — ") + setup.join(QStringLiteral(", ")).toHtmlEscaped();
     }
-    html += QStringLiteral("<p class=\"date\">%1</p>").arg(date.toHtmlEscaped());
+    html += QStringLiteral("<p class=\"date\">%1</p>").arg(date);
     if (withSpread && !game->cards.empty()) {
       QStringList names;
       for (const LaidCard& laid : laySpread(*game, 1)) names << laid.name;

@@ -1,8 +1,8 @@
 #pragma once
 // A reading laid out as a page, the same in the journal window, in a saved PDF and on paper: the
-// game and its date, the spread's picture, then the texts under their headings with each card
-// called by its role (engine/PageSections.h), paragraphs set apart evenly, and the words a
-// search found marked.
+// game and its date (with "lames posées" when the player laid the cards), the spread's picture,
+// then the texts under their headings with each card called by its role (engine/PageSections.h),
+// paragraphs set apart evenly, and the words a search found marked.
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-// The journal on real SQLite files in a scratch folder: games kept and read back, search,
-// deletion, "stop keeping", the upgrade from a version-1 file, and each fault told once with the
-// player's data left intact.
+// The journal on real SQLite files in a scratch folder: games kept and read back, drawn or laid,
+// search, deletion, "stop keeping", the upgrades from version-1 and version-3 files, and each
+// fault told once with the player's data left intact.
 
 #include <unistd.h>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ class JournalStoreTest : public QObject {
   void cleanup();
 
   void keepsAGameAsItGoesOn();
+  void keepsWhetherTheCardsWereLaid_data();
+  void keepsWhetherTheCardsWereLaid();
   void anUpdateWritesOnlyWhatChanged();
   void listsNewestFirst();
   void searches_data();
@@ -87,6 +90,7 @@ class JournalStoreTest : public QObject {
   void privateFolderAndFileInWalMode();
   void upgradesAVersion1File();
   void upgradeFilesTheCrossSynthesisUnderItsCaption();
+  void upgradesAVersion3File();
   void damagedNamesNeverOverwrite();
   void faults_data();
   void faults();
@@ -141,6 +145,59 @@ void JournalStoreTest::keepsAGameAsItGoesOn() {
   QCOMPARE(entries.size(), std::size_t(1));
   QCOMPARE(entries[0].cardNames, std::string("La Santé, Le Pont"));
   QCOMPARE(journal->entry(entries[0].id).value(), game);
+  QVERIFY(told_.empty());
+}
+
+void JournalStoreTest::keepsWhetherTheCardsWereLaid_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<QStringList>("found");  // the games found, newest first
+  QTest::newRow("the list's words") << "lames posées" << QStringList{"laid question", "laid cross"};
+  QTest::newRow("one of them") << "posées" << QStringList{"laid question", "laid cross"};
+  QTest::newRow("without accents") << "posees" << QStringList{"laid question", "laid cross"};
+  QTest::newRow("with a card") << "posées pont" << QStringList{"laid cross"};
+  QTest::newRow("a card of all") << "santé" << QStringList{"laid cross", "drawn cross"};
+}
+
+// Whether the player laid the cards is kept with the game from its first card on, read back by
+// another run, and found by the words the list shows it with.
+void JournalStoreTest::keepsWhetherTheCardsWereLaid() {
+  QFETCH(QString, words);
+  QFETCH(QStringList, found);
+  GameRecord drawn = crossGame("2024-05-01 10:00:00");
+  GameRecord laid = crossGame("2024-05-01 11:00:00");
+  laid.laid = true;
+  GameRecord laidQuestion = questionGame();
+  laidQuestion.laid = true;
+  std::map<long long, QString> names;
+  {
+    auto journal = store();
+    names[journal->add(drawn)] = "drawn cross";
+    GameRecord first = laid;
+    first.cards.resize(1);
+    first.texts.resize(1);
+    const long long id = journal->add(first);
+    names[id] = "laid cross";
+    QCOMPARE(journal->entry(id).value(), first);
+    journal->update(id, laid);
+    names[journal->add(laidQuestion)] = "laid question";
+  }
+  auto journal = store();
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(3));
+  for (const auto& entry : entries) {
+    const GameRecord kept = journal->entry(entry.id).value();
+    const QString name = names[entry.id];
+    QCOMPARE(kept, name == "drawn cross" ? drawn : name == "laid cross" ? laid : laidQuestion);
+    QCOMPARE(entry.laid, name.startsWith("laid"));
+    // The list gives the card names alone, whatever the index holds to be found by.
+    QCOMPARE(entry.cardNames.find("posées"), std::string::npos);
+  }
+  QStringList games;
+  for (const auto& entry : journal->search(words.toStdString())) {
+    QVERIFY(entry.laid == names[entry.id].startsWith("laid"));
+    games << names[entry.id];
+  }
+  QCOMPARE(games, found);
   QVERIFY(told_.empty());
 }
 
@@ -323,7 +380,12 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
     QVERIFY(journal->add(cross) > 0);
     QVERIFY(journal->add(questionGame()) > 0);
   }
-  Connection(file()).exec(QStringLiteral("PRAGMA user_version = 2"));
+  {
+    // Back to version 2's tables.
+    Connection v2(file());
+    QVERIFY(v2.exec(QStringLiteral("ALTER TABLE entries DROP COLUMN laid")));
+    QVERIFY(v2.exec(QStringLiteral("PRAGMA user_version = 2")));
+  }
   auto journal = store();
   const auto entries = journal->list();
   QCOMPARE(entries.size(), std::size_t(2));
@@ -339,6 +401,57 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
   QVERIFY(told_.empty());
   Connection check(file());
   QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
+}
+
+// A version-3 journal, as that version created it: its games are drawn ones, found and read as
+// before, and the games laid since are kept as laid.
+void JournalStoreTest::upgradesAVersion3File() {
+  QDir().mkpath(QFileInfo(file()).path());
+  {
+    Connection v3(file());
+    for (const char* sql :
+         {"CREATE TABLE entries (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, game TEXT NOT "
+          "NULL, sex TEXT NOT NULL DEFAULT '', subject TEXT NOT NULL DEFAULT '', status TEXT NOT "
+          "NULL DEFAULT '', card_names TEXT NOT NULL DEFAULT '')",
+          "CREATE TABLE cards (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE, "
+          "seq INTEGER NOT NULL, position INTEGER NOT NULL, number TEXT NOT NULL, name TEXT NOT "
+          "NULL, PRIMARY KEY (entry, seq))",
+          "CREATE TABLE texts (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE, "
+          "seq INTEGER NOT NULL, caption TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (entry, "
+          "seq))",
+          "CREATE VIRTUAL TABLE entry_search USING fts5(cards, texts, tokenize = 'unicode61 "
+          "remove_diacritics 2')",
+          "INSERT INTO entries VALUES (9, '2024-02-01 20:00:00', 'question', 'Féminin', 'Un "
+          "procès', 'Célibataire', 'La Femme, Le Juge')",
+          "INSERT INTO cards VALUES (9, 0, 1, '02', 'La Femme'), (9, 1, 2, '25', 'Le Juge')",
+          "INSERT INTO texts VALUES (9, 0, 'Explication des Lames', 'Une balance juste.')",
+          "INSERT INTO entry_search (rowid, cards, texts) VALUES (9, 'La Femme, Le Juge', 'Une "
+          "balance juste.')",
+          "PRAGMA journal_mode = WAL", "PRAGMA user_version = 3"}) {
+      QVERIFY2(v3.exec(sql), sql);
+    }
+  }
+  auto journal = store();
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(1));
+  QCOMPARE(entries[0].id, 9LL);
+  QVERIFY(!entries[0].laid);
+  const GameRecord kept = journal->entry(9).value();
+  QVERIFY(!kept.laid);
+  QCOMPARE(kept.setup, (engine::SetupAnswers{"Féminin", "Un procès", "Célibataire"}));
+  QCOMPARE(kept.texts.at(0).text, std::string("Une balance juste."));
+  QCOMPARE(journal->search("balance juge").size(), std::size_t(1));
+  QVERIFY(journal->search("posées").empty());
+  GameRecord laid = crossGame();
+  laid.laid = true;
+  const long long id = journal->add(laid);
+  QVERIFY(id > 0);
+  QCOMPARE(journal->entry(id).value(), laid);
+  QCOMPARE(journal->search("posées").size(), std::size_t(1));
+  QVERIFY(told_.empty());
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), 4);
+  QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 void JournalStoreTest::damagedNamesNeverOverwrite() {

@@ -1,6 +1,7 @@
 // The journal from the player's side: games played through the real screens kept with exactly
-// the cards and texts shown, the journal window (list, search, deletions, "stop keeping"),
-// Ctrl+J, the reading as it is saved, and saving as text and PDF read back.
+// the cards and texts shown, the journal window (list, search, deletions, "stop keeping"), a game
+// whose cards were laid shown and found as such, Ctrl+J, the reading as it is saved, and saving
+// as text and PDF read back.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -250,6 +251,7 @@ class JournalWindowTest : public QObject {
   void aGameLeftBeforeItsFirstCardIsNotKept();
   void theViewerKeepsNothing();
   void journalWindowListsSearchesAndDeletes();
+  void laidGameShownAndFoundAsLaid();
   void stopKeepingBox();
   void ctrlJOpensTheJournalFromAnyWindow();
   void readingAsSaved_data();
@@ -371,6 +373,56 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   QCOMPARE(asked.size(), 3);
   QCOMPARE(list->count(), 0);
   QVERIFY(run.store->list().empty());
+}
+
+void JournalWindowTest::laidGameShownAndFoundAsLaid() {
+  Run run;
+  GameRecord drawn = sample();
+  drawn.game = engine::GameKind::Cross;
+  drawn.playedAt = "2024-05-01 08:00:00";
+  drawn.setup = {};
+  GameRecord laid = sample();
+  laid.laid = true;
+  QVERIFY(run.store->add(drawn) > 0);
+  QVERIFY(run.store->add(laid) > 0);
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  auto* list = window->findChild<QListWidget*>("entries");
+  auto* page = window->findChild<QTextBrowser*>("entryText");
+  auto* search = window->findChild<QLineEdit*>("search");
+  QCOMPARE(list->count(), 2);
+  QCOMPARE(
+      list->item(0)->text(),
+      QStringLiteral("02/05/2024 à 09:05 — Les Questions, lames posées — La Femme, Le Voyage"));
+  QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), list->item(0)->text());
+  QCOMPARE(list->item(1)->text(),
+           QStringLiteral("01/05/2024 à 08:00 — La Croix — La Femme, Le Voyage"));
+  const QString laidLine = QStringLiteral(
+      "Tirage du 02/05/2024 à 09:05, lames posées — Féminin, Un procès, Célibataire");
+  QVERIFY2(page->toPlainText().contains(laidLine + '\n'), qPrintable(page->toPlainText()));
+  list->setCurrentRow(1);
+  QVERIFY(page->toPlainText().contains(QStringLiteral("Tirage du 01/05/2024 à 08:00\n")));
+  QVERIFY(!page->toPlainText().contains(QStringLiteral("posées")));
+
+  // Found by the words the list shows, which the page marks.
+  for (const QString& words : {QStringLiteral("lames posées"), QStringLiteral("posees")}) {
+    search->setText(words);
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().contains(QStringLiteral("lames posées")));
+    QVERIFY(page->toPlainText().contains(laidLine));
+    QVERIFY(markedWords(*page->document()).contains(QStringLiteral("posées")));
+  }
+
+  // Saved as text and as a PDF the way the page shows it.
+  const windows::Reading reading = window->chosenReading();
+  QVERIFY(windows::readingText(reading).startsWith(
+      QStringLiteral("Les Questions\nTirage du 02/05/2024 à 09:05, lames posées\nSexe : ")));
+  const windows::CardImages noPictures = [](const std::string&) { return QPixmap(); };
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", reading, noPictures));
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"});
+  QVERIFY2(pdftotext.waitForFinished(), "pdftotext (poppler-utils) did not run");
+  QVERIFY(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(laidLine));
 }
 
 void JournalWindowTest::stopKeepingBox() {
