@@ -12,7 +12,7 @@ packages=(
   desktop-file-utils appstream xclip imagemagick
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev time
-  libqt6sql6-sqlite poppler-utils sqlite3
+  libqt6sql6-sqlite poppler-utils sqlite3 libsqlite3-dev
   qt6-translations-l10n
   # Qt Charts for the journal's statistics; its CMake package needs Qt OpenGL's.
   qt6-charts-dev libqt6opengl6-dev

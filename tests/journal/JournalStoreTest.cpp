@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "FullDisk.h"
+#include "engine/GameRecorder.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
 #include "journal/Schema.h"
@@ -41,6 +43,32 @@ GameRecord questionGame() {
       {"Féminin", "Un procès", "Célibataire"},
       {{1, "02", "La Femme"}, {2, "25", "Le Juge"}, {4, "07", "Le Voyage"}},
       {{"Explication des Lames", "Première Lame.\r\nLe Voyage — départ\r\nUne malle bouclée."}}};
+}
+
+// The `n`-th Cross of a long evening: five cards, each read in a text of its own.
+GameRecord eveningGame(int n) {
+  GameRecord game{GameKind::Cross, "2024-05-01 20:00:00", {}, {}, {}};
+  game.playedAt += " #" + std::to_string(n);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string card = std::to_string(10 + (n + k) % 17);
+    game.cards.push_back({k, card, "Lame " + card});
+    game.texts.push_back({"Lecture " + std::to_string(k), "Partie " + std::to_string(n) +
+                                                              ", lame " + card + ".\r\n" +
+                                                              std::string(200 + 37 * k, 'x')});
+  }
+  return game;
+}
+
+// Plays `game` into `journal` as the games tell it: a card and its text at a time.
+void play(engine::GameJournal& journal, const GameRecord& game) {
+  engine::GameRecorder recorder;
+  recorder.setJournal(&journal);
+  recorder.begin(game.game, game.playedAt);
+  for (std::size_t i = 0; i < game.cards.size(); ++i) {
+    recorder.card(game.cards[i], true);
+    recorder.text(game.texts[i]);
+  }
+  recorder.end();
 }
 
 // A connection of the test's own to the journal file, closed with the object.
@@ -94,6 +122,8 @@ class JournalStoreTest : public QObject {
   void damagedNamesNeverOverwrite();
   void faults_data();
   void faults();
+  void diskFullAtAChosenByte_data();
+  void diskFullAtAChosenByte();
 
  private:
   QString file() const {
@@ -543,6 +573,61 @@ void JournalStoreTest::faults() {
   } else if (fault == "newer") {
     QCOMPARE(testsupport::readFile(file().toStdString()), before);
   }
+}
+
+void JournalStoreTest::diskFullAtAChosenByte_data() {
+  QTest::addColumn<long long>("room");  // bytes that may still be written after the first games
+  QTest::newRow("full already") << 0LL;
+  QTest::newRow("within the first page") << 1000LL;
+  QTest::newRow("a few pages on") << 30000LL;
+  QTest::newRow("a game on") << 250000LL;
+  // The write-ahead log is copied into the file every thousand pages or so.
+  QTest::newRow("past a checkpoint") << 6000000LL;
+}
+
+// The disk fills up at a chosen byte while games are played: told once, the games go on without
+// the journal, and every game finished before is kept whole in a sound file.
+void JournalStoreTest::diskFullAtAChosenByte() {
+  QFETCH(long long, room);
+  std::vector<GameRecord> finished;
+  {
+    testsupport::FullDisk disk;
+    auto journal = store();
+    for (int n = 1; n <= 3; ++n) {
+      play(*journal, eveningGame(n));
+      finished.push_back(eveningGame(n));
+    }
+    QVERIFY2(disk.filesOpened() > 0, "the journal writes through the test's VFS");
+    QVERIFY(told_.empty());
+    disk.setRoom(room);
+    const long long before = disk.written();
+    for (int n = 4; n <= 200 && told_.empty(); ++n) {
+      play(*journal, eveningGame(n));
+      if (told_.empty()) finished.push_back(eveningGame(n));
+    }
+    QCOMPARE(told_.size(), std::size_t(1));
+    QCOMPARE(told_[0].kind, engine::ProblemKind::JournalDiskFull);
+    QVERIFY(disk.written() <= before + room);
+    // The games go on; the journal is left alone and says nothing more.
+    disk.setRoom(std::nullopt);
+    play(*journal, eveningGame(500));
+    QCOMPARE(told_.size(), std::size_t(1));
+  }
+  auto journal = store();
+  QVERIFY(journal->usable());
+  std::map<std::string, GameRecord> kept;
+  for (const auto& entry : journal->list()) {
+    GameRecord game = journal->entry(entry.id).value();
+    kept[game.playedAt] = game;
+  }
+  for (const GameRecord& game : finished) {
+    QVERIFY2(kept.contains(game.playedAt), game.playedAt.c_str());
+    QCOMPARE(kept[game.playedAt], game);
+  }
+  QVERIFY(!kept.contains(eveningGame(500).playedAt));
+  QCOMPARE(told_.size(), std::size_t(1));
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 QTEST_GUILESS_MAIN(JournalStoreTest)
