@@ -325,6 +325,13 @@ void JournalStore::removeAll() {
 }
 
 bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
+  // SQLite would go on writing into a file whose folder was removed or moved away while the game
+  // runs, where no later run finds it; a folder made read-only is refused as at the opening.
+  const QFileInfo info(file_);
+  if (!info.exists() || !info.isWritable() || !QFileInfo(info.path()).isWritable()) {
+    fail({engine::ProblemKind::JournalUnwritable, file_.toStdString()});
+    return false;
+  }
   QSqlError error;
   {
     QSqlQuery query(database());

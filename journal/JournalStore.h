@@ -3,8 +3,10 @@
 // SQL's QSQLITE driver) with a full-text index over the cards' names and the texts shown. The
 // database is opened at its first use: its folder made private (0700) and the file too (0600),
 // WAL mode, a busy timeout, PRAGMA quick_check. A damaged file is moved aside and a new journal
-// started. Every change is one transaction. A fault is told once through `report`; the journal
-// is then left alone for the rest of the run and the games go on without it.
+// started. Every change is one transaction, after a look that the file still lies where it was,
+// writable (its folder may be removed, moved or made read-only while the game runs). A fault is
+// told once through `report`; the journal is then left alone for the rest of the run and the
+// games go on without it.
 
 #include <QString>
 #include <chrono>

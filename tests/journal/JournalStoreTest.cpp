@@ -506,6 +506,12 @@ void JournalStoreTest::faults_data() {
       << "folder-file" << ProblemKind::JournalUnwritable << false;
   QTest::newRow("read-only folder") << "read-only" << ProblemKind::JournalUnwritable << false;
   QTest::newRow("from a later version") << "newer" << ProblemKind::JournalNewer << false;
+  // Once a game is kept, the journal's folder goes while the program runs.
+  QTest::newRow("folder removed while playing")
+      << "removed" << ProblemKind::JournalUnwritable << false;
+  QTest::newRow("folder moved while playing") << "moved" << ProblemKind::JournalUnwritable << false;
+  QTest::newRow("folder made read-only while playing")
+      << "made read-only" << ProblemKind::JournalUnwritable << false;
 }
 
 void JournalStoreTest::faults() {
@@ -537,9 +543,9 @@ void JournalStoreTest::faults() {
   } else if (fault == "folder-file") {
     QDir(folder).removeRecursively();
     testsupport::writeFile(folder.toStdString(), "not a folder");
-  } else if (fault == "read-only") {
+  } else if (fault == "read-only" || fault == "made read-only") {
     if (geteuid() == 0) QSKIP("the superuser writes in a read-only folder");
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (fault == "read-only") QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
   } else if (fault == "newer") {
     Connection(file()).exec(
         QStringLiteral("PRAGMA user_version = %1").arg(journal::kSchemaVersion + 1));
@@ -547,8 +553,18 @@ void JournalStoreTest::faults() {
   if (QFile::exists(file())) before = testsupport::readFile(file().toStdString());
   told_.clear();
 
+  const QString moved = folder + QStringLiteral("-moved");
   {
     auto journal = store(std::chrono::milliseconds(100));
+    if (fault == "removed" || fault == "moved" || fault == "made read-only") {
+      QVERIFY(journal->add(crossGame()) > 0);
+      if (fault == "removed") QVERIFY(QDir(folder).removeRecursively());
+      if (fault == "moved") QVERIFY(QDir().rename(folder, moved));
+      if (fault == "made read-only") {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+      }
+      QVERIFY(told_.empty());  // told at the next write
+    }
     const long long first = journal->add(questionGame());
     QCOMPARE(first > 0, goesOnKeeping);
     journal->update(first, questionGame());
@@ -568,8 +584,14 @@ void JournalStoreTest::faults() {
     holder->exec("COMMIT");
     holder.reset();
     QCOMPARE(store()->list().size(), std::size_t(2));  // the other copy's, and the one before
-  } else if (fault == "read-only") {
+  } else if (fault == "read-only" || fault == "made read-only") {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  } else if (fault == "moved") {
+    // The game kept before lies whole where the folder went.
+    journal::JournalStore there(moved + QStringLiteral("/journal.sqlite"), {});
+    const auto entries = there.list();
+    QCOMPARE(entries.size(), std::size_t(1));
+    QCOMPARE(there.entry(entries[0].id).value(), crossGame());
   } else if (fault == "newer") {
     QCOMPARE(testsupport::readFile(file().toStdString()), before);
   }
