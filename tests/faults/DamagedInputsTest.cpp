@@ -1,10 +1,13 @@
 // Damaged and missing inputs met by the whole program. Each row puts one fault into the data
-// folder or the environment, starts the program on its menu and plays it as a user would: the
-// introduction, a whole Cross with its synthesis, back to the menu, and the card viewer paged
-// forward and back. Each time the program goes on to the end, tells the user about the fault
-// once, still composes its readings, and leaves no temporary file behind.
+// folder or the environment, or into the journal's folder once the Cross has drawn its first card,
+// starts the program on its menu and plays it as a user would: the introduction, a whole Cross
+// with its synthesis, back to the menu, and the card viewer paged forward and back. Each time the
+// program goes on to the end, tells the user about the fault once, still composes its readings,
+// and leaves no temporary file behind.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +22,7 @@
 
 #include "CardFiles.h"
 #include "Fixtures.h"
+#include "FullDisk.h"
 #include "QtTestSupport.h"
 #include "app/ProblemNotices.h"
 #include "app/ProblemWording.h"
@@ -28,6 +32,8 @@
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "engine/Record.h"
+#include "journal/JournalFile.h"
+#include "journal/JournalStore.h"
 #include "viewer/frmdefil.h"
 #include "windows/PictureBox.h"
 
@@ -50,6 +56,9 @@ enum class Fault {
   PictureNotJpeg,
   TemporaryIsAFile,
   TemporaryHasNoParent,
+  // While the Cross is played:
+  JournalFolderRemoved,
+  JournalDiskFull,
 };
 
 // The card whose picture the picture rows spoil, 0 in the other rows. Every row is a run of its
@@ -181,6 +190,11 @@ class Run {
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
     lancement_->SetDataDirectories({data()});
+    // The journal as the program keeps it, in a folder of the run's own.
+    journal_ = std::make_unique<journal::JournalStore>(
+        journal::defaultJournalFile(),
+        [this](const engine::Problem& problem) { lancement_->Report(problem); });
+    lancement_->SetJournal(journal_.get());
     lancement_->SetProblemListener([this](const engine::Problem& problem) {
       // A card picture is told on standard error only; every other problem in a box.
       if (problem.kind != engine::ProblemKind::CardPictureUnreadable) {
@@ -197,10 +211,12 @@ class Run {
     program_.reset();
     notices_.reset();
     lancement_.reset();
+    journal_.reset();
     processDeferredDeletes();
   }
 
   fs::path data() const { return scratch_.path() / "data"; }
+  QString journalFolder() const { return QFileInfo(journal::defaultJournalFile()).path(); }
   engine::Lancement& lancement() { return *lancement_; }
   app::Program& program() { return *program_; }
 
@@ -226,9 +242,12 @@ class Run {
 
  private:
   testsupport::ScratchDirectory scratch_;
+  testsupport::EnvironmentVariable journalData_{"XDG_DATA_HOME",
+                                                (scratch_.path() / "journal").c_str()};
   testsupport::TmpDirOverride tmpDir_;
   std::unique_ptr<app::ProblemNotices> notices_ = std::make_unique<app::ProblemNotices>();
   std::unique_ptr<engine::Lancement> lancement_;
+  std::unique_ptr<journal::JournalStore> journal_;
   std::unique_ptr<app::Program> program_;
 };
 
@@ -292,6 +311,10 @@ void DamagedInputsTest::playsOnAndTellsOnce_data() {
   QTest::newRow("temporary directory is a file") << Fault::TemporaryIsAFile << noFolder << whole;
   QTest::newRow("temporary directory without parent")
       << Fault::TemporaryHasNoParent << noFolder << whole;
+  QTest::newRow("journal folder removed while playing")
+      << Fault::JournalFolderRemoved << QStringLiteral("ne peut pas être écrit") << whole;
+  QTest::newRow("disk full while playing")
+      << Fault::JournalDiskFull << QStringLiteral("Le disque est plein") << whole;
 }
 
 void DamagedInputsTest::playsOnAndTellsOnce() {
@@ -310,6 +333,8 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     temporary = temporaries.path() / "none" / "tmp";
   }
   warnings.clear();
+  // Every SQLite file of the run is written through it; it fills up only in its row.
+  testsupport::FullDisk disk;
   {
     Run run(fault, temporary);
 
@@ -322,6 +347,10 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     QVERIFY(run.program().gameScreen());
     for (int k = 1; k <= 5; ++k) {
       run.click("Command1");
+      if (k == 1 && fault == Fault::JournalFolderRemoved) {
+        QVERIFY(QDir(run.journalFolder()).removeRecursively());
+      }
+      if (k == 1 && fault == Fault::JournalDiskFull) disk.setRoom(0);
       QVERIFY2(run.lancement().SlotAt(k) > 0, "a card is drawn");
       const int card = std::stoi(run.lancement().CardNumberAt(k));
       QCOMPARE(run.shownCard(k), expectedFace(card, fault));
