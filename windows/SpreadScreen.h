@@ -19,6 +19,8 @@
 #include "engine/GameRecord.h"
 #include "windows/PictureBox.h"
 
+class QAction;
+
 namespace engine {
 class Lancement;
 }
@@ -67,8 +69,20 @@ class SpreadScreen : public QWidget {
   // Notes `text` in the game under the game's synthesis caption, then puts it into the reading
   // window, whose caption stays.
   void showSynthesis(const std::string& text);
-  // Closes the screen and the reading window and goes back to the menu.
+  // Closes the screen and the reading window and goes back to the menu; the run draws its cards
+  // again.
   void leaveGame();
+
+  // Offers "Poser mes lames…" (Ctrl+L, and the window's context menu) for the cards that the
+  // game's "Tirage" shows, the cards at the positions `onTable` lying already, until closeLaying.
+  void offerLaying(std::vector<int> onTable);
+  // The first card of the visit is shown: its cards are drawn or laid from now on.
+  void closeLaying();
+  // Whether the player laid this visit's cards.
+  bool laid() const { return laid_; }
+  // In a laid game: asks for the cards of `positions`, those at the positions `onTable` lying
+  // already; true once they are laid, false when the player cancelled.
+  bool layMore(std::vector<int> positions, const std::vector<int>& onTable);
 
   engine::Lancement& lancement_;
   SharedWindows& windows_;
@@ -77,6 +91,9 @@ class SpreadScreen : public QWidget {
   std::function<void()> onReturn_;
   Design design_;
   std::vector<PictureBox*> images_;
+  QAction* layAction_ = nullptr;  // "Poser mes lames…", while offered
+  std::vector<int> onTable_;      // the positions whose cards lie when the player lays the first
+  bool laid_ = false;
 };
 
 }  // namespace windows
