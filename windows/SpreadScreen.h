@@ -3,7 +3,8 @@
 // pictures Image1 to ImageN, each named for screen readers by its place and showing its card
 // enlarged when clicked; the keyboard's way from the game's buttons through the pictures, and F6
 // into the reading text; the readings shown, noted in the game in progress before the reading
-// window gets them; and the way back to the menu. Each game declares its places and keeps its
+// window gets them; "Poser mes lames…" for the player who lays the cards of a deck of their own
+// (LayCardsDialog.h); and the way back to the menu. Each game declares its places and keeps its
 // rules, its buttons and its texts.
 
 #include <QRgb>

@@ -112,6 +112,8 @@ for n in 1 2 3 4 5; do
   [ "${#named[@]}" -ge 1 ] || fail "the reading of card $n names no card: ${copied:0:80}"
   drawn+=("${named[0]}")
   keys F6 # back to "Tirage" (after the fifth card, "Synthèse" in its place)
+  # The next key waits until the Cross has the keyboard again, as a person waits to see it.
+  focus_window "$cross"
 done
 reading=${captions[4]}
 [ "$(printf '%s\n' "${drawn[@]}" | sort -u | wc -l)" -eq 5 ] || fail "cards repeated: ${drawn[*]}"
@@ -130,6 +132,7 @@ keys F6
 copy_focused_text "the complement of rank 3"
 [ -n "$(cards_named "$copied")" ] || fail "the complement's reading names no card"
 keys F6
+focus_window "$cross"
 
 # The second card enlarged with Enter: Compléments, Synthèse, Image1, Image2.
 keys Tab Tab Tab Return
@@ -174,6 +177,7 @@ for n in 1 2 3 4 5; do
   [ "${named[0]:-}" = "${card_name[${laid[n - 1]}]}" ] ||
     fail "laid card $n reads as [${named[0]:-}], not card ${laid[n - 1]}"
   keys F6
+  focus_window "$cross"
 done
 # Retour: from Synthèse over Compléments.
 keys shift+Tab shift+Tab space
