@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/Lancement.h"
+#include "engine/Laying.h"
 #include "engine/SpreadPlaces.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
@@ -90,6 +91,7 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
   for (QPushButton* later : {synthesis_, back_, complements_}) later->hide();
   // The buttons, then the cards: top, centre, bottom, left, right, then the complements.
   chainFocus({draw_, back_, complements_, synthesis_});
+  offerLaying({});
 
   connect(draw_, &QPushButton::clicked, this, &frmCroix::tirageClick);
   connect(synthesis_, &QPushButton::clicked, this, &frmCroix::syntheseClick);
@@ -118,6 +120,7 @@ void frmCroix::setRankAsker(RankAsker* asker) {
 }
 
 void frmCroix::tirageClick() {
+  closeLaying();
   ++state_.DrawCount;
   DrawCrossCard(kCrossRow.at(state_.DrawCount));
   if (state_.DrawCount == kCrossCards) {
@@ -141,6 +144,8 @@ void frmCroix::syntheseClick() {
 
 void frmCroix::complementsClick() {
   const int rank = askFreeRank(*asker_, state_);
+  // In a laid game the player lays the complement too; cancelled, the rank stays free.
+  if (laid() && !layMore({kCrossComplements.at(rank)}, tablePositions())) return;
   state_.ComplementTaken[rank] = 1;
   DrawCrossCard(kCrossComplements.at(rank));
   if (state_.allComplementsTaken()) {
@@ -148,6 +153,14 @@ void frmCroix::complementsClick() {
     guidance_->setText(windows::displayText(kAllComplementsGuidance));
   }
   ++state_.ComplementCount;
+}
+
+std::vector<int> frmCroix::tablePositions() const {
+  std::vector<int> positions = engine::positionsOf(kCrossRow);
+  for (int rank = 1; rank <= kCrossCards; ++rank) {
+    if (state_.ComplementTaken[rank] == 1) positions.push_back(kCrossComplements.at(rank));
+  }
+  return positions;
 }
 
 // Draws position k and shows its card with its reading: a cross card, or the complement of a

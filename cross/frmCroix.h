@@ -3,6 +3,7 @@
 // line, then the synthesis and the complements of the five cards.
 
 #include <functional>
+#include <vector>
 
 #include "cross/CrossState.h"
 #include "cross/RankAsker.h"
@@ -35,6 +36,8 @@ class frmCroix : public windows::SpreadScreen {
   void syntheseClick();
   void complementsClick();
 
+  // The positions whose cards lie on the table: the cross and the complements taken.
+  std::vector<int> tablePositions() const;
   // Draws position k: a cross card (kCrossRow) or a complement (kCrossComplements).
   void DrawCrossCard(int k);
 

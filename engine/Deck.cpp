@@ -98,4 +98,22 @@ const std::string& Lancement::DeckPicture(int slot) const {
   return slot >= 1 && slot <= kCardCount ? DeckPictures[static_cast<std::size_t>(slot)] : none;
 }
 
+void Lancement::LayCards(const Laying& laying) {
+  DrawMode = 1;
+  const std::vector<int>& cards = laying.cards();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SetPosition(laying.positions()[i], static_cast<float>(FindDeckSlot(twoDigitNumber(cards[i]))));
+  }
+  recorder_.markLaid();
+}
+
+std::vector<int> Lancement::CardsAt(const std::vector<int>& positions) const {
+  std::vector<int> cards;
+  for (int k : positions) {
+    const std::string number = CardNumberAt(k);
+    if (!number.empty()) cards.push_back(std::stoi(number));
+  }
+  return cards;
+}
+
 }  // namespace engine

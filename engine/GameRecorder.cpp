@@ -31,6 +31,10 @@ void GameRecorder::text(ShownText text) {
   keep();
 }
 
+void GameRecorder::markLaid() {
+  if (game_) game_->laid = true;
+}
+
 void GameRecorder::end() {
   if (game_ && cardPending_) keep();
   game_.reset();

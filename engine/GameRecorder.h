@@ -22,6 +22,9 @@ class GameRecorder {
   // journal then hears of it with the next text shown.
   void card(ShownCard card, bool read);
   void text(ShownText text);
+  // The player lays the game's cards from a deck of their own: the journal hears of it with the
+  // game's next change.
+  void markLaid();
   // The game is over: nothing more is added to it. A card read since the last text is kept.
   void end();
 

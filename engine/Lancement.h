@@ -18,6 +18,7 @@
 #include "engine/GameRecord.h"
 #include "engine/GameRecorder.h"
 #include "engine/KnowledgeBase.h"
+#include "engine/Laying.h"
 #include "engine/Problem.h"
 #include "engine/Random.h"
 #include "engine/ReadingStore.h"
@@ -65,6 +66,15 @@ class Lancement : public CardFaces {
   // the deck.
   const std::string& DeckNumber(int slot) const;
   const std::string& DeckPicture(int slot) const;
+
+  // --- Cards the player lays from a deck of their own (Laying.h).
+
+  // Puts each card of `laying` at its position, in the deck's slot that holds it (the deck is not
+  // dealt again), and keeps the cards there: DrawMode becomes 1, so that the draws show what lies.
+  // The game in progress is marked as laid.
+  void LayCards(const Laying& laying);
+  // The cards (1 to 27) at `positions`, leaving out those that hold none.
+  std::vector<int> CardsAt(const std::vector<int>& positions) const;
 
   // --- What the screens show.
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "engine/Laying.h"
 #include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
@@ -113,6 +114,7 @@ void frmQuest::Load() {
 }
 
 void frmQuest::DrawQuestionCards() {
+  closeLaying();
   drawRun(kQuestionDrawn);
   readRun(kQuestionDrawn, QuestionText, addCardReading, true);
   showReading(QuestionText);
@@ -124,6 +126,13 @@ void frmQuest::showSynthesis() {
 }
 
 void frmQuest::DrawQuestionComplements() {
+  closeLaying();
+  // In a laid game the player lays the complements that are shown; cancelled, nothing changes.
+  if (laid() && !layMore(engine::questionComplementsToLay(
+                             [this](int position) { return lancement_.SlotAt(position) > 0; }),
+                         engine::positionsOf({kQuestionUpper.first, kQuestionDrawn.last}))) {
+    return;
+  }
   std::string ComplementText;
   // An upper position without a card has no complement.
   drawRun(kQuestionUpperComplements);
@@ -170,6 +179,7 @@ void frmQuest::showSpread() {
   show();
   raise();
   activateWindow();
+  offerLaying(engine::positionsOf(kQuestionUpper));
 }
 
 // The reading window covers the upper right quarter of the work area, frame included: its outer

@@ -1,14 +1,17 @@
 #include "windows/SpreadScreen.h"
 
+#include <QAction>
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "engine/Laying.h"
 #include "engine/SpreadPlaces.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
+#include "windows/LayCardsDialog.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 #include "windows/WindowDesign.h"
@@ -72,7 +75,33 @@ void SpreadScreen::showSynthesis(const std::string& text) {
   windows_.setReading(text);
 }
 
+void SpreadScreen::offerLaying(std::vector<int> onTable) {
+  onTable_ = std::move(onTable);
+  if (!layAction_) {
+    layAction_ = new QAction(QStringLiteral("Poser mes lames…"), this);
+    layAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(layAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(layAction_, &QAction::triggered, this, [this] {
+      if (layOwnCards(lancement_, design_.game, engine::cardsToLay(design_.game), onTable_, this)) {
+        laid_ = true;
+        closeLaying();
+      }
+    });
+  }
+  layAction_->setEnabled(true);
+}
+
+void SpreadScreen::closeLaying() {
+  if (layAction_) layAction_->setEnabled(false);
+}
+
+bool SpreadScreen::layMore(std::vector<int> positions, const std::vector<int>& onTable) {
+  return layOwnCards(lancement_, design_.game, std::move(positions), onTable, this);
+}
+
 void SpreadScreen::leaveGame() {
+  lancement_.SetDrawMode(0);
   close();
   windows_.unloadReadingWindow();
   onReturn_();

@@ -3,7 +3,8 @@
 // pictures Image1 to ImageN, each named for screen readers by its place and showing its card
 // enlarged when clicked; the keyboard's way from the game's buttons through the pictures, and F6
 // into the reading text; the readings shown, noted in the game in progress before the reading
-// window gets them; and the way back to the menu. Each game declares its places and keeps its
+// window gets them; "Poser mes lames…" for the player who lays the cards of a deck of their own
+// (LayCardsDialog.h); and the way back to the menu. Each game declares its places and keeps its
 // rules, its buttons and its texts.
 
 #include <QRgb>
@@ -18,6 +19,8 @@
 
 #include "engine/GameRecord.h"
 #include "windows/PictureBox.h"
+
+class QAction;
 
 namespace engine {
 class Lancement;
@@ -67,8 +70,20 @@ class SpreadScreen : public QWidget {
   // Notes `text` in the game under the game's synthesis caption, then puts it into the reading
   // window, whose caption stays.
   void showSynthesis(const std::string& text);
-  // Closes the screen and the reading window and goes back to the menu.
+  // Closes the screen and the reading window and goes back to the menu; the run draws its cards
+  // again.
   void leaveGame();
+
+  // Offers "Poser mes lames…" (Ctrl+L, and the window's context menu) for the cards that the
+  // game's "Tirage" shows, the cards at the positions `onTable` lying already, until closeLaying.
+  void offerLaying(std::vector<int> onTable);
+  // The first card of the visit is shown: its cards are drawn or laid from now on.
+  void closeLaying();
+  // Whether the player laid this visit's cards.
+  bool laid() const { return laid_; }
+  // In a laid game: asks for the cards of `positions`, those at the positions `onTable` lying
+  // already; true once they are laid, false when the player cancelled.
+  bool layMore(std::vector<int> positions, const std::vector<int>& onTable);
 
   engine::Lancement& lancement_;
   SharedWindows& windows_;
@@ -77,6 +92,9 @@ class SpreadScreen : public QWidget {
   std::function<void()> onReturn_;
   Design design_;
   std::vector<PictureBox*> images_;
+  QAction* layAction_ = nullptr;  // "Poser mes lames…", while offered
+  std::vector<int> onTable_;      // the positions whose cards lie when the player lays the first
+  bool laid_ = false;
 };
 
 }  // namespace windows

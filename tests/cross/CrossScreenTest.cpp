@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "LayingAnswers.h"
 #include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "cross/frmCroix.h"
@@ -150,6 +151,9 @@ class CrossScreenTest : public QObject {
   void complement();
   void fiveComplementsInTheOrderAsked();
   void drawModeKeepsPositions();
+  void laidCrossReadsAsTheFixedDeck();
+  void layingCancelledDrawsAtRandom();
+  void laidComplementCancelledLeavesTheRankFree();
 };
 
 void CrossScreenTest::openingState() {
@@ -465,6 +469,114 @@ void CrossScreenTest::drawModeKeepsPositions() {
   QCOMPARE(t.readingText(), shown(kCrLf + cardReading(15)));
 
   for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.PositionValue(k), held[k]);
+}
+
+// The cards laid, then read: the same texts, guidance, synthesis and pictures as the design's
+// fixed-card mode gives for those cards at those positions, meetings included.
+void CrossScreenTest::laidCrossReadsAsTheFixedDeck() {
+  const std::vector<testsupport::Paragraph> meetings{{"92122000000", {"Rencontre 21 22"}},
+                                                     {"92425000000", {"Rencontre 24 25"}}};
+  const std::vector<int> cross{13, 21, 22, 5, 27};
+  // The complements of ranks 4 and 5, asked in that order.
+  const std::vector<std::pair<int, int>> complements{{4, 24}, {5, 25}};
+  const auto play = [&](Table& t, bool lay) {
+    t.lancement.BeginGame(engine::GameKind::Cross);
+    t.open();
+    if (lay) {
+      QVERIFY(testsupport::activate(t.screen));
+      testsupport::answerLaying(cross);
+      QTest::keyClick(t.screen, Qt::Key_L, Qt::ControlModifier);
+      QVERIFY(!testsupport::layingAction(t.screen)->isEnabled());
+    }
+    for (int i = 0; i < 5; ++i) {
+      t.draw(1);
+      QCOMPARE(t.picture(i + 1), t.cardFace(cross[static_cast<std::size_t>(i)]));
+    }
+    t.click("Command4");
+    for (const auto& [rank, card] : complements) {
+      if (lay) testsupport::answerLaying({card});
+      t.complement({rank});
+      QCOMPARE(t.picture(rank + 5), t.cardFace(card));
+    }
+    t.click("Command4");
+  };
+
+  Table laid(meetings);
+  play(laid, true);
+  Table fixed(meetings);
+  fixed.lancement.SetDrawMode(1);  // the deck in card order: slot n holds card n
+  for (int k = 1; k <= 5; ++k) fixed.lancement.SetPosition(k, float(cross[std::size_t(k - 1)]));
+  for (const auto& [rank, card] : complements) fixed.lancement.SetPosition(rank + 5, float(card));
+  play(fixed, false);
+
+  const engine::GameRecord& game = *laid.lancement.CurrentGame();
+  QVERIFY(game.laid);
+  QVERIFY(!fixed.lancement.CurrentGame()->laid);
+  QCOMPARE(game.cards, fixed.lancement.CurrentGame()->cards);
+  QCOMPARE(game.texts, fixed.lancement.CurrentGame()->texts);
+  QCOMPARE(game.texts.size(),
+           std::size_t(9));  // five cards, a synthesis, two complements, one more
+  QVERIFY(QString::fromStdString(game.texts[4].text).contains(QStringLiteral("Rencontre 21 22")));
+  QVERIFY(QString::fromStdString(game.texts[7].text).contains(QStringLiteral("Rencontre 24 25")));
+  QCOMPARE(laid.screen->state().SynthesisText, fixed.screen->state().SynthesisText);
+  QCOMPARE(laid.label("Label2")->text(), fixed.label("Label2")->text());
+
+  // Leaving the game returns to random draws.
+  laid.click("Command2");
+  QCOMPARE(laid.lancement.GetDrawMode(), 0);
+}
+
+// Cancelled, the dialog lays nothing: the cards are drawn at random as in a game never laid (the
+// reverse deal draws 01 to 05), and after the first "Tirage" no dialog opens any more.
+void CrossScreenTest::layingCancelledDrawsAtRandom() {
+  Table t;
+  t.open();
+  int opened = 0;
+  testsupport::answerLaying({9, 8, 7, 6, 5}, QStringLiteral("Annuler"), &opened);
+  testsupport::layingAction(t.screen)->trigger();
+  QCOMPARE(opened, 1);
+  QCOMPARE(t.lancement.GetDrawMode(), 0);
+  QVERIFY(testsupport::layingAction(t.screen)->isEnabled());
+  t.draw(1);
+  QVERIFY(!testsupport::layingAction(t.screen)->isEnabled());
+  QVERIFY(testsupport::activate(t.screen));
+  QTest::keyClick(t.screen, Qt::Key_L, Qt::ControlModifier);
+  QCOMPARE(opened, 1);
+  t.draw(4);
+  QCOMPARE(t.lancement.CardsAt({1, 2, 3, 4, 5}), (std::vector<int>{1, 2, 3, 4, 5}));
+  for (int k = 1; k <= 5; ++k) QCOMPARE(t.picture(k), t.cardFace(k));
+}
+
+// In a laid game, the dialog of a complement offers no card of the table; cancelled, nothing is
+// shown and the rank stays free for a later "Compléments".
+void CrossScreenTest::laidComplementCancelledLeavesTheRankFree() {
+  Table t;
+  t.open();
+  testsupport::answerLaying({13, 21, 22, 5, 27});
+  testsupport::layingAction(t.screen)->trigger();
+  t.draw(5);
+  const QString reading = t.readingText();
+
+  bool tableRefused = false;
+  QTimer::singleShot(0, [&tableRefused] {
+    auto* dialog = qobject_cast<windows::LayCardsDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    tableRefused = !dialog->cardButton(13)->isEnabled() && !dialog->cardButton(27)->isEnabled() &&
+                   dialog->cardButton(14)->isEnabled();
+    dialog->reject();
+  });
+  t.complement({3});
+  QVERIFY(tableRefused);
+  QCOMPARE(t.screen->state().ComplementTaken[3], 0);
+  QCOMPARE(t.screen->state().ComplementCount, 0);
+  QVERIFY(!t.image(8)->hasPicture());
+  QCOMPARE(t.readingText(), reading);
+
+  testsupport::answerLaying({14});
+  t.complement({3});
+  QCOMPARE(t.screen->state().ComplementTaken[3], 1);
+  QCOMPARE(t.picture(8), t.cardFace(14));
+  QCOMPARE(t.readingText(), shown(kCrLf + cardReading(14)));
 }
 
 QTEST_MAIN(CrossScreenTest)

@@ -5,13 +5,16 @@ and role; chooses "La Croix" through its accessible action; presses "Tirage" fiv
 way. After each press: the reading window, named by the card's caption, exposes its text, which
 names the card just drawn and whose change was notified; the picture of that card is named
 "Lame N : Name" after the same card (the number from the card list), and every picture not yet
-drawn is named "Lame face cachée" or "Place vide", which names no card. Then "Retour" and "Fin de
-Tirage", through their actions.
+drawn is named "Lame face cachée" or "Place vide", which names no card. Then "Retour", and a
+second Cross laid with one's own cards: Ctrl+L opens the dialog "Poser mes lames", whose cards
+are pressed by their accessible names ("Lame 7 : Le Voyage") and then "Valider"; each "Tirage"
+reads the card laid at its position. Then "Fin de Tirage", through its action.
 
 Usage: atspi_cross.py CARDS_LIST READY_FILE
 It creates READY_FILE once it listens to text changes: a program started after that sends them.
 """
 
+import subprocess
 import sys
 import time
 
@@ -23,6 +26,7 @@ from locate import showing, window as shown_window
 MENU = "TorvenKale - Pellicorne - Le jeu Valpernoise."
 CHOICES = ["Introduction", "Aide", "Les Cartes", "La Croix", "Les Questions", "Fin de Tirage"]
 CROSS = "La Croix."
+LAYING = "Poser mes lames"
 CAPTIONS = [
     "La Dominante de votre question.",
     "Désirs, Espoirs et craintes.",
@@ -172,6 +176,34 @@ def main():
 
     press(within(10, lambda: button(cross, "Retour"), "no Retour button after the fifth card"))
     menu = within(20, lambda: window(MENU), "the menu did not come back after Retour")
+    choices = within(10, lambda: descendants(menu, pyatspi.ROLE_RADIO_BUTTON), "no choice in the menu")
+
+    # A Cross laid with one's own cards, the cards chosen by their accessible names. Ctrl+L goes to
+    # the Cross through the X server, as a window manager gives a new window the keyboard.
+    press(choices[CHOICES.index("La Croix")])
+    cross = within(20, lambda: window(CROSS), "the Cross did not open again")
+    subprocess.run(["xdotool", "search", "--name", "^La Croix\\.$", "windowfocus", "--sync",
+                    "key", "--clearmodifiers", "ctrl+l"], check=True, timeout=20)
+    laying = within(20, lambda: window(LAYING, pyatspi.ROLE_DIALOG), f"[{LAYING}] did not open")
+    names = {number: name for name, number in cards.items()}
+    laid = [names[number] for number in (7, 21, 13, 2, 27)]
+    for name in laid:
+        card = within(10, lambda: button(laying, f"Lame {cards[name]} : {name}"),
+                      f"no card named [Lame {cards[name]} : {name}] in [{LAYING}]")
+        press(card)
+        within(10, lambda: not card.getState().contains(pyatspi.STATE_SENSITIVE),
+               f"[{card.name}] can still be laid once laid")
+    press(within(10, lambda: button(laying, "Valider"), "no Valider button"))
+    within(20, lambda: window(LAYING, pyatspi.ROLE_DIALOG) is None, f"[{LAYING}] did not close")
+    for n in range(1, 6):
+        press(within(10, lambda: button(cross, "Tirage"), f"no Tirage button before laid card {n}"))
+        reading = within(20, lambda: window(CAPTIONS[n - 1]), f"no reading of laid card {n}")
+        text = within(10, lambda: reading_text(reading), f"the reading of laid card {n} cannot be read")
+        if named_cards(text)[:1] != [laid[n - 1]]:
+            fail(f"laid card {n} reads as {named_cards(text)[:1]}, not [{laid[n - 1]}]")
+    print("laid: " + ", ".join(laid))
+    press(within(10, lambda: button(cross, "Retour"), "no Retour button after the laid cards"))
+    menu = within(20, lambda: window(MENU), "the menu did not come back after the laid Cross")
     choices = within(10, lambda: descendants(menu, pyatspi.ROLE_RADIO_BUTTON), "no choice in the menu")
     press(choices[CHOICES.index("Fin de Tirage")])
     print("PASS: the Cross read through AT-SPI: " + ", ".join(drawn))

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real program with the keyboard alone (xdotool key events; the pointer is never used):
 # the menu, a whole Cross with its readings read from the reading window (F6 there and back), a
-# complement asked for in the rank box, an enlarged card put away with Escape, the viewer paged
-# both ways, and "Fin de Tirage". A key only ever goes to the window that has the keyboard focus;
-# a window that opens is given the focus as a window manager gives it, and then only keys act.
+# complement asked for in the rank box, an enlarged card put away with Escape, a Cross laid with
+# one's own cards in "Poser mes lames", the viewer paged both ways, and "Fin de Tirage". A key
+# only ever goes to the window that has the keyboard focus; a window that opens is given the focus
+# as a window manager gives it, and then only keys act.
 #
 # Usage: keyboard.sh PROGRAM CARDS_LIST
 # Run it under on_display.sh, in the folder to start the program in (its data folder).
@@ -111,6 +112,8 @@ for n in 1 2 3 4 5; do
   [ "${#named[@]}" -ge 1 ] || fail "the reading of card $n names no card: ${copied:0:80}"
   drawn+=("${named[0]}")
   keys F6 # back to "Tirage" (after the fifth card, "Synthèse" in its place)
+  # The next key waits until the Cross has the keyboard again, as a person waits to see it.
+  focus_window "$cross"
 done
 reading=${captions[4]}
 [ "$(printf '%s\n' "${drawn[@]}" | sort -u | wc -l)" -eq 5 ] || fail "cards repeated: ${drawn[*]}"
@@ -129,6 +132,7 @@ keys F6
 copy_focused_text "the complement of rank 3"
 [ -n "$(cards_named "$copied")" ] || fail "the complement's reading names no card"
 keys F6
+focus_window "$cross"
 
 # The second card enlarged with Enter: Compléments, Synthèse, Image1, Image2.
 keys Tab Tab Tab Return
@@ -142,6 +146,41 @@ keys Escape
 expect_windows "$cross" "$reading"
 # Retour: back over Image1, Synthèse, Compléments.
 keys shift+Tab shift+Tab shift+Tab shift+Tab space
+expect_windows "$menu"
+
+# ============================================================ A Cross laid with one's own cards
+# Ctrl+L before the first Tirage; in "Poser mes lames" the focus starts on the first card, the
+# arrows move through the grid (nine cards a row), Enter lays the focused card and, once the five
+# are laid, validates. Each Tirage then reads the card laid at its position.
+laying="Poser mes lames"
+choose 3
+expect_windows "$cross"
+focus_window "$cross"
+keys ctrl+l
+expect_windows "$cross" "$laying"
+focus_window "$laying"
+keys Right Right Right Right Right Right Return # card 07; the focus goes on to 08
+keys Down Right Right Right Right Return # 17, then 21; on to 22
+keys Up Return # 13; on to 14
+keys Up Left Left Left Return # 05, then 02; on to 03
+keys Down Right Right Right Right Right Down Return # 12, 18 (past 13, laid), 27; on to Valider
+keys Return
+expect_windows "$cross"
+focus_window "$cross"
+laid=(07 21 13 02 27)
+for n in 1 2 3 4 5; do
+  keys space
+  expect_windows "$cross" "${captions[n - 1]}"
+  keys F6
+  copy_focused_text "reading of laid card $n"
+  mapfile -t named < <(cards_named "$copied")
+  [ "${named[0]:-}" = "${card_name[${laid[n - 1]}]}" ] ||
+    fail "laid card $n reads as [${named[0]:-}], not card ${laid[n - 1]}"
+  keys F6
+  focus_window "$cross"
+done
+# Retour: from Synthèse over Compléments.
+keys shift+Tab shift+Tab space
 expect_windows "$menu"
 
 # ============================================================ The viewer
@@ -172,4 +211,4 @@ wait_ended() { ! kill -0 "$pid" 2>/dev/null; }
 within 100 wait_ended || fail "the program did not end on Fin de Tirage"
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: the menu, a Cross with a complement and an enlarged card, the viewer, Fin de Tirage"
+echo "PASS: the menu, a Cross with a complement and an enlarged card, a laid Cross, the viewer, Fin de Tirage"

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <set>
 
+#include "LayingAnswers.h"
 #include "QuestionGame.h"
 #include "windows/frmCarte.h"
 
@@ -88,6 +89,9 @@ class QuestionScreenTest : public QObject {
   void cardClicksShowTheCardEnlarged();
   void finLeavesTheGame();
   void cardOrderDrawsNothingAndSkipsEmptyPositions();
+  void laidGameReadsAsTheFixedDeck_data();
+  void laidGameReadsAsTheFixedDeck();
+  void layingCancelledDrawsAtRandom();
 };
 
 void QuestionScreenTest::openingPlacesTheReadingWindow() {
@@ -239,6 +243,82 @@ void QuestionScreenTest::cardOrderDrawsNothingAndSkipsEmptyPositions() {
                  kCrLf + kCrLf + "Complément Quatrième Lame. " + kCrLf + R("14") +             //
                  kCrLf + kCrLf + "Complément Cinquième Lame. " + kCrLf + R("16") +             //
                  meetings({"", "21", "", "14", "16"}) + kCrLf));
+}
+
+void QuestionScreenTest::laidGameReadsAsTheFixedDeck_data() {
+  QTest::addColumn<bool>("married");
+  QTest::addColumn<std::vector<int>>("complements");  // laid in the order the game draws them
+  QTest::newRow("married") << true << std::vector<int>{3, 4, 5, 24, 25, 7, 8, 9};
+  QTest::newRow("single: no complement of the marital card")
+      << false << std::vector<int>{3, 4, 24, 25, 7, 8, 9};
+}
+
+// The cards laid, then read: "Tirage", "Synthèse" and "Compléments" show the same texts as the
+// design's fixed-card mode gives for those cards at those positions, meetings included; the
+// upper cards stay the setup's (Masculin, L'Amour: 01 and 10, and 02 when married).
+void QuestionScreenTest::laidGameReadsAsTheFixedDeck() {
+  QFETCH(bool, married);
+  QFETCH(std::vector<int>, complements);
+  const std::vector<int> drawn{21, 22, 6, 13, 14};
+  std::vector<int> complementPositions{9, 10, 11, 12, 13, 14, 15, 16};
+  if (!married) complementPositions.erase(complementPositions.begin() + 2);
+
+  QuestionGame laid;
+  laid.lancement.BeginGame(engine::GameKind::Question);
+  startGame(laid, married);
+  QVERIFY(testsupport::activate(laid.quest));
+  testsupport::answerLaying(drawn);
+  QTest::keyClick(laid.quest, Qt::Key_L, Qt::ControlModifier);
+  QuestionGame fixed(1);  // the deck in card order: slot n holds card n
+  fixed.lancement.BeginGame(engine::GameKind::Question);
+  for (int i = 0; i < 5; ++i) fixed.lancement.SetPosition(4 + i, float(drawn[std::size_t(i)]));
+  for (std::size_t i = 0; i < complements.size(); ++i) {
+    fixed.lancement.SetPosition(complementPositions[i], float(complements[i]));
+  }
+  startGame(fixed, married);
+
+  int opened = 0;
+  for (QuestionGame* game : {&laid, &fixed}) {
+    for (int n : {1, 2, 3, 1}) {
+      if (game == &laid && n == 3) {
+        testsupport::answerLaying(complements, QStringLiteral("Valider"), &opened);
+      }
+      QuestionGame::click(game->command(n));
+    }
+  }
+  QCOMPARE(opened, 1);
+  QVERIFY(laid.lancement.CurrentGame()->laid);
+  QCOMPARE(laid.lancement.CurrentGame()->cards, fixed.lancement.CurrentGame()->cards);
+  QCOMPARE(laid.lancement.CurrentGame()->texts, fixed.lancement.CurrentGame()->texts);
+  QCOMPARE(laid.readingText(), shown(drawnCardsText(fixed)));
+  QVERIFY(laid.readingText().contains(QStringLiteral("Rencontre 21 22")));
+  for (int k = 4; k <= 16; ++k) {
+    QCOMPARE(laid.image(k)->accessibleName(), fixed.image(k)->accessibleName());
+  }
+  QCOMPARE(laid.image(11)->isVisible(), married);
+  QCOMPARE(laid.lancement.CurrentGame()->texts.at(2).text, complementsText(laid, married));
+
+  QuestionGame::click(laid.command(4));  // "Fin": random draws again
+  QCOMPARE(laid.lancement.GetDrawMode(), 0);
+}
+
+// Cancelled, the dialog lays nothing: "Tirage" draws at random; after it Ctrl+L opens nothing.
+void QuestionScreenTest::layingCancelledDrawsAtRandom() {
+  QuestionGame game;
+  startGame(game, true);
+  int opened = 0;
+  testsupport::answerLaying({21, 22, 6, 13, 14}, QStringLiteral("Annuler"), &opened);
+  testsupport::layingAction(game.quest)->trigger();
+  QCOMPARE(opened, 1);
+  QCOMPARE(game.lancement.GetDrawMode(), 0);
+  QCOMPARE(game.card(4), std::string());
+  QuestionGame::click(game.command(1));
+  checkDistinct(game, 4, 8);
+  QCOMPARE(game.readingText(), shown(drawnCardsText(game)));
+  QVERIFY(!testsupport::layingAction(game.quest)->isEnabled());
+  QVERIFY(testsupport::activate(game.quest));
+  QTest::keyClick(game.quest, Qt::Key_L, Qt::ControlModifier);
+  QCOMPARE(opened, 1);
 }
 
 QTEST_MAIN(QuestionScreenTest)
