@@ -9,7 +9,6 @@
 // its bytes. Kinds: null; a one-byte integer; an eight-byte integer; an eight-byte real; text and
 // a blob, each a length byte and that many bytes. A row the database refuses is left out.
 
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
@@ -107,32 +106,38 @@ long long count(QSqlDatabase& db, const QString& sql) {
   return query.value(0).toLongLong();
 }
 
-// The store makes the folder of its file private, and an in-memory database's folder is the
-// current one: while a store is open, the current folder is a scratch folder of the fuzzer's own.
-// The folder the fuzzer was started in, where libFuzzer keeps the corpus, comes back after.
-class InScratchFolder {
- public:
-  InScratchFolder() { require(QDir::setCurrent(scratch().path()), "the scratch folder"); }
-  ~InScratchFolder() { QDir::setCurrent(start_); }
-  InScratchFolder(const InScratchFolder&) = delete;
-  InScratchFolder& operator=(const InScratchFolder&) = delete;
+// Whether the store told a fault.
+bool told = false;
 
-  static const QTemporaryDir& scratch() {
-    static const QTemporaryDir folder;
-    require(folder.isValid(), "a scratch folder");
-    return folder;
-  }
-
- private:
-  QString start_ = QDir::currentPath();
-};
+// The store and its connection, for the whole run, on an in-memory journal, and the INSERT of
+// each table read. Each input is read inside a transaction rolled back after it, so that every
+// input starts from the empty journal.
+journal::JournalStore* store = nullptr;
+QString connection;
+std::array<Insert, kTables.size()> inserts;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
-  // The player's settings, which the store reads, are the fuzzer's own too.
-  setenv("XDG_CONFIG_HOME", InScratchFolder::scratch().path().toLocal8Bit().constData(), 1);
+  // The player's settings, which the store reads, are the fuzzer's own. The store makes the
+  // folder of its file private, and an in-memory database's folder is the current one: it opens
+  // in the scratch folder, then the fuzzer goes back to where libFuzzer keeps the corpus.
+  static const QTemporaryDir scratch;
+  const QString start = QDir::currentPath();
+  require(scratch.isValid() && QDir::setCurrent(scratch.path()), "a scratch folder");
+  setenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit().constData(), 1);
+  // Open until the process ends: Qt SQL's own connections are gone before static objects are.
+  store = new journal::JournalStore(QStringLiteral(":memory:"),
+                                    [](const engine::Problem&) { told = true; });
+  require(store->usable(), "an in-memory journal opens");
+  QDir::setCurrent(start);
+  const QStringList connections = QSqlDatabase::connectionNames();
+  require(connections.size() == 1, "the store's connection");
+  connection = connections.front();
+  QSqlDatabase db = QSqlDatabase::database(connection, false);
+  std::transform(kTables.begin(), kTables.end(), inserts.begin(),
+                 [&](const QString& table) { return insertInto(db, table); });
   return 0;
 }
 
@@ -142,18 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string words(bytes.substr(0, newline));
   Input input(newline == std::string_view::npos ? std::string_view() : bytes.substr(newline + 1));
 
-  const InScratchFolder inScratch;
-  bool told = false;
-  journal::JournalStore store(QStringLiteral(":memory:"),
-                              [&](const engine::Problem&) { told = true; });
-  require(store.usable(), "an in-memory journal opens");
-  const QStringList connections = QSqlDatabase::connectionNames();
-  require(connections.size() == 1, "the store's connection");
-  QSqlDatabase db = QSqlDatabase::database(connections.front(), false);
-
-  std::array<Insert, kTables.size()> inserts;
-  std::transform(kTables.begin(), kTables.end(), inserts.begin(),
-                 [&](const QString& table) { return insertInto(db, table); });
+  QSqlDatabase db = QSqlDatabase::database(connection, false);
+  QSqlQuery(db).exec(QStringLiteral("BEGIN"));
   {
     QSqlQuery query(db);
     while (!input.empty()) {
@@ -164,12 +159,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  const auto listed = store.list();
+  const auto listed = store->list();
   require(static_cast<long long>(listed.size()) ==
               count(db, QStringLiteral("SELECT count(*) FROM entries")),
           "every entry is listed");
   for (const journal::EntrySummary& summary : listed) {
-    const auto game = store.entry(summary.id);
+    const auto game = store->entry(summary.id);
     require(game.has_value(), "a listed entry reads back");
     require(game->game == summary.game && game->playedAt == summary.playedAt,
             "the entry is the one listed");
@@ -181,17 +176,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 count(db, QStringLiteral("SELECT count(*) FROM texts WHERE entry = %1").arg(id)),
             "every text of the entry");
   }
-  const auto found = store.search(words);
+  const auto found = store->search(words);
   for (const journal::EntrySummary& summary : found) {
     require(std::any_of(listed.begin(), listed.end(),
                         [&](const journal::EntrySummary& e) { return e.id == summary.id; }),
             "a game found is a game listed");
   }
-  require(store.spreads({}).size() == listed.size(), "a spread for every entry");
-  require(store.spreads(words).size() == found.size(), "a spread for every game found");
-  require(!store.entry(0).has_value() || count(db, QStringLiteral("SELECT count(*) FROM entries "
-                                                                  "WHERE id = 0")) == 1,
+  require(store->spreads({}).size() == listed.size(), "a spread for every entry");
+  require(store->spreads(words).size() == found.size(), "a spread for every game found");
+  require(!store->entry(0).has_value() || count(db, QStringLiteral("SELECT count(*) FROM entries "
+                                                                   "WHERE id = 0")) == 1,
           "an absent entry reads as none");
   require(!told, "reading the journal tells no fault");
+  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
   return 0;
 }
