@@ -109,9 +109,9 @@ long long count(QSqlDatabase& db, const QString& sql) {
 // Whether the store told a fault.
 bool told = false;
 
-// The store and its connection, for the whole run, on an in-memory journal, and the INSERT of
-// each table read. Each input is read inside a transaction rolled back after it, so that every
-// input starts from the empty journal.
+// The store and its connection, for the whole run, on an in-memory journal, and an INSERT for
+// each table it reads. Each input is read inside a transaction rolled back after it, so that
+// every input starts from the empty journal.
 journal::JournalStore* store = nullptr;
 QString connection;
 std::array<Insert, kTables.size()> inserts;
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input input(newline == std::string_view::npos ? std::string_view() : bytes.substr(newline + 1));
 
   QSqlDatabase db = QSqlDatabase::database(connection, false);
-  QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+  require(QSqlQuery(db).exec(QStringLiteral("BEGIN")), "each input starts a transaction");
   {
     QSqlQuery query(db);
     while (!input.empty()) {
@@ -188,6 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                    "WHERE id = 0")) == 1,
           "an absent entry reads as none");
   require(!told, "reading the journal tells no fault");
-  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+  require(QSqlQuery(db).exec(QStringLiteral("ROLLBACK")), "the input's rows are undone");
   return 0;
 }
