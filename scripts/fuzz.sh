@@ -22,6 +22,6 @@ for seeds in fuzz/corpus/*/; do
   echo "$name build-fuzz/bin/fuzz_$name $((minutes * 60)) build-fuzz/fuzz/corpus/$name $seeds"
 done | xargs -P "$(nproc)" -L 1 fuzz/run_fuzzer.sh | tee "$summary" || status=$?
 
-echo "After $minutes minutes each:"
+echo "Each fuzzer for $minutes min:"
 grep '^fuzz ' "$summary"
 exit "$status"
