@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Runs one fuzzer as a test: run_fuzzer.sh NAME LOG FUZZER [libFuzzer arguments...]
-# Its output goes to LOG; the test prints how many inputs it ran, and on failure (a crash, a
-# hang, a leak, too much memory) the end of the log, which names the input kept.
+# Runs one fuzzer: run_fuzzer.sh NAME FUZZER SECONDS CORPUS SEEDS
+# CORPUS is the working corpus, which keeps what the runs find and grows from run to run; SEEDS
+# the committed seed corpus, only read. The output goes to CORPUS.log and an input that fails is
+# kept as CORPUS-crash-…, CORPUS-leak-…, CORPUS-timeout-… or CORPUS-oom-…. Prints the executions
+# run and their rate, and on failure (a crash, a hang, a leak, too much memory) the end of the
+# log, which names the input kept.
 set -u
-name=$1 log=$2
-shift 2
-"$@" >"$log" 2>&1
+name=$1 fuzzer=$2 seconds=$3 corpus=$4 seeds=$5
+mkdir -p "$corpus"
+log=$corpus.log
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 \
+  -print_final_stats=1 -artifact_prefix="$corpus-" "$corpus" "$seeds" >"$log" 2>&1
 status=$?
-runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-echo "fuzz $name: ${runs:-no} executions"
+stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
+runs=$(stat number_of_executed_units) rate=$(stat average_exec_per_sec)
+echo "fuzz $name: ${runs:-no} executions, ${rate:-0}/s"
 if [ "$status" -ne 0 ]; then
   tail -n 80 "$log"
   exit "$status"

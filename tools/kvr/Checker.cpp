@@ -18,10 +18,11 @@ bool isUndefinedByte(unsigned char byte) {
 std::optional<std::string> textFault(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const std::string where = " at column " + std::to_string(i + 1);
-    if (byte == 0) return "NUL byte" + where + " (texts are padded with spaces)";
-    if (byte < 0x20 || byte == 0x7F) return "control byte " + hexByte(byte) + where;
-    if (isUndefinedByte(byte)) return "byte " + hexByte(byte) + where + " is not Windows-1252";
+    // Written only for a fault: most texts have none.
+    const auto where = [i] { return " at column " + std::to_string(i + 1); };
+    if (byte == 0) return "NUL byte" + where() + " (texts are padded with spaces)";
+    if (byte < 0x20 || byte == 0x7F) return "control byte " + hexByte(byte) + where();
+    if (isUndefinedByte(byte)) return "byte " + hexByte(byte) + where() + " is not Windows-1252";
   }
   return std::nullopt;
 }
