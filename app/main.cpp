@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QtPlugin>
 #include <filesystem>
+#include <thread>
 
 #include "app/DisplayPlatform.h"
 #include "app/ExitWhenShown.h"
@@ -13,9 +14,12 @@
 Q_IMPORT_PLUGIN(PngReader)
 
 int main(int argc, char* argv[]) {
-  windows::useOpenTypeFonts();
+  // The font configuration is read while the application object connects to the display: it
+  // takes as long, and neither needs the other. The fonts are first used after both.
+  std::thread fonts(windows::useOpenTypeFonts);
   app::chooseDisplayPlatform();
   QApplication application(argc, argv);
+  fonts.join();
   QApplication::setApplicationName(QStringLiteral("valpernoise"));
   app::prepareApplication();
   app::ExitWhenShown::installIfAsked();
