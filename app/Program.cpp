@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 #include "app/frmIntro.h"
 #include "cross/frmCroix.h"
@@ -50,6 +51,10 @@ void Program::returnToMenu() {
   lancement_.EndGame();
   windows_.hideEnlargedCard();
   game_.clear();
+  // The style keeps its drawings of controls under their palettes, and each game screen has
+  // palettes of its own: the closed game's drawings are never used again, and game after game
+  // they would fill the cache to its limit.
+  QPixmapCache::clear();
   openMenu();
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs a build tree into a scratch prefix and checks what a user gets: exactly the program,
-# the knowledge-base tool, the data, the desktop entry, the AppStream file and the icon, each in
-# its freedesktop place, the entry starting the game in its data folder, and the validators of
-# the desktop entry and of the AppStream file passing where they are installed.
+# Installs a build tree into a scratch prefix and checks what a user gets: exactly the program and
+# its modules, the knowledge-base tool, the data, the desktop entry, the AppStream file and
+# the icon, each in its freedesktop place, the entry starting the game in its data folder, and
+# the validators of the desktop entry and of the AppStream file passing where they are installed.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -22,6 +22,8 @@ fail() {
 expected=(
   bin/kvr
   bin/valpernoise
+  lib/valpernoise/libvp_printing.so
+  lib/valpernoise/libvp_statistics_chart.so
   "share/applications/$app_id.desktop"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/metainfo/$app_id.metainfo.xml"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Release tree (build-bench) and runs the benchmarks: the reading engine on the shipped
-# knowledge base, the reading journal (in a scratch folder), and the start-up of the game beside a
-# minimal Qt Widgets program under Xvfb.
+# knowledge base, the reading journal (in a scratch folder), the start-up of the game beside a
+# minimal Qt Widgets program under Xvfb, and the memory of a long evening of Crosses played.
 # Prints one table: benchmark, measure, value, goal. Goals are reported, never enforced.
 #   scripts/bench.sh [RUNS]   RUNS: launches of each program for the start-up medians (15)
 set -euo pipefail
@@ -12,7 +12,7 @@ scripts/setup.sh
 tree=build-bench
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window valpernoise \
-  knowledge_base card_pictures >/dev/null
+  soak_bench knowledge_base card_pictures >/dev/null
 
 rows=()
 row() { rows+=("$1|$2|$3|$4"); }
@@ -66,7 +66,19 @@ row "Peak memory, valpernoise" "maximum resident set, median of $runs" \
 row "Peak memory, minimal Qt window" "maximum resident set, median of $runs" \
   "$(megabytes "${kb[minimal_window]}")" ""
 row "Peak memory ratio" "valpernoise / minimal" \
-  "$(ratio "${kb[valpernoise]}" "${kb[minimal_window]}")" "≤ 1.3"
+  "$(ratio "${kb[valpernoise]}" "${kb[minimal_window]}")" "≤ 1.2"
+
+# A long evening: the resident memory of one run once the menu shows and after 10, 50 and 250
+# Crosses. What the first games load is not growth: the goal holds the last 240 games.
+declare -A rss
+while read -r games memory; do rss[$games]=$memory; done < <(
+  tests/e2e/on_display.sh -- "$tree/bin/soak_bench" 10 50 250)
+row "Long evening, resident memory" "menu shown" "$(megabytes "${rss[0]}")" ""
+for games in 10 50 250; do
+  row "Long evening, resident memory" "after $games Crosses" "$(megabytes "${rss[$games]}")" ""
+done
+row "Long evening, growth" "after 250 Crosses less after 10" \
+  "$(megabytes $((rss[250] - rss[10])))" "≤ 3 MB"
 
 echo
 printf '%s\n' "${rows[@]}" | awk -F'|' '

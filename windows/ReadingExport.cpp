@@ -10,13 +10,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 
 #include "engine/GameText.h"
+#include "windows/Modules.h"
+#include "windows/PrinterChoice.h"
 
 namespace windows {
 
@@ -114,11 +114,10 @@ void askAndSaveReading(QWidget* parent, const Reading& reading, const CardImages
 }
 
 void askAndPrintReading(QWidget* parent, const Reading& reading, const CardImages& faces) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Imprimer la lecture"));
-  if (dialog.exec() == QDialog::Accepted) printReading(printer, reading, faces);
+  static const auto ask = reinterpret_cast<AskPrinter>(moduleFunction("vp_printing", kAskPrinter));
+  if (!ask) return;
+  ask(parent, QStringLiteral("Imprimer la lecture"),
+      [&](QPagedPaintDevice& printer) { printReading(printer, reading, faces); });
 }
 
 }  // namespace windows

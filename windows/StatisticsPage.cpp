@@ -1,14 +1,9 @@
 #include "windows/StatisticsPage.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -19,10 +14,10 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <compare>
 
+#include "windows/ChartModule.h"
 #include "windows/ReadingExport.h"
 #include "windows/SpreadPicture.h"
 
@@ -99,13 +94,8 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   // In card order until the player chooses another.
   table_->horizontalHeader()->setSortIndicator(Number, Qt::AscendingOrder);
 
-  chart_ = new QChartView(new QChart);
-  chart_->setObjectName(QStringLiteral("cardChart"));
-  chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumWidth(360);
-  chart_->chart()->setTitle(QStringLiteral("Lames venues, en tout"));
-  chart_->chart()->legend()->setAlignment(Qt::AlignBottom);
-  chart_->setAccessibleName(QStringLiteral("Graphique des lames venues"));
+  chart_ = makeStatisticsChart(QStringLiteral("Lames venues, en tout"),
+                               QStringLiteral("Graphique des lames venues"));
 
   auto* pairsTitle =
       new QLabel(QStringLiteral("Les cinq paires de lames vues le plus souvent "
@@ -121,7 +111,7 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
 
   auto* splitter = new QSplitter;
   splitter->addWidget(table_);
-  splitter->addWidget(chart_);
+  if (chart_) splitter->addWidget(chart_);
   splitter->setSizes({560, 480});
   auto* counted = new QWidget;
   auto* countedLayout = new QVBoxLayout(counted);
@@ -181,47 +171,21 @@ void StatisticsPage::fillTable() {
 }
 
 void StatisticsPage::fillChart() {
-  QChart* chart = chart_->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
   // Each bar the card's total, in the colour of each game for what came up in it.
-  auto* cross = new QBarSet(QStringLiteral("La Croix"));
-  auto* question = new QBarSet(QStringLiteral("Les Questions"));
-  QStringList names;
-  int highest = 0;
+  ChartBars bars;
+  ChartStack cross{QStringLiteral("La Croix"), tableColour(engine::GameKind::Cross), {}};
+  ChartStack question{QStringLiteral("Les Questions"), tableColour(engine::GameKind::Question), {}};
   // From the last card to the first: the axis lays its first category at the bottom, and the
   // first card stands at the top, as in the table.
   for (auto card = statistics_.cards.rbegin(); card != statistics_.cards.rend(); ++card) {
     const journal::CardCount& count = *card;
-    *cross << count.inCross;
-    *question << count.inQuestion;
-    names << cardLabel(count);
-    highest = std::max(highest, count.total());
+    cross.values << count.inCross;
+    question.values << count.inQuestion;
+    bars.categories << cardLabel(count);
+    bars.highest = std::max(bars.highest, count.total());
   }
-  for (auto [set, game] : {std::pair{cross, engine::GameKind::Cross},
-                           std::pair{question, engine::GameKind::Question}}) {
-    set->setColor(tableColour(game));
-    set->setBorderColor(tableColour(game).darker(140));
-  }
-  auto* series = new QHorizontalStackedBarSeries;
-  series->append(cross);
-  series->append(question);
-  series->setBarWidth(0.7);
-  chart->addSeries(series);
-  auto* cards = new QBarCategoryAxis;
-  cards->append(names);
-  cards->setTruncateLabels(false);
-  chart->addAxis(cards, Qt::AlignLeft);
-  series->attachAxis(cards);
-  auto* totals = new QValueAxis;
-  totals->setRange(0, std::max(highest, 1));
-  totals->setLabelFormat(QStringLiteral("%d"));
-  totals->applyNiceNumbers();
-  chart->addAxis(totals, Qt::AlignBottom);
-  series->attachAxis(totals);
+  bars.stacks = {std::move(cross), std::move(question)};
+  showStatisticsChart(chart_, bars);
 }
 
 void StatisticsPage::fillPairs() {

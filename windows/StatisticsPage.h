@@ -10,7 +10,6 @@
 
 #include "journal/CardStatistics.h"
 
-class QChartView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -38,7 +37,7 @@ class StatisticsPage : public QWidget {
   QStackedWidget* stack_;
   QLabel* nothing_;
   QTableWidget* table_;
-  QChartView* chart_;
+  QWidget* chart_;  // nullptr when the chart module cannot be loaded
   QListWidget* pairs_;
   QPushButton* save_;
 };

@@ -24,11 +24,11 @@ owner_of() {
   { dpkg -S "$1" || dpkg -S "/usr$1" || dpkg -S "${1#/usr}"; } 2>/dev/null | head -n 1 | sed 's/:.*//'
 }
 
-# Every library that the programs link directly comes from a package that the package depends
-# on (dpkg-shlibdeps finds them). libqt6gui6 is among them in any case: it also carries the xcb
+# Every library that the programs and their modules link directly comes from a package that
+# the package depends on (dpkg-shlibdeps finds them). libqt6gui6 is among them in any case: it also carries the xcb
 # platform and JPEG image plugins that the game loads at run time.
 depends=$(names_in Depends)
-for program in /usr/bin/valpernoise /usr/bin/kvr; do
+for program in /usr/bin/valpernoise /usr/bin/kvr /usr/lib/valpernoise/*.so; do
   for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
     # "libX.so => /path/libX.so (address)", or "/path/ld-linux.so (address)" for the loader.
     path=$(ldd "$program" | awk -v lib="$library" '
@@ -59,8 +59,8 @@ installed=$(dpkg-query -W -f='${Status} ${Version}' valpernoise 2>/dev/null || t
 [ "$installed" = "install ok installed $version" ] ||
   fail "valpernoise $version is not installed: [$installed]"
 
-for file in /usr/bin/valpernoise /usr/bin/kvr /usr/share/valpernoise/kvr.dir \
-  /usr/share/valpernoise/kvr01.jpg /usr/share/valpernoise/kvr27.jpg \
+for file in /usr/bin/valpernoise /usr/bin/kvr /usr/lib/valpernoise/libvp_statistics_chart.so \
+  /usr/lib/valpernoise/libvp_printing.so /usr/share/valpernoise/kvr.dir /usr/share/valpernoise/kvr01.jpg /usr/share/valpernoise/kvr27.jpg \
   "/usr/share/metainfo/$app_id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
   dpkg -S "$file" 2>/dev/null | grep -q '^valpernoise:' || fail "the package does not install $file"
 done

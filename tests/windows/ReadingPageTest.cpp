@@ -1,7 +1,8 @@
 // A reading laid out as a page: the spread drawn as it lay on the table with its cards named for
 // screen readers, the texts under their headings with each card's role, paragraphs set apart
 // evenly and never cut by a page, the search's words marked; the page saved as a PDF and read
-// back with poppler's tools, the reading saved as plain text, and where the save dialog opens.
+// back with poppler's tools, the reading saved as plain text, where the save dialog opens, and
+// the printer dialog.
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -208,6 +211,7 @@ class ReadingPageTest : public QObject {
   void textIsSavedAsPlainUtf8();
   void saveDialogOpensInTheDocumentsFolder_data();
   void saveDialogOpensInTheDocumentsFolder();
+  void printDialogAsksForAnA4Printer();
 };
 
 void ReadingPageTest::crossLiesAsACross() {
@@ -508,6 +512,22 @@ void ReadingPageTest::saveDialogOpensInTheDocumentsFolder() {
   });
   windows::askAndSaveReading(nullptr, wholeGame(crossGame(false)), plainFaces());
   QCOMPARE(opened, expected);
+}
+
+// The printer dialog comes from the printing module, loaded when first asked for: titled, on A4.
+void ReadingPageTest::printDialogAsksForAnA4Printer() {
+  QString title;
+  QPageSize::PageSizeId pageSize = QPageSize::Custom;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    pageSize = dialog->printer()->pageLayout().pageSize().id();
+    dialog->reject();
+  });
+  windows::askAndPrintReading(nullptr, wholeGame(crossGame(false)), plainFaces());
+  QCOMPARE(title, QStringLiteral("Imprimer la lecture"));
+  QCOMPARE(pageSize, QPageSize::A4);
 }
 
 QTEST_MAIN(ReadingPageTest)

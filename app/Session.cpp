@@ -1,0 +1,34 @@
+#include "app/Session.h"
+
+#include <QApplication>
+
+#include "app/FrenchTranslations.h"
+#include "journal/JournalFile.h"
+#include "windows/FocusOutline.h"
+#include "windows/Fonts.h"
+
+namespace app {
+
+void prepareApplication() {
+  windows::installFontSubstitutes();
+  installFrenchTranslations();
+  windows::outlineKeyboardFocus();
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// The games played are kept in the player's data folder; a fault is told once and the games go
+// on without it.
+Session::Session(const std::vector<std::filesystem::path>& dataDirectories)
+    : journal_(journal::defaultJournalFile(),
+               [this](const engine::Problem& problem) { lancement_.Report(problem); }),
+      program_(lancement_) {
+  lancement_.SetDataDirectories(dataDirectories);
+  lancement_.SetProblemListener(
+      [this](const engine::Problem& problem) { notices_.report(problem); });
+  lancement_.SetJournal(&journal_);
+  program_.windows().setJournalStore(&journal_);
+  // A logout, a closed terminal or Ctrl+C ends the program as "Fin de Tirage" does.
+  endingSignals_.onArrival([this] { program_.endProgram(); });
+}
+
+}  // namespace app

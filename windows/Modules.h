@@ -1,0 +1,14 @@
+#pragma once
+// Modules built beside the program (lib/valpernoise, installed or in the build tree) and loaded
+// when first needed, so that the program starts without the Qt libraries they link: the
+// statistics chart (Qt Charts) and the printer dialog (Qt Print Support).
+
+#include <QFunctionPointer>
+
+namespace windows {
+
+// The function `symbol` of the module `module` ("vp_printing"), loaded at the first call and
+// kept for the rest of the run; nullptr when it cannot be loaded, which is said on stderr.
+QFunctionPointer moduleFunction(const char* module, const char* symbol);
+
+}  // namespace windows
