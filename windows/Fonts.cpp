@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <QFontDatabase>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +37,33 @@ constexpr char kFontRules[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+// Whether a family is installed. The list names a family made by several foundries once for
+// each, with the foundry in brackets.
+bool isInstalled(const QString& family) {
+  static const QSet<QString> installed = [] {
+    QSet<QString> names;
+    for (const QString& name : QFontDatabase::families()) {
+      names.insert(name.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
+    }
+    return names;
+  }();
+  return installed.contains(family.toCaseFolded());
+}
+
+// The first installed substitute of a design family, or the family itself when none is
+// installed. Asked for a family it does not have, Qt has fontconfig sort every installed face
+// twice (for the missing family, then for the substitute's fallbacks) before it opens one: about
+// a millisecond a face at start-up. Asked for the installed family, it opens it directly, and
+// asks for fallbacks only if a text needs a letter the face lacks.
+QString installedFamily(const QString& family) {
+  for (const QString& substitute : QFont::substitutes(family)) {
+    if (isInstalled(substitute)) return substitute;
+  }
+  return family;
+}
+
 QFont designFont(const QString& family, double pointSize) {
-  QFont font(family);
+  QFont font(installedFamily(family));
   font.setPointSizeF(pointSize);
   return font;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The design fonts and their stand-ins. "ZurichCalligraphic" and "Bard" are not free: a
-// calligraphic chancery face and a decorative title face from Debian stand in for them, looked up
-// by family with substitutes, so the program still runs when none is installed.
+// calligraphic chancery face and a decorative title face from Debian stand in for them. Each
+// design font is made with the first of its family's substitutes that is installed, or with the
+// design family when none is, so that the program still runs without them.
 
 #include <QFont>
 

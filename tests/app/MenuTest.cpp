@@ -12,6 +12,7 @@
 
 #include "RunningProgram.h"
 #include "app/frmIntro.h"
+#include "windows/Fonts.h"
 
 using app::frmIntro;
 
@@ -118,14 +119,14 @@ class MenuTest : public QObject {
   void menuLooks() {
     frmIntro* open = menu();
     auto* label1 = child<QLabel>(open, "Label1");
-    QCOMPARE(label1->font().family(), QStringLiteral("Bard"));
+    QCOMPARE(label1->font(), windows::bard(15.75, true));
     QCOMPARE(label1->font().pointSizeF(), 15.75);
     QVERIFY(label1->font().bold());
     QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0xC0, 0xC0, 0x00));
     QVERIFY(!label1->autoFillBackground());
 
     auto* frame1 = child(open, "Frame1");
-    QCOMPARE(frame1->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(frame1->font(), windows::msSansSerif(8.25, true, true));
     QVERIFY(frame1->font().bold() && frame1->font().italic());
     QCOMPARE(frame1->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
     for (int index = 0; index < frmIntro::kChoiceCount; ++index) {
@@ -138,7 +139,7 @@ class MenuTest : public QObject {
     }
 
     QLineEdit* text1 = open->Text1();
-    QCOMPARE(text1->font().family(), QStringLiteral("ZurichCalligraphic"));
+    QCOMPARE(text1->font(), windows::zurichCalligraphic(8.25, true));
     QVERIFY(text1->font().italic());
     QVERIFY(!text1->hasFrame());
     QCOMPARE(text1->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0x00));

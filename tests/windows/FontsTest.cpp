@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QTest>
@@ -71,6 +72,31 @@ class FontsTest : public QObject {
       QSKIP("the stand-in font is not installed as OpenType");
     // A Type 1 file has no tables; an OpenType file has its "head" table.
     QVERIFY(!QRawFont::fromFont(font).fontTable("head").isEmpty());
+  }
+
+  // Each design font is asked for by its installed stand-in: the face drawn is the one Qt picks
+  // when asked for the design family through its substitutes.
+  void designFontsDrawTheSubstitutesFace_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("designFamily");
+    QTest::newRow("ZurichCalligraphic, italic")
+        << windows::zurichCalligraphic(8.25, true) << "ZurichCalligraphic";
+    QTest::newRow("Bard, bold") << windows::bard(15.75, true) << "Bard";
+    QTest::newRow("MS Sans Serif") << windows::defaultFont() << "MS Sans Serif";
+    QTest::newRow("MS Sans Serif, bold italic")
+        << windows::msSansSerif(8.25, true, true) << "MS Sans Serif";
+  }
+  void designFontsDrawTheSubstitutesFace() {
+    QFETCH(QFont, font);
+    QFETCH(QString, designFamily);
+    QVERIFY(QFontDatabase::hasFamily(font.family()));
+    QFont bySubstitutes = font;
+    bySubstitutes.setFamily(designFamily);
+    const QFontInfo drawn(font);
+    const QFontInfo substituted(bySubstitutes);
+    QCOMPARE(drawn.family(), substituted.family());
+    QCOMPARE(drawn.styleName(), substituted.styleName());
+    QCOMPARE(drawn.pixelSize(), substituted.pixelSize());
   }
 
   void hinting_data() {
