@@ -113,10 +113,12 @@ void frmIntro::buildChoices() {
 }
 
 void frmIntro::buildFooter() {
-  text1_ = windows::designControl<QLineEdit>(this, "Text1", "TorvenKale - BrisolMeda - Pellicorne",
-                                             {3240, 5265, 3480, 240},
+  // The caption is set once the box has its font: a text box lays out its text in the
+  // application's font as it is made, which would open that face and shape the caption in it.
+  text1_ = windows::designControl<QLineEdit>(this, "Text1", "", {3240, 5265, 3480, 240},
                                              {.text = QColor(0xFF, 0xFF, 0x00)});
   text1_->setFont(windows::zurichCalligraphic(8.25, true));
+  text1_->setText(QStringLiteral("TorvenKale - BrisolMeda - Pellicorne"));
   text1_->setFrame(false);
   text1_->setAlignment(Qt::AlignCenter);
   windows::setTextBoxBackground(text1_, kBlack);
