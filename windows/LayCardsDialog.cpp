@@ -17,6 +17,7 @@
 #include "windows/Fonts.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
+#include "windows/WindowPlacement.h"
 
 namespace windows {
 
@@ -26,6 +27,8 @@ constexpr int kColumns = 9;
 // The cards in the grid, and the positions to fill, at about a quarter of their size.
 constexpr QSize kCardSize(58, 100);
 constexpr QSize kPlaceSize(70, 121);
+// Room kept around the dialog in the work area for the window manager's frame.
+constexpr QSize kFrameRoom(16, 48);
 
 QString role(engine::GameKind game, int position) {
   return toQString(engine::spreadPlace(game, position)->role);
@@ -55,7 +58,6 @@ LayCardsDialog::LayCardsDialog(engine::Lancement& lancement, engine::GameKind ga
     button->setAccessibleName(name);
     button->setToolTip(name);
     button->setIcon(QIcon(cardPicture(lancement_, face.pictureName, devicePixelRatioF())));
-    button->setIconSize(kCardSize);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, card] { lay(card); });
     grid->addWidget(button, (card - 1) / kColumns, (card - 1) % kColumns);
@@ -67,16 +69,15 @@ LayCardsDialog::LayCardsDialog(engine::Lancement& lancement, engine::GameKind ga
   for (int position : laying_.positions()) {
     auto* place = new QVBoxLayout;
     auto* picture = new PictureBox(PictureBox::Fit::Stretch, PictureBox::Border::SingleLine, this);
-    picture->setFixedSize(kPlaceSize);
     picture->setAccessibleDescription(role(game_, position));
     auto* caption = new QLabel(role(game_, position), this);
     caption->setWordWrap(true);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setFixedWidth(kPlaceSize.width() + 40);
     place->addWidget(picture, 0, Qt::AlignHCenter);
     place->addWidget(caption);
     row->addLayout(place);
     places_.push_back(picture);
+    captions_.push_back(caption);
   }
   row->addStretch();
   layout->addLayout(row);
@@ -92,8 +93,30 @@ LayCardsDialog::LayCardsDialog(engine::Lancement& lancement, engine::GameKind ga
   connect(accept_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  fitCardsInWorkArea();
   refresh();
   moveFocus(0, 1);  // the first card that can be laid
+}
+
+// On a small work area, or at a large scale, the cards are drawn smaller, in steps of a tenth,
+// until the whole dialog and its buttons fit.
+void LayCardsDialog::fitCardsInWorkArea() {
+  const QSize room = workArea(parentWidget() ? parentWidget() : this).size() - kFrameRoom;
+  for (int percent = 100;; percent -= 10) {
+    setCardSizes(percent);
+    layout()->activate();
+    const QSize wanted = layout()->sizeHint();
+    if (percent <= 50 || (wanted.width() <= room.width() && wanted.height() <= room.height())) {
+      return;
+    }
+  }
+}
+
+void LayCardsDialog::setCardSizes(int percent) {
+  for (QPushButton* card : cards_) card->setIconSize(kCardSize * percent / 100);
+  const QSize place = kPlaceSize * percent / 100;
+  for (PictureBox* picture : places_) picture->setFixedSize(place);
+  for (QLabel* caption : captions_) caption->setFixedWidth(place.width() + 40);
 }
 
 QPushButton* LayCardsDialog::cardButton(int card) const {

@@ -47,12 +47,17 @@ class LayCardsDialog : public QDialog {
   // Moves the keyboard focus from card `card` by `step` cards, past the cards that cannot be laid;
   // false when no such card lies that way.
   bool moveFocus(int card, int step);
+  // Draws the cards and the positions small enough for the dialog to fit the work area.
+  void fitCardsInWorkArea();
+  // The cards and the positions at `percent` of their full size.
+  void setCardSizes(int percent);
 
   engine::Lancement& lancement_;
   engine::GameKind game_;
   engine::Laying laying_;
   std::vector<QPushButton*> cards_;  // card n at index n - 1
   std::vector<PictureBox*> places_;  // the positions to fill, in order
+  std::vector<QLabel*> captions_;    // their roles, under them
   QLabel* prompt_;
   QPushButton* clear_;
   QPushButton* accept_;
