@@ -15,14 +15,15 @@ std::string place(const Paragraph& p) {
 }
 
 // Reports every paragraph whose key has the float of an earlier one; `sorted` is stably sorted.
-void refuseSameFloats(const std::vector<Paragraph>& sorted, std::vector<Diagnostic>& errors) {
+void refuseSameFloats(const std::vector<const Paragraph*>& sorted,
+                      std::vector<Diagnostic>& errors) {
   for (std::size_t first = 0, i = 1; i < sorted.size(); ++i) {
-    if (sorted[i].value != sorted[first].value) {
+    if (sorted[i]->value != sorted[first]->value) {
       first = i;
       continue;
     }
-    const Paragraph& earlier = sorted[first];
-    const Paragraph& later = sorted[i];
+    const Paragraph& earlier = *sorted[first];
+    const Paragraph& later = *sorted[i];
     const std::string message = later.key == earlier.key
                                     ? "key " + later.key + " is already used at " + place(earlier)
                                     : "key " + later.key + " rounds to the same 32-bit float (" +
@@ -36,20 +37,26 @@ void refuseSameFloats(const std::vector<Paragraph>& sorted, std::vector<Diagnost
 
 Compiled compileSources(const std::vector<SourceFile>& sources) {
   Compiled result;
-  std::vector<Paragraph> paragraphs;
+  std::vector<ParsedSource> parsed;
+  std::vector<const Paragraph*> sorted;  // the paragraphs in key order, sources in order for ties
   for (const SourceFile& source : sources) {
-    ParsedSource parsed = parseSource(source.name, source.text);
-    std::move(parsed.paragraphs.begin(), parsed.paragraphs.end(), std::back_inserter(paragraphs));
-    std::move(parsed.errors.begin(), parsed.errors.end(), std::back_inserter(result.errors));
+    ParsedSource& file = parsed.emplace_back(parseSource(source.name, source.text));
+    std::move(file.errors.begin(), file.errors.end(), std::back_inserter(result.errors));
   }
-  std::stable_sort(paragraphs.begin(), paragraphs.end(),
-                   [](const Paragraph& a, const Paragraph& b) { return a.value < b.value; });
-  refuseSameFloats(paragraphs, result.errors);
+  for (const ParsedSource& file : parsed) {
+    for (const Paragraph& paragraph : file.paragraphs) sorted.push_back(&paragraph);
+  }
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Paragraph* a, const Paragraph* b) { return a->value < b->value; });
+  refuseSameFloats(sorted, result.errors);
   if (!result.errors.empty()) return result;
-  for (const Paragraph& paragraph : paragraphs) {
+  std::size_t records = 0;
+  for (const Paragraph* paragraph : sorted) records += paragraph->records.size();
+  result.bytes.reserve(records * engine::kRecordSize);
+  for (const Paragraph* paragraph : sorted) {
     float line = 0;
-    for (const std::string& text : paragraph.records) {
-      result.bytes += engine::encodeRecord(paragraph.value, ++line, text);
+    for (const std::string& text : paragraph->records) {
+      result.bytes += engine::encodeRecord(paragraph->value, ++line, text);
     }
   }
   return result;

@@ -69,9 +69,8 @@ std::string floatText(float value) {
 }
 
 std::string hexByte(unsigned char byte) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", byte);
-  return text;
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
 std::size_t columnOf(std::string_view line, std::size_t offset) {

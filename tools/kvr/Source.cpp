@@ -127,11 +127,12 @@ class Parser {
       error(paragraph_.line, "key " + keys_.front().first + " has no text");
       return;
     }
-    for (const auto& [key, value] : keys_) {
-      Paragraph copy = paragraph_;
-      copy.key = key;
-      copy.value = value;
-      result_.paragraphs.push_back(std::move(copy));
+    // One paragraph a key; the last key takes the records themselves.
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      Paragraph& paragraph = result_.paragraphs.emplace_back(
+          i + 1 < keys_.size() ? paragraph_ : std::move(paragraph_));
+      paragraph.key = keys_[i].first;
+      paragraph.value = keys_[i].second;
     }
   }
 
