@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "engine/GameText.h"
+#include "windows/DisplayText.h"
 #include "windows/ReadingExport.h"
 #include "windows/SpreadView.h"
 #include "windows/StatisticsPage.h"
@@ -41,17 +42,13 @@ class RowAsWideAsTheList : public QStyledItemDelegate {
   }
 };
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 // "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", the game named "La Croix, lames posées"
 // when the player laid its cards.
 QString entryLine(const journal::EntrySummary& entry) {
-  QString game = q(std::string(engine::gameName(entry.game)));
-  if (entry.laid) game += QStringLiteral(", ") + q(std::string(engine::kLaidCards));
-  return q(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
-         QStringLiteral(" — ") + q(entry.cardNames);
+  QString game = toQString(engine::gameName(entry.game));
+  if (entry.laid) game += QStringLiteral(", ") + toQString(engine::kLaidCards);
+  return toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
+         QStringLiteral(" — ") + toQString(entry.cardNames);
 }
 
 bool askInBox(QWidget* parent, const QString& question) {

@@ -8,16 +8,13 @@
 
 #include "engine/GameText.h"
 #include "engine/PageSections.h"
+#include "windows/DisplayText.h"
 
 namespace windows {
 
 namespace {
 
 const QString kSpreadResource = QStringLiteral("spread:tirage");
-
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 QChar folded(QChar c) {
   return QString(c).normalized(QString::NormalizationForm_D).at(0).toCaseFolded();
@@ -84,19 +81,21 @@ QString markedHtml(const QString& text, const QStringList& words) {
 
 QString pageHtml(const Reading& reading, const QString& found, bool withSpread) {
   const QStringList words = searchWords(found);
-  const auto marked = [&words](const std::string& text) { return markedHtml(q(text), words); };
+  const auto marked = [&words](std::string_view text) {
+    return markedHtml(toQString(text), words);
+  };
   const engine::GameRecord* game = reading.game ? &*reading.game : nullptr;
   QString html =
       QStringLiteral("<html><head><style>") + kStyle + QStringLiteral("</style></head><body>");
   if (game) {
-    html += QStringLiteral("<h1>%1</h1>").arg(q(std::string(engine::gameName(game->game))));
+    html += QStringLiteral("<h1>%1</h1>").arg(toQString(engine::gameName(game->game)));
     // A laid game's words are marked when the search looks for them, as the texts' words are.
-    QString date =
-        (QStringLiteral("Tirage du ") + q(engine::shownDate(game->playedAt))).toHtmlEscaped();
-    if (game->laid) date += QStringLiteral(", ") + marked(std::string(engine::kLaidCards));
+    QString date = (QStringLiteral("Tirage du ") + toQString(engine::shownDate(game->playedAt)))
+                       .toHtmlEscaped();
+    if (game->laid) date += QStringLiteral(", ") + marked(engine::kLaidCards);
     if (game->game == engine::GameKind::Question) {
-      QStringList setup{q(game->setup.sex), q(game->setup.subject)};
-      if (!game->setup.status.empty()) setup << q(game->setup.status);
+      QStringList setup{toQString(game->setup.sex), toQString(game->setup.subject)};
+      if (!game->setup.status.empty()) setup << toQString(game->setup.status);
       date += QStringLiteral(" — ") + setup.join(QStringLiteral(", ")).toHtmlEscaped();
     }
     html += QStringLiteral("<p class=\"date\">%1</p>").arg(date);
