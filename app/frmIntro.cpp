@@ -49,12 +49,18 @@ frmIntro::frmIntro(engine::Lancement& lancement)
   resize(windows::pixelSize(windows::designSize("frmIntro")));
   windows::setBackground(this, kBlack);
 
+  // The pictures are read on worker threads while the controls are made, and put in last.
+  windows::PictureSource medallion = windows::medallionReadAhead(devicePixelRatioF());
+  windows::PictureSource emblem = windows::emblemReadAhead(devicePixelRatioF());
+
   // Created from the bottom of the stack up: the medallion, the emblem over it, the frame over
   // the emblem.
   buildTitle();
   buildPictures();
   buildChoices();
   buildFooter();
+  image2_->setPicture(std::move(medallion));
+  image1_->setPicture(std::move(emblem));
   windows::leaveOnWindowManagerClose(this, [this] { choose(kEnd); });
 }
 
@@ -78,17 +84,15 @@ void frmIntro::buildTitle() {
 }
 
 void frmIntro::buildPictures() {
-  auto* image2 = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
-                                         windows::PictureBox::Border::None, this);
-  windows::applyDesign(image2, "Image2", {3105, 1170, 3795, 3795});
-  image2->setPicture(windows::medallion);
-  image2->setAccessibleName(QStringLiteral("Médaillon"));
+  image2_ = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
+                                    windows::PictureBox::Border::None, this);
+  windows::applyDesign(image2_, "Image2", {3105, 1170, 3795, 3795});
+  image2_->setAccessibleName(QStringLiteral("Médaillon"));
 
-  auto* image1 = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
-                                         windows::PictureBox::Border::None, this);
-  windows::applyDesign(image1, "Image1", {1395, 765, 2730, 2355});
-  image1->setPicture(windows::emblem);
-  image1->setAccessibleName(QStringLiteral("Emblème du jeu Valpernoise"));
+  image1_ = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
+                                    windows::PictureBox::Border::None, this);
+  windows::applyDesign(image1_, "Image1", {1395, 765, 2730, 2355});
+  image1_->setAccessibleName(QStringLiteral("Emblème du jeu Valpernoise"));
 }
 
 void frmIntro::buildChoices() {

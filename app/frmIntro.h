@@ -19,6 +19,10 @@ namespace engine {
 class Lancement;
 }
 
+namespace windows {
+class PictureBox;
+}
+
 namespace app {
 
 // The games the menu opens.
@@ -58,6 +62,8 @@ class frmIntro : public QWidget {
   void closeTextWindow();
 
   engine::Lancement& lancement_;
+  windows::PictureBox* image2_ = nullptr;  // the medallion
+  windows::PictureBox* image1_ = nullptr;  // the emblem
   QGroupBox* frame1_ = nullptr;
   QButtonGroup* choices_ = nullptr;
   std::array<QRadioButton*, kChoiceCount> option1_{};

@@ -1,5 +1,6 @@
 // Le Jeu Valpernoise: starts the program on its main menu.
 
+#include <malloc.h>
 #include <QApplication>
 #include <QtPlugin>
 #include <filesystem>
@@ -14,6 +15,10 @@
 Q_IMPORT_PLUGIN(PngReader)
 
 int main(int argc, char* argv[]) {
+  // The window thread keeps glibc's main allocation arena and the helper threads (the font
+  // configuration, the pictures read ahead, Qt's own) share one more, rather than one each that
+  // would keep its freed memory to itself.
+  mallopt(M_ARENA_MAX, 2);
   // The font configuration is read while the application object connects to the display: it
   // takes as long, and neither needs the other. The fonts are first used after both.
   std::thread fonts(windows::useOpenTypeFonts);

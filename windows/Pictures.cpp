@@ -2,6 +2,9 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
+#include <future>
+#include <memory>
 
 #include "windows/AccessibleNames.h"
 #include "windows/DisplayText.h"
@@ -23,6 +26,9 @@ QString highDensityPath(const QString& path) {
   const qsizetype dot = path.lastIndexOf(u'.');
   return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
+
+const QString kEmblem = QStringLiteral(":/assets/emblem.png");
+const QString kMedallion = QStringLiteral(":/assets/medallion.png");
 
 QImage readPicture(const QString& path, QString* error) {
   QImageReader reader(path);
@@ -76,9 +82,8 @@ QPixmap cardPictureAt(engine::CardFaces& faces, const std::filesystem::path& fil
   return placeholderFace(fileName, copyRatio(ratio));
 }
 
-}  // namespace
-
-QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error) {
+// The copy of the picture at `path` for a screen of `ratio` (pictureForRatio).
+QImage imageForRatio(const QString& path, qreal ratio, QString* error) {
   QImage image;
   if (copyRatio(ratio) > 1.0) image = readPicture(highDensityPath(path), nullptr);
   if (!image.isNull()) {
@@ -87,7 +92,32 @@ QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error) {
     image = readPicture(path, error);
     image.setDevicePixelRatio(1.0);
   }
-  return QPixmap::fromImage(std::move(image));
+  return image;
+}
+
+}  // namespace
+
+QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error) {
+  return QPixmap::fromImage(imageForRatio(path, ratio, error));
+}
+
+PictureSource pictureReadAhead(const QString& path, qreal ratio) {
+  // Read by Qt's shared worker threads, which its painting uses later anyway, and converted there
+  // to the format that a pixmap keeps on an ordinary screen, so that the pixmap takes it as is.
+  auto reading = std::make_shared<std::promise<QImage>>();
+  auto image = std::make_shared<std::future<QImage>>(reading->get_future());
+  QThreadPool::globalInstance()->start([path, ratio, reading] {
+    QImage read = imageForRatio(path, ratio, nullptr);
+    read.convertTo(read.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                          : QImage::Format_RGB32);
+    reading->set_value(std::move(read));
+  });
+  return [path, ratio, image](qreal screenRatio) {
+    if (image->valid() && copyRatio(screenRatio) == copyRatio(ratio)) {
+      return QPixmap::fromImage(image->get());
+    }
+    return pictureForRatio(path, screenRatio);
+  };
 }
 
 QPixmap cardBack(qreal ratio) {
@@ -95,11 +125,19 @@ QPixmap cardBack(qreal ratio) {
 }
 
 QPixmap emblem(qreal ratio) {
-  return pictureForRatio(QStringLiteral(":/assets/emblem.png"), ratio);
+  return pictureForRatio(kEmblem, ratio);
 }
 
 QPixmap medallion(qreal ratio) {
-  return pictureForRatio(QStringLiteral(":/assets/medallion.png"), ratio);
+  return pictureForRatio(kMedallion, ratio);
+}
+
+PictureSource emblemReadAhead(qreal ratio) {
+  return pictureReadAhead(kEmblem, ratio);
+}
+
+PictureSource medallionReadAhead(qreal ratio) {
+  return pictureReadAhead(kMedallion, ratio);
 }
 
 QPixmap cardPicture(engine::CardFaces& faces, const std::string& fileName, qreal ratio) {

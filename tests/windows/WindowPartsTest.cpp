@@ -174,6 +174,50 @@ class WindowPartsTest : public QObject {
     QVERIFY(windows::pictureForRatio(QStringLiteral("none.png"), ratio).isNull());
   }
 
+  // A picture read ahead is handed over for the density it was read for; for another density,
+  // and at every later call, the source reads the picture again.
+  void pictureReadAhead_data() {
+    QTest::addColumn<qreal>("readFor");
+    QTest::addColumn<qreal>("askedFor");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("copyRatio");
+    QTest::newRow("same screen") << 1.0 << 1.0 << QColor(Qt::red) << 1.0;
+    QTest::newRow("same copy, other ratio") << 2.0 << 1.5 << QColor(Qt::blue) << 2.0;
+    QTest::newRow("denser screen") << 1.0 << 2.0 << QColor(Qt::blue) << 2.0;
+    QTest::newRow("ordinary screen") << 2.0 << 1.0 << QColor(Qt::red) << 1.0;
+  }
+  void pictureReadAhead() {
+    QFETCH(qreal, readFor);
+    QFETCH(qreal, askedFor);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, copyRatio);
+    testsupport::ScratchDirectory scratch;
+    QImage single(20, 30, QImage::Format_RGB32);
+    single.fill(Qt::red);
+    QVERIFY(single.save("face.png"));
+    QImage copy(40, 60, QImage::Format_RGB32);
+    copy.fill(Qt::blue);
+    QVERIFY(copy.save("face@2x.png"));
+
+    const windows::PictureSource source =
+        windows::pictureReadAhead(QStringLiteral("face.png"), readFor);
+    for (int call = 1; call <= 2; ++call) {
+      const QPixmap picture = source(askedFor);
+      QCOMPARE(picture.devicePixelRatio(), copyRatio);
+      QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(20, 30));
+      QCOMPARE(picture.toImage().pixelColor(0, 0), colour);
+    }
+    QVERIFY(windows::pictureReadAhead(QStringLiteral("none.png"), readFor)(askedFor).isNull());
+  }
+
+  void designPicturesReadAheadAsReadAtOnce() {
+    for (const qreal ratio : {1.0, 2.0}) {
+      QCOMPARE(windows::medallionReadAhead(ratio)(ratio).toImage(),
+               windows::medallion(ratio).toImage());
+      QCOMPARE(windows::emblemReadAhead(ratio)(ratio).toImage(), windows::emblem(ratio).toImage());
+    }
+  }
+
   void cardPictureReadsTheFile() {
     testsupport::ScratchDirectory scratch;
     testsupport::writeCardPictures(scratch.path(), 3, 3);
