@@ -20,6 +20,21 @@
 
 using windows::PictureBox;
 
+namespace {
+
+// A 20 x 30 red "face.png" in the working directory, and beside it, when asked, its copy for
+// dense screens "face@2x.png": 40 x 60, blue.
+void writeFace(bool withCopy) {
+  QImage single(20, 30, QImage::Format_RGB32);
+  single.fill(Qt::red);
+  QVERIFY(single.save("face.png"));
+  QImage copy(40, 60, QImage::Format_RGB32);
+  copy.fill(Qt::blue);
+  if (withCopy) QVERIFY(copy.save("face@2x.png"));
+}
+
+}  // namespace
+
 class WindowPartsTest : public QObject {
   Q_OBJECT
  private slots:
@@ -160,12 +175,7 @@ class WindowPartsTest : public QObject {
     QFETCH(QColor, colour);
     QFETCH(qreal, copyRatio);
     testsupport::ScratchDirectory scratch;
-    QImage single(20, 30, QImage::Format_RGB32);
-    single.fill(Qt::red);
-    QVERIFY(single.save("face.png"));
-    QImage copy(40, 60, QImage::Format_RGB32);
-    copy.fill(Qt::blue);
-    if (withCopy) QVERIFY(copy.save("face@2x.png"));
+    writeFace(withCopy);
 
     const QPixmap picture = windows::pictureForRatio(QStringLiteral("face.png"), ratio);
     QCOMPARE(picture.devicePixelRatio(), copyRatio);
@@ -192,12 +202,7 @@ class WindowPartsTest : public QObject {
     QFETCH(QColor, colour);
     QFETCH(qreal, copyRatio);
     testsupport::ScratchDirectory scratch;
-    QImage single(20, 30, QImage::Format_RGB32);
-    single.fill(Qt::red);
-    QVERIFY(single.save("face.png"));
-    QImage copy(40, 60, QImage::Format_RGB32);
-    copy.fill(Qt::blue);
-    QVERIFY(copy.save("face@2x.png"));
+    writeFace(true);
 
     const windows::PictureSource source =
         windows::pictureReadAhead(QStringLiteral("face.png"), readFor);
