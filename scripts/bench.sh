@@ -81,8 +81,9 @@ row "Long evening, growth" "after 250 Crosses less after 10" \
   "$(megabytes $((rss[250] - rss[10])))" "≤ 3 MB"
 
 echo
-printf '%s\n' "${rows[@]}" | awk -F'|' '
-  # Width in characters of UTF-8 text: its bytes less the continuation bytes.
+printf '%s\n' "${rows[@]}" | LC_ALL=C awk -F'|' '
+  # Width in characters of UTF-8 text: its bytes less the continuation bytes (the C locale makes
+  # every awk count bytes).
   function chars(s, t) { t = s; return length(s) - gsub(/[\200-\277]/, "", t) }
   function cell(s, w) { return s sprintf("%" (w - chars(s) + 2) "s", "") }
   { for (i = 1; i <= 4; i++) { text[NR, i] = $i; if (chars($i) > width[i]) width[i] = chars($i) } }
