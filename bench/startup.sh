@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Start-up of the game beside a minimal Qt Widgets program, under the X server in DISPLAY:
+# Start-up of the game beside its two yardsticks, a minimal Qt Widgets program and a bare window
+# with the menu's texts, under the X server in DISPLAY:
 #   bench/startup.sh BIN_DIR [RUNS]
-# Each launch is timed from its start to the line "shown", which both programs print once their
+# Each launch is timed from its start to the line "shown", which the programs print once their
 # first window is painted (VALPERNOISE_EXIT_WHEN_SHOWN); /usr/bin/time gives its peak memory.
-# After one launch of each to warm the caches, the two programs are launched in turn RUNS times
-# (15 by default). Prints one line per program: its name, the median microseconds and the median
+# After one launch of each to warm the caches, the programs are launched in turn RUNS times (15
+# by default). Prints one line per program: its name, the median microseconds and the median
 # peak memory in kilobytes.
 set -euo pipefail
 bin=$1
@@ -29,7 +30,7 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-programs=(valpernoise minimal_window)
+programs=(valpernoise minimal_window menu_texts_window)
 declare -A times sizes
 for program in "${programs[@]}"; do launch "$bin/$program" >/dev/null; done
 for ((i = 0; i < runs; i++)); do

@@ -11,8 +11,8 @@ scripts/setup.sh
 
 tree=build-bench
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window valpernoise \
-  soak_bench knowledge_base card_pictures >/dev/null
+cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window \
+  menu_texts_window valpernoise soak_bench knowledge_base card_pictures >/dev/null
 
 rows=()
 row() { rows+=("$1|$2|$3|$4"); }
@@ -67,6 +67,18 @@ row "Peak memory, minimal Qt window" "maximum resident set, median of $runs" \
   "$(megabytes "${kb[minimal_window]}")" ""
 row "Peak memory ratio" "valpernoise / minimal" \
   "$(ratio "${kb[valpernoise]}" "${kb[minimal_window]}")" "≤ 1.2"
+# What the menu's texts cost on their own, in a bare window, and what the game adds to them: for
+# one measure, its array of medians (us or kb), the function that writes a median, and what it is.
+beside_texts() {
+  local -n medians=$2
+  local texts=${medians[menu_texts_window]}
+  row "$1, the menu's texts alone" "$4, median of $runs" "$($3 "$texts")" ""
+  row "$1, texts alone" "menu's texts / minimal" "$(ratio "$texts" "${medians[minimal_window]}")" ""
+  row "$1, beyond the texts" "valpernoise / menu's texts" \
+    "$(ratio "${medians[valpernoise]}" "$texts")" ""
+}
+beside_texts "Start-up" us milliseconds "launch to window shown"
+beside_texts "Peak memory" kb megabytes "maximum resident set"
 
 # A long evening: the resident memory of one run once the menu shows and after 10, 50 and 250
 # Crosses. What the first games load is not growth: the goal holds the last 240 games.
