@@ -18,7 +18,12 @@ case ${CI:-} in
 esac
 
 scripts/build.sh build-asan -DBUILD_TESTING=ON -DVP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+# intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a thread-local block that happens to
+# start at a certain offset in its page for one laid out by glibc before 2.25 and reads the words
+# before it as its bounds; the leak check's tracer then dies at exit ("Tracer caught signal 11"),
+# at random, with no leak found (fixed upstream in later runtimes).
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
 # Fuzzing: the libFuzzer targets, built with clang and the sanitizers in a tree of their own, run
