@@ -50,8 +50,8 @@ frmIntro::frmIntro(engine::Lancement& lancement)
   windows::setBackground(this, kBlack);
 
   // The pictures are read on worker threads while the controls are made, and put in last.
-  windows::PictureSource medallion = windows::medallionReadAhead(devicePixelRatioF());
-  windows::PictureSource emblem = windows::emblemReadAhead(devicePixelRatioF());
+  windows::PictureBox::Picture medallion = windows::medallionReadAhead(devicePixelRatioF());
+  windows::PictureBox::Picture emblem = windows::emblemReadAhead(devicePixelRatioF());
 
   // Created from the bottom of the stack up: the medallion, the emblem over it, the frame over
   // the emblem.

@@ -101,7 +101,7 @@ QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error) {
   return QPixmap::fromImage(imageForRatio(path, ratio, error));
 }
 
-PictureSource pictureReadAhead(const QString& path, qreal ratio) {
+PictureBox::Picture pictureReadAhead(const QString& path, qreal ratio) {
   // Read by Qt's shared worker threads, which its painting uses later anyway, and converted there
   // to the format that a pixmap keeps on an ordinary screen, so that the pixmap takes it as is.
   auto reading = std::make_shared<std::promise<QImage>>();
@@ -132,11 +132,11 @@ QPixmap medallion(qreal ratio) {
   return pictureForRatio(kMedallion, ratio);
 }
 
-PictureSource emblemReadAhead(qreal ratio) {
+PictureBox::Picture emblemReadAhead(qreal ratio) {
   return pictureReadAhead(kEmblem, ratio);
 }
 
-PictureSource medallionReadAhead(qreal ratio) {
+PictureBox::Picture medallionReadAhead(qreal ratio) {
   return pictureReadAhead(kMedallion, ratio);
 }
 

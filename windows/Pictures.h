@@ -8,14 +8,12 @@
 
 #include <QPixmap>
 #include <QString>
-#include <functional>
 #include <string>
 
 #include "engine/CardFaces.h"
+#include "windows/PictureBox.h"
 
 namespace windows {
-
-class PictureBox;
 
 // The copy of the picture at `path` for a screen of `ratio` device pixels to a pixel: on a
 // denser screen than 1, the "@2x" copy beside it when it can be read, with a pixel ratio of 2;
@@ -23,13 +21,10 @@ class PictureBox;
 // given, then says why the picture itself could not.
 QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error = nullptr);
 
-// Gives the copy of a picture for a screen of the given device pixel ratio.
-using PictureSource = std::function<QPixmap(qreal ratio)>;
-
 // Starts reading the copy of the picture at `path` for a screen of `ratio` on a worker thread,
 // so that a window makes its other controls meanwhile. The source given hands that copy over at
 // its first call for a screen of the same density, and reads the picture again at any other.
-PictureSource pictureReadAhead(const QString& path, qreal ratio);
+PictureBox::Picture pictureReadAhead(const QString& path, qreal ratio);
 
 // The face-down card, 203 x 352 pixels on the screen.
 QPixmap cardBack(qreal ratio);
@@ -39,8 +34,8 @@ QPixmap emblem(qreal ratio);
 // The menu's medallion, made at the size the menu shows it: 253 x 253 pixels.
 QPixmap medallion(qreal ratio);
 // The same two pictures, read ahead for a screen of `ratio` (pictureReadAhead).
-PictureSource emblemReadAhead(qreal ratio);
-PictureSource medallionReadAhead(qreal ratio);
+PictureBox::Picture emblemReadAhead(qreal ratio);
+PictureBox::Picture medallionReadAhead(qreal ratio);
 
 // The card picture `fileName` (for example "kvr05.jpg") found through the run's data
 // directories. When it is missing or unreadable: a plain face 203 x 352 pixels on the screen

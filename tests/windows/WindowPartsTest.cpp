@@ -204,7 +204,7 @@ class WindowPartsTest : public QObject {
     testsupport::ScratchDirectory scratch;
     writeFace(true);
 
-    const windows::PictureSource source =
+    const windows::PictureBox::Picture source =
         windows::pictureReadAhead(QStringLiteral("face.png"), readFor);
     for (int call = 1; call <= 2; ++call) {
       const QPixmap picture = source(askedFor);
