@@ -23,7 +23,7 @@ namespace app {
 
 class EndingSignals {
  public:
-  static constexpr std::chrono::milliseconds kGrace{300};
+  static constexpr std::chrono::milliseconds kGrace{600};
 
   // Installs the handlers: from now on these signals no longer kill the program (unless the
   // pipes cannot be made, when they keep their actions). At most one object at a time. The
