@@ -9,6 +9,8 @@
 
 #include "CaseName.h"
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
+#include "Watchdog.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Record.h"
 #include "engine/RecordSource.h"
@@ -75,6 +77,32 @@ TEST(DamagedBase, ADirectoryOfThatNameIsMissing) {
   EXPECT_EQ(lookupParagraph("kvr.dir", "100", Layout::Joined, out).status,
             KnowledgeBaseStatus::Missing);
 }
+
+struct NonRegularCase {
+  const char* name;
+  testsupport::NonRegularFile kind;
+};
+
+class NonRegularBase : public testing::TestWithParam<NonRegularCase> {};
+
+// Refused before any read: opening a FIFO without writer would wait for one, a device would read
+// without end.
+TEST_P(NonRegularBase, IsMissingAtOnce) {
+  const testsupport::ScratchDirectory dir;
+  testsupport::makeNonRegularFile("kvr.dir", GetParam().kind);
+  const testsupport::Watchdog watchdog(std::string("lookup in ") + GetParam().name);
+  std::string out;
+  const auto result = lookupParagraph("kvr.dir", "100", Layout::Joined, out);
+  EXPECT_EQ(result.status, KnowledgeBaseStatus::Missing);
+  EXPECT_FALSE(result.found);
+  EXPECT_EQ(out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NonRegularBase,
+                         testing::Values(NonRegularCase{"fifo", testsupport::NonRegularFile::Fifo},
+                                         NonRegularCase{"device",
+                                                        testsupport::NonRegularFile::Device}),
+                         CaseName());
 
 TEST(DamagedBase, CutFileUsesItsWholeRecords) {
   const std::string good = goodBase();
