@@ -25,6 +25,7 @@
 #include "FullDisk.h"
 #include "NonRegularFiles.h"
 #include "QtTestSupport.h"
+#include "WarningLog.h"
 #include "Watchdog.h"
 #include "app/ProblemNotices.h"
 #include "app/ProblemWording.h"
@@ -203,15 +204,6 @@ void writeData(const fs::path& data, Fault fault) {
   }
 }
 
-// Warnings that the program writes to standard error, gathered for the row.
-QStringList warnings;
-QtMessageHandler testHandler = nullptr;
-
-void gatherWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg) warnings.append(message);
-  if (testHandler) testHandler(type, context, message);
-}
-
 QList<QMessageBox*> visibleMessageBoxes() {
   QList<QMessageBox*> boxes;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -313,9 +305,6 @@ class DamagedInputsTest : public QObject {
  private slots:
   void cleanup() { testsupport::printSeedIfFailed(); }
 
-  void initTestCase() { testHandler = qInstallMessageHandler(gatherWarnings); }
-  void cleanupTestCase() { qInstallMessageHandler(testHandler); }
-
   void playsOnAndTellsOnce_data();
   void playsOnAndTellsOnce();
 };
@@ -383,7 +372,8 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
   } else if (fault == Fault::TemporaryHasNoParent) {
     temporary = temporaries.path() / "none" / "tmp";
   }
-  warnings.clear();
+  // Warnings that the program writes to standard error.
+  const testsupport::WarningLog log;
   // A read that waits on a FIFO or a device fails the row instead of hanging it.
   const testsupport::Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(120));
   // Every SQLite file of the run is written through it; it fills up only in its row.
@@ -459,7 +449,7 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
   const int spoiled = spoiledCard(fault);
   QStringList pictureLines;
   QStringList decoderLines;
-  for (const QString& line : warnings) {
+  for (const QString& line : log.warnings()) {
     if (line.contains(QStringLiteral(".jpg"))) {
       pictureLines.append(line);
     } else if (line.contains(QStringLiteral("JPEG"))) {

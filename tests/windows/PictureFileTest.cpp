@@ -10,6 +10,7 @@
 #include "Fixtures.h"
 #include "NonRegularFiles.h"
 #include "QtTestSupport.h"
+#include "WarningLog.h"
 #include "Watchdog.h"
 #include "windows/PictureFile.h"
 
@@ -98,14 +99,6 @@ void make(const QString& file, Content content) {
   }
 }
 
-QStringList warnings;
-QtMessageHandler testHandler = nullptr;
-
-void gatherWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg) warnings.append(message);
-  if (testHandler) testHandler(type, context, message);
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Content)
@@ -114,8 +107,6 @@ class PictureFileTest : public QObject {
   Q_OBJECT
  private slots:
   void cleanup() { testsupport::printSeedIfFailed(); }
-  void initTestCase() { testHandler = qInstallMessageHandler(gatherWarnings); }
-  void cleanupTestCase() { qInstallMessageHandler(testHandler); }
 
   void readsOnlyWholeRegularFiles_data() {
     QTest::addColumn<QString>("fileName");
@@ -153,7 +144,7 @@ class PictureFileTest : public QObject {
     QFETCH(QString, error);
     const testsupport::ScratchDirectory scratch;
     make(fileName, content);
-    warnings.clear();
+    const testsupport::WarningLog log;
 
     QString why;
     QImage image;
@@ -168,7 +159,7 @@ class PictureFileTest : public QObject {
       QVERIFY(image.isNull());
       QVERIFY2(!why.isEmpty() && why.contains(error), qPrintable(why));
     }
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    QVERIFY2(log.warnings().isEmpty(), qPrintable(log.warnings().join(u'\n')));
   }
 };
 
