@@ -39,6 +39,22 @@ void showInFront(QMessageBox* box, QWidget* over) {
 
 }  // namespace
 
+bool ProblemNotices::KeptInFront::eventFilter(QObject* /*watched*/, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (!raising_ && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
+    raising_ = true;
+    QTimer::singleShot(0, this, &KeptInFront::raiseBoxes);
+  }
+  return false;
+}
+
+void ProblemNotices::KeptInFront::raiseBoxes() {
+  raising_ = false;
+  for (const QPointer<QMessageBox>& box : boxes_) {
+    if (box && box->isVisible()) box->raise();
+  }
+}
+
 ProblemNotices::~ProblemNotices() {
   for (const QPointer<QMessageBox>& box : boxes_) delete box;
 }
@@ -60,6 +76,10 @@ void ProblemNotices::report(const engine::Problem& problem) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   boxes_.emplace_back(box);
+  if (!keptInFront_) {
+    keptInFront_ = std::make_unique<KeptInFront>(boxes_);
+    qApp->installEventFilter(keptInFront_.get());
+  }
   QTimer::singleShot(0, box, [box, over = QPointer<QWidget>(QApplication::activeWindow())] {
     showInFront(box, over);
   });

@@ -3,7 +3,8 @@
 # base cannot be read (a folder in its place), the Cross chosen and its first "Tirage" pressed
 # with the keyboard. The click shows the reading window and meets the missing texts: the box
 # that tells it must be the topmost of the program's windows, over the reading window and the
-# Cross, and the active one; the game goes on. On a bare display the stacking order is that of
+# Cross, and the active one; the game goes on, and the second "Tirage", which brings the reading
+# window to the front again, leaves the box in front. On a bare display the stacking order is that of
 # the root window's children (xwininfo), under a window manager that of its client list
 # (_NET_CLIENT_LIST_STACKING). A screenshot goes to SCREENSHOT.
 # Usage: problem_box.sh PROGRAM SCREENSHOT (run it in the data folder, under on_display.sh).
@@ -109,5 +110,12 @@ expect_windows "$cross" "$reading" "$box"
 within 50 box_on_top || fail "the box is not the topmost window: $(stacked_titles | tr '\n' '|')"
 within 50 box_active || fail "the box is not the active window"
 import -window root "$screenshot"
+
+# The Cross given the keyboard back (not raised), its second "Tirage".
+focus_window "$cross"
+keys space
+reading="Désirs, Espoirs et craintes."
+expect_windows "$cross" "$reading" "$box"
+within 50 box_on_top || fail "the second draw covered the box: $(stacked_titles | tr '\n' '|')"
 grep -q "kvr.dir" "$scratch/stderr" || fail "the problem was not told on standard error"
 echo "PASS: the problem box over the reading window and the Cross, bottom to top: $(stacked_titles | paste -sd "|")"
