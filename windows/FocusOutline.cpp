@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QSplitter>
 #include <QStyle>
 
 #include "windows/PictureBox.h"
@@ -31,23 +30,12 @@ bool movesOrShows(QEvent::Type type) {
   }
 }
 
-// Where the outline lies: the control's container, or the first one above it that does not take
-// every child for a part of its own (a splitter makes each child one of its panes).
-QWidget* outlineContainer(QWidget* control) {
-  QWidget* container = control->parentWidget();
-  while (qobject_cast<QSplitter*>(container) && !container->isWindow()) {
-    container = container->parentWidget();
-  }
-  return container;
-}
-
 }  // namespace
 
-FocusOutline::FocusOutline() {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
-  setFocusPolicy(Qt::NoFocus);
-}
+// A focus frame of Qt's, for what Qt gives it: no click, no focus, no place in its container's
+// layout or splitter, and none among the controls screen readers are told of; it follows the
+// control itself.
+FocusOutline::FocusOutline() : QFocusFrame(nullptr) {}
 
 void FocusOutline::setWidget(QWidget* control) {
   for (const QPointer<QWidget>& watched : watched_) {
@@ -63,8 +51,7 @@ void FocusOutline::setWidget(QWidget* control) {
     part->installEventFilter(this);
     watched_.emplace_back(part);
   }
-  QWidget* container = outlineContainer(control);
-  if (parentWidget() != container) setParent(container);
+  if (parentWidget() != control->parentWidget()) setParent(control->parentWidget());
   place();
 }
 
@@ -80,19 +67,17 @@ bool FocusOutline::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QRect FocusOutline::shownArea() const {
-  QWidget* container = parentWidget();
+  QWidget* container = control_->parentWidget();
   QRect area = container->rect();
-  for (QWidget* part = control_->parentWidget(); part; part = part->parentWidget()) {
-    area &= QRect(part->mapTo(container->window(), QPoint(0, 0)) -
-                      container->mapTo(container->window(), QPoint(0, 0)),
-                  part->size());
-    if (part->isWindow()) break;
+  for (QWidget* part = container; !part->isWindow(); part = part->parentWidget()) {
+    QWidget* above = part->parentWidget();
+    area &= QRect(container->mapFrom(above, QPoint(0, 0)), above->size());
   }
   return area;
 }
 
 void FocusOutline::place() {
-  if (!control_ || !control_->isVisible() || parentWidget() != outlineContainer(control_)) {
+  if (!control_ || !control_->isVisible() || parentWidget() != control_->parentWidget()) {
     hide();
     return;
   }
@@ -100,7 +85,7 @@ void FocusOutline::place() {
   const int across =
       control_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, control_);
   const int down = control_->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, control_);
-  const QRect control(control_->mapTo(parentWidget(), QPoint(0, 0)), control_->size());
+  const QRect control = control_->geometry();
   const QRect outside = control.adjusted(-across, -down, across, down);
   const QRect shown = shownArea();
   const QRect ring = shown.contains(outside) ? outside : control & shown;
@@ -114,10 +99,8 @@ void FocusOutline::place() {
   show();
 }
 
-// Right over the control (or the splitter that holds it), under whatever lies over it.
+// Right over the control, under whatever lies over it.
 void FocusOutline::stackOverControl() {
-  QWidget* holder = control_;
-  while (holder->parentWidget() != parentWidget()) holder = holder->parentWidget();
   bool past = false;
   for (QObject* sibling : parentWidget()->children()) {
     auto* widget = qobject_cast<QWidget*>(sibling);
@@ -126,7 +109,7 @@ void FocusOutline::stackOverControl() {
       stackUnder(widget);
       return;
     }
-    past = widget == holder;
+    past = widget == control_;
   }
   raise();
 }

@@ -9,19 +9,19 @@
 // scrolled view) has them on its own edge instead, so that they always show whole. Where the
 // control is partly scrolled out of sight, they go round the part that shows.
 
+#include <QFocusFrame>
 #include <QPointer>
-#include <QWidget>
 #include <vector>
 
 namespace windows {
 
-class FocusOutline : public QWidget {
+class FocusOutline : public QFocusFrame {
   Q_OBJECT
  public:
   FocusOutline();
 
-  // Puts the outline around `control`, and keeps it there as the control and its containers
-  // move, change size, show or hide; nullptr puts it away.
+  // Puts the outline around `control` (in place of QFocusFrame's own), and keeps it there as the
+  // control and its containers move, change size, show or hide; nullptr puts it away.
   void setWidget(QWidget* control);
 
  protected:

@@ -42,17 +42,7 @@ fail() {
   sed 's/^/  stderr: /' "$scratch/stderr"
   exit 1
 }
-expect_windows() {
-  within 200 shows_exactly "$@" || fail "expected exactly these windows: $(printf '[%s] ' "$@")"
-}
-# Gives the window titled $1 the keyboard focus, as a window manager does for a new window.
-focus_window() {
-  local id
-  id=$(window_id "$1") || fail "no window [$1]"
-  timeout 10 xdotool windowfocus --sync "$id" || fail "[$1] did not take the keyboard focus"
-}
-# Keys to whatever has the keyboard focus.
-keys() { xdotool key --clearmodifiers "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/window_keys.sh"
 
 # The whole text of the text box that has the focus, selected and copied with Ctrl+A, Ctrl+C.
 clipboard_changed() {

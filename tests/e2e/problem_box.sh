@@ -42,15 +42,7 @@ fail() {
   import -window root "$screenshot" || true
   exit 1
 }
-expect_windows() {
-  within 200 shows_exactly "$@" || fail "expected exactly these windows: $(printf '[%s] ' "$@")"
-}
-focus_window() {
-  local id
-  id=$(window_id "$1") || fail "no window [$1]"
-  timeout 10 xdotool windowfocus --sync "$id" || fail "[$1] did not take the keyboard focus"
-}
-keys() { xdotool key --clearmodifiers "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/window_keys.sh"
 
 menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
 cross="La Croix."
