@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 namespace windows {
 
@@ -41,7 +42,8 @@ QAccessibleInterface* noticeAccessible(const QString& key, QObject* object) {
 QString noticeText(const QString& path) {
   const QFileInfo file(path);
   const QString folder = file.absoluteDir().dirName();
-  return QStringLiteral("« %1 » est enregistré dans « %2 ».")
+  // Non-breaking spaces inside the quotation marks, as French writes them.
+  return QStringLiteral("«\u00a0%1\u00a0» est enregistré dans «\u00a0%2\u00a0».")
       .arg(file.fileName(), folder.isEmpty() ? file.absolutePath() : folder);
 }
 
@@ -66,9 +68,12 @@ void showSavedNotice(QWidget* window, const QString& path) {
   // Light on dark, as the desktops show their own notices, whatever the window's colours.
   notice->setStyleSheet(QStringLiteral(
       "QLabel { color: white; background-color: rgba(32, 32, 32, 230); border-radius: 6px; }"));
-  const int width = std::max(1, window->width() - 2 * kMargin);
+  // As wide as its text, or as the window less its margins, centred near the bottom.
+  const int width =
+      std::clamp(notice->sizeHint().width(), 1, std::max(1, window->width() - 2 * kMargin));
   const int height = notice->heightForWidth(width);
-  notice->setGeometry(kMargin, window->height() - kMargin - height, width, height);
+  notice->setGeometry((window->width() - width) / 2, window->height() - kMargin - height, width,
+                      height);
   notice->show();
   notice->raise();
   QAccessibleEvent shown(notice, QAccessible::ObjectShow);

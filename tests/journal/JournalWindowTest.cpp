@@ -469,7 +469,7 @@ void JournalWindowTest::entrySavedUnderItsGameAndDay() {
   QCOMPARE(proposed, QStringLiteral("La Croix du 30-11-2023.txt"));
   auto* notice = window->findChild<QLabel*>(QStringLiteral("savedNotice"));
   QVERIFY(notice && notice->isVisible());
-  QVERIFY(notice->text().startsWith(QStringLiteral("« La Croix du 30-11-2023.txt »")));
+  QVERIFY(notice->text().startsWith(QStringLiteral("«\u00a0La Croix du 30-11-2023.txt\u00a0»")));
 }
 
 // "Tout supprimer" asks with "Non" as the default: Enter keeps the journal.

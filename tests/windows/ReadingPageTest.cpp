@@ -605,8 +605,10 @@ void ReadingPageTest::saveProposesTheNameInTheChosenKindAndTellsTheFile() {
 
   auto* notice = window.findChild<QLabel*>(QStringLiteral("savedNotice"));
   QVERIFY(notice && notice->isVisible());
-  QCOMPARE(notice->text(),
-           QStringLiteral("« La Croix du 01-05-2024.pdf » est enregistré dans « Documents »."));
+  QCOMPARE(
+      notice->text(),
+      QStringLiteral(
+          "«\u00a0La Croix du 01-05-2024.pdf\u00a0» est enregistré dans «\u00a0Documents\u00a0»."));
   QVERIFY(window.rect().contains(notice->geometry()));
   QVERIFY(notice->geometry().bottom() > window.height() * 3 / 4);
   QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
