@@ -29,19 +29,6 @@ chmod 700 "$scratch/runtime"
 TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
   QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr" &
 pid=$!
-cleanup() {
-  kill "$pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "windows on screen:"
-  shown_titles | sed 's/^/  /'
-  sed 's/^/  stderr: /' "$scratch/stderr"
-  exit 1
-}
 source "$(dirname "${BASH_SOURCE[0]}")/window_keys.sh"
 
 # The whole text of the text box that has the focus, selected and copied with Ctrl+A, Ctrl+C.

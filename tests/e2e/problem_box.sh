@@ -28,20 +28,7 @@ chmod 700 "$scratch/runtime"
   XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=xcb \
   exec "$program" 2>"$scratch/stderr") &
 pid=$!
-cleanup() {
-  kill "$pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "windows on screen:"
-  shown_titles | sed 's/^/  /'
-  sed 's/^/  stderr: /' "$scratch/stderr"
-  import -window root "$screenshot" || true
-  exit 1
-}
+failure_screenshot=$screenshot
 source "$(dirname "${BASH_SOURCE[0]}")/window_keys.sh"
 
 menu="TorvenKale - Pellicorne - Le jeu Valpernoise."
