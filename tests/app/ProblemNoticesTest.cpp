@@ -1,8 +1,11 @@
 // The problems as the player is told them: each kind in its French sentence, naming its subject;
-// a box for each, but a card picture on standard error alone.
+// a box for each, but a card picture on standard error alone; the box once the click that met the
+// problem has ended, over the window the player was using, active, its text whole.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/ProblemNotices.h"
@@ -109,10 +112,43 @@ class ProblemNoticesTest : public QObject {
 
     const Problem missing{ProblemKind::KnowledgeBaseMissing, "kvr.dir"};
     notices.report(missing);
+    QCoreApplication::processEvents();
     const QList<QMessageBox*> boxes = visibleBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front()->text(), app::problemSentence(missing));
     QCOMPARE(boxes.front()->windowModality(), Qt::NonModal);
+  }
+
+  void boxComesUpOverTheWindowInUseAfterTheClick() {
+    QWidget used;
+    used.setWindowTitle(QStringLiteral("La Croix."));
+    used.setGeometry(60, 80, 500, 400);
+    used.show();
+    QApplication::setActiveWindow(&used);
+    QVERIFY(QTest::qWaitForWindowActive(&used));
+    QWidget shownByTheClick;
+    app::ProblemNotices notices;
+    const Problem missing{ProblemKind::KnowledgeBaseMissing,
+                          "/un/dossier/assez/long/pour/que/la/phrase/passe/la/ligne/kvr.dir"};
+    bool boxDuringTheClick = true;
+    QTimer::singleShot(0, [&] {
+      notices.report(missing);
+      shownByTheClick.show();
+      boxDuringTheClick = !visibleBoxes().isEmpty();
+    });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QVERIFY(!boxDuringTheClick);
+    QMessageBox* box = visibleBoxes().front();
+    QTRY_COMPARE(QApplication::activeWindow(), box);
+    const QPoint offset = box->frameGeometry().center() - used.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    // The sentence whole: its label as high as its lines at its width, within the box.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), app::problemSentence(missing));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
   }
 };
 

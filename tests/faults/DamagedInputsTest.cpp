@@ -430,7 +430,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     run.click("Command2");
     QVERIFY(run.program().menu());
 
-    // Told once, in a box and in the run's report, of the one problem of the row.
+    // Told once, in a box and in the run's report, of the one problem of the row; the box comes
+    // up once the click that met the problem has ended.
+    QCoreApplication::processEvents();
     if (problem.isEmpty()) {
       QCOMPARE(run.reports.size(), std::size_t{0});
       QCOMPARE(visibleMessageBoxes().size(), 0);
