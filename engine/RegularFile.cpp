@@ -11,12 +11,17 @@ namespace engine {
 RegularFile::RegularFile(const std::filesystem::path& file) {
   // O_NONBLOCK keeps the open of a FIFO without writer from waiting; on a regular file it changes
   // nothing, so the descriptor is read as it is.
-  fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) return;
+  fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) {
+    openError_ = errno;
+    return;
+  }
   struct stat info {};
   const bool known = ::fstat(fd_, &info) == 0;
+  if (known) mode_ = info.st_mode;
   if (!known || !S_ISREG(info.st_mode)) {
     if (known) status_ = Status::NotRegular;
+    if (!known) openError_ = errno;
     ::close(fd_);
     fd_ = -1;
     return;

@@ -27,6 +27,11 @@ class RegularFile {
   bool isOpen() const { return status_ == Status::Open; }
   // The file's length in bytes when it was opened; 0 when it is not open.
   std::uint64_t size() const { return size_; }
+  // What the name held, as stat's st_mode gives it (its kind and rights); 0 when it could not
+  // be opened.
+  std::uint32_t mode() const { return mode_; }
+  // The errno of the failed open when it CannotOpen; 0 otherwise.
+  int openError() const { return openError_; }
   // Fills `bytes` from byte `offset` on; false when they cannot all be read.
   bool read(std::uint64_t offset, std::span<char> bytes) const;
 
@@ -34,6 +39,8 @@ class RegularFile {
   int fd_ = -1;
   Status status_ = Status::CannotOpen;
   std::uint64_t size_ = 0;
+  std::uint32_t mode_ = 0;
+  int openError_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/RegularFile.h"
 #include "tools/kvr/CommandLine.h"
 
 namespace kvr {
@@ -141,26 +142,16 @@ class Temporary {
 }  // namespace
 
 std::string readFile(const std::string& path, std::uint64_t limit) {
-  // Opened without waiting, as a FIFO without a writer would have it wait, and checked first.
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) failWithErrno(path, "");
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) failWithErrno(path, "");
-  if (!S_ISREG(info.st_mode)) fail(path, "is " + kindOf(info.st_mode) + ", not a regular file");
-  if (static_cast<std::uint64_t>(info.st_size) > limit) failTooLarge(path, limit);
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) failWithErrno(path, "");
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[1 << 16];
-  for (;;) {  // to the end, which a file that grows while it is read may move
-    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) failWithErrno(path, "cannot be read: ");
-    if (got == 0) return bytes;
-    bytes.append(chunk, static_cast<std::size_t>(got));
-    if (bytes.size() > limit) failTooLarge(path, limit);
+  const engine::RegularFile file(path);
+  if (file.status() == engine::RegularFile::Status::CannotOpen) {
+    errno = file.openError();
+    failWithErrno(path, "");
   }
+  if (!file.isOpen()) fail(path, "is " + kindOf(file.mode()) + ", not a regular file");
+  if (file.size() > limit) failTooLarge(path, limit);
+  std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+  if (!file.read(0, bytes)) fail(path, "cannot be read: it ended before its length or failed");
+  return bytes;
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {
