@@ -584,6 +584,8 @@ void JournalStoreTest::faults_data() {
   QTest::newRow("folder moved while playing") << "moved" << ProblemKind::JournalUnwritable << false;
   QTest::newRow("folder made read-only while playing")
       << "made read-only" << ProblemKind::JournalUnwritable << false;
+  QTest::newRow("file made read-only while playing")
+      << "file made read-only" << ProblemKind::JournalReadOnly << false;
 }
 
 void JournalStoreTest::faults() {
@@ -628,13 +630,15 @@ void JournalStoreTest::faults() {
   const QString moved = folder + QStringLiteral("-moved");
   {
     auto journal = store(std::chrono::milliseconds(100));
-    if (fault == "removed" || fault == "moved" || fault == "made read-only") {
+    if (fault == "removed" || fault == "moved" || fault == "made read-only" ||
+        fault == "file made read-only") {
       QVERIFY(journal->add(crossGame()) > 0);
       if (fault == "removed") QVERIFY(QDir(folder).removeRecursively());
       if (fault == "moved") QVERIFY(QDir().rename(folder, moved));
       if (fault == "made read-only") {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
       }
+      if (fault == "file made read-only") QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
       QVERIFY(told_.empty());  // told at the next write
     }
     const long long first = journal->add(questionGame());
