@@ -132,6 +132,16 @@ struct SmallFilesystem {
   std::string refusal;
 };
 
+// The games `journal` holds, by the time each was played at.
+std::map<std::string, GameRecord> keptGames(journal::JournalStore& journal) {
+  std::map<std::string, GameRecord> kept;
+  for (const auto& entry : journal.list()) {
+    GameRecord game = journal.entry(entry.id).value();
+    kept[game.playedAt] = game;
+  }
+  return kept;
+}
+
 // The permission bits of `path`.
 int modeOf(const QString& path) {
   struct stat status {};
@@ -713,11 +723,7 @@ void JournalStoreTest::diskFullAtAChosenByte() {
   }
   auto journal = store();
   QVERIFY(journal->usable());
-  std::map<std::string, GameRecord> kept;
-  for (const auto& entry : journal->list()) {
-    GameRecord game = journal->entry(entry.id).value();
-    kept[game.playedAt] = game;
-  }
+  std::map<std::string, GameRecord> kept = keptGames(*journal);
   for (const GameRecord& game : finished) {
     QVERIFY2(kept.contains(game.playedAt), game.playedAt.c_str());
     QCOMPARE(kept[game.playedAt], game);
@@ -773,11 +779,7 @@ void JournalStoreTest::smallDiskKeepsEveryGameThatFits() {
   QVERIFY2(finished.size() >= 25, std::to_string(finished.size()).c_str());
 
   auto journal = store();
-  std::map<std::string, GameRecord> kept;
-  for (const auto& entry : journal->list()) {
-    GameRecord game = journal->entry(entry.id).value();
-    kept[game.playedAt] = game;
-  }
+  std::map<std::string, GameRecord> kept = keptGames(*journal);
   for (const GameRecord& game : finished) {
     QVERIFY2(kept.contains(game.playedAt), game.playedAt.c_str());
     QCOMPARE(kept[game.playedAt], game);
