@@ -343,12 +343,7 @@ bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
     fail({engine::ProblemKind::JournalUnwritable, file_.toStdString()});
     return false;
   }
-  QSqlError error = transaction(write);
-  // The disk may be full of the write-ahead log only: copied into the file and emptied, it
-  // leaves room for this change, which is tried once more.
-  if (error.isValid() && faultOf(error) == engine::ProblemKind::JournalDiskFull && emptyLog()) {
-    error = transaction(write);
-  }
+  const QSqlError error = transaction(write);
   // Told once the statements are gone, so that the connection can close.
   if (error.isValid()) {
     failOn(error);
@@ -381,13 +376,6 @@ void JournalStore::copyLog() {
   // PASSIVE waits for no one: what a second copy of the game still reads is copied later. A
   // fault here comes back at the next write, which tells it.
   QSqlQuery(database()).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-}
-
-bool JournalStore::emptyLog() {
-  QSqlQuery query(database());
-  // One row: whether it was kept from finishing (busy), the log's pages, the pages copied.
-  return query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next() &&
-         query.value(0).toInt() == 0;
 }
 
 bool JournalStore::open() {

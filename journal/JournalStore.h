@@ -90,10 +90,8 @@ class JournalStore : public engine::GameJournal {
   bool inTransaction(const std::function<bool(QSqlQuery&)>& write);
   // Runs `write` in one transaction, rolled back on a fault, which it returns.
   QSqlError transaction(const std::function<bool(QSqlQuery&)>& write);
-  // The write-ahead log copied into the file as far as no reader holds it; and copied whole
-  // and emptied, true when done.
+  // The write-ahead log copied into the file as far as no reader holds it.
   void copyLog();
-  bool emptyLog();
   // The cards and the texts of `game` from the `cards`-th and the `texts`-th on.
   bool addDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game,
                   std::size_t cards, std::size_t texts);

@@ -736,15 +736,18 @@ void JournalStoreTest::diskFullAtAChosenByte() {
 
 void JournalStoreTest::smallDiskKeepsEveryGameThatFits_data() {
   QTest::addColumn<bool>("filesystem");  // a real one; else the test's VFS, as large
-  QTest::newRow("1 MB filesystem") << true;
-  QTest::newRow("1 MB disk of the test's VFS") << false;
+  QTest::addColumn<bool>("idle");        // the program idle between two clicks, as a player's is
+  QTest::newRow("1 MB filesystem") << true << true;
+  QTest::newRow("1 MB disk of the test's VFS") << false << true;
+  // As in a program that never waits for events: the log is still bounded, by SQLite.
+  QTest::newRow("1 MB disk, never idle") << false << false;
 }
 
-// An evening of 150 long Crosses on a disk of 1 MB, the program idle between two clicks as a
-// player's is: every game that fits is kept whole, and the disk's end is told once, when it is
-// really full.
+// An evening of 150 long Crosses on a disk of 1 MB: every game that fits is kept whole, and the
+// disk's end is told once, when it is really full.
 void JournalStoreTest::smallDiskKeepsEveryGameThatFits() {
   QFETCH(bool, filesystem);
+  QFETCH(bool, idle);
   constexpr long long kDisk = 1 << 20;
   const QString folder = QFileInfo(file()).path();
   QVERIFY(QDir().mkpath(folder));
@@ -763,7 +766,7 @@ void JournalStoreTest::smallDiskKeepsEveryGameThatFits() {
     auto journal = store();
     for (int n = 1; n <= 150; ++n) {
       play(*journal, longCross(n), [&] {
-        QCoreApplication::processEvents();
+        if (idle) QCoreApplication::processEvents();
         if (!told_.empty() && freeWhenTold < 0) {
           freeWhenTold = small ? small->free() : kDisk - disk->held();
         }
