@@ -343,19 +343,6 @@ bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
     fail({engine::ProblemKind::JournalUnwritable, file_.toStdString()});
     return false;
   }
-  const QSqlError error = transaction(write);
-  // Told once the statements are gone, so that the connection can close.
-  if (error.isValid()) {
-    failOn(error);
-    return false;
-  }
-  // The log is copied into the file once the events already posted are handled, the reading's
-  // paint among them: off the click's path, before it grows much.
-  if (QAbstractEventDispatcher::instance()) logCopy_->start();
-  return true;
-}
-
-QSqlError JournalStore::transaction(const std::function<bool(QSqlQuery&)>& write) {
   QSqlError error;
   {
     QSqlQuery query(database());
@@ -368,7 +355,15 @@ QSqlError JournalStore::transaction(const std::function<bool(QSqlQuery&)>& write
       query.exec(QStringLiteral("ROLLBACK"));
     }
   }
-  return error;
+  // Told once the statements are gone, so that the connection can close.
+  if (error.isValid()) {
+    failOn(error);
+    return false;
+  }
+  // The log is copied into the file once the events already posted are handled, the reading's
+  // paint among them: off the click's path, before it grows much.
+  if (QAbstractEventDispatcher::instance()) logCopy_->start();
+  return true;
 }
 
 void JournalStore::copyLog() {

@@ -88,8 +88,6 @@ class JournalStore : public engine::GameJournal {
   QSqlDatabase database() const;
   // Runs `write` in one transaction; false, with the fault told, when it fails.
   bool inTransaction(const std::function<bool(QSqlQuery&)>& write);
-  // Runs `write` in one transaction, rolled back on a fault, which it returns.
-  QSqlError transaction(const std::function<bool(QSqlQuery&)>& write);
   // The write-ahead log copied into the file as far as no reader holds it.
   void copyLog();
   // The cards and the texts of `game` from the `cards`-th and the `texts`-th on.
