@@ -90,6 +90,11 @@ QString problemSentence(const engine::Problem& problem) {
                  "Le journal des tirages %1 vient d'une version plus récente du jeu : il est "
                  "laissé tel quel et les tirages de cette séance ne sont pas gardés.")
           .arg(subject);
+    case ProblemKind::JournalReadOnly:
+      return QStringLiteral(
+                 "Le journal des tirages %1 est en lecture seule : il est laissé tel quel et les "
+                 "tirages de cette séance ne sont pas gardés.")
+          .arg(subject);
   }
   return QStringLiteral(
              "Le journal des tirages %1 ne peut pas être écrit (%2) : les tirages de cette séance "

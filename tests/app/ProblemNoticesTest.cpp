@@ -96,6 +96,10 @@ class ProblemNoticesTest : public QObject {
         << Problem{ProblemKind::JournalNewer, "/d/journal.sqlite"}
         << "Le journal des tirages « /d/journal.sqlite » vient d'une version plus récente du "
            "jeu : il est laissé tel quel et les tirages de cette séance ne sont pas gardés.";
+    QTest::newRow("journal made read-only")
+        << Problem{ProblemKind::JournalReadOnly, "/d/journal.sqlite"}
+        << "Le journal des tirages « /d/journal.sqlite » est en lecture seule : il est laissé "
+           "tel quel et les tirages de cette séance ne sont pas gardés.";
   }
   void sentences() {
     QFETCH(Problem, problem);

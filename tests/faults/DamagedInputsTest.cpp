@@ -69,6 +69,7 @@ enum class Fault {
   // While the Cross is played:
   JournalFolderRemoved,
   JournalDiskFull,
+  JournalMadeReadOnly,
 };
 
 // The card whose picture the picture rows spoil, 0 in the other rows. Every row is a run of its
@@ -355,6 +356,9 @@ void DamagedInputsTest::playsOnAndTellsOnce_data() {
       << Fault::JournalFolderRemoved << QStringLiteral("ne peut pas être écrit") << whole;
   QTest::newRow("disk full while playing")
       << Fault::JournalDiskFull << QStringLiteral("Le disque est plein") << whole;
+  QTest::newRow("journal made read-only while playing")
+      << Fault::JournalMadeReadOnly
+      << QStringLiteral("journal.sqlite » est en lecture seule : il est laissé tel quel") << whole;
 }
 
 void DamagedInputsTest::playsOnAndTellsOnce() {
@@ -394,6 +398,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
         QVERIFY(QDir(run.journalFolder()).removeRecursively());
       }
       if (k == 1 && fault == Fault::JournalDiskFull) disk.setRoom(0);
+      if (k == 1 && fault == Fault::JournalMadeReadOnly) {
+        QVERIFY(QFile::setPermissions(journal::defaultJournalFile(), QFile::ReadOwner));
+      }
       QVERIFY2(run.lancement().SlotAt(k) > 0, "a card is drawn");
       const int card = std::stoi(run.lancement().CardNumberAt(k));
       QCOMPARE(run.shownCard(k), expectedFace(card, fault));
