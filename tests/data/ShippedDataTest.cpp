@@ -303,6 +303,13 @@ TEST(ShippedData, MeetingsRepeatNoWarningAndNameOnlyTheirCards) {
   }
 }
 
+// No text promises what a reading cannot know: an inheritance, a death, a cure or a birth.
+TEST(ShippedData, NoTextAnnouncesADeathACureOrABirth) {
+  for (const auto& [key, text] : readingTexts()) {
+    EXPECT_EQ(textrules::announcedEvents(text).join(u'/').toStdString(), "") << "under " << key;
+  }
+}
+
 TEST(ShippedData, NoFrameIsUsedByManyTexts) {
   std::set<QString> unique;  // a pair's text is stored under its two keys
   for (const auto& [key, text] : readingTexts()) unique.insert(text);

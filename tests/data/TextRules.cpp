@@ -147,6 +147,17 @@ std::map<QString, int> frameCounts(const std::vector<Frame>& frames, const QStri
   return counts;
 }
 
+QStringList announcedEvents(const QString& text) {
+  static const QRegularExpression events(
+      QStringLiteral("\\b(?:hérit\\w*|succession|testament|deuil|décès|défunt\\w*|mourir|mort|"
+                     "guéri\\w*|guérison|naissance|enceinte|grossesse)\\b"),
+      kUnicode | QRegularExpression::CaseInsensitiveOption);
+  QStringList found;
+  for (auto match = events.globalMatch(text); match.hasNext();)
+    found.append(match.next().captured());
+  return found;
+}
+
 QStringList cardsNamedOutside(const Meeting& meeting, const std::vector<Card>& cards) {
   QStringList named;
   for (const Card& card : cards) {

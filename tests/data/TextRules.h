@@ -67,6 +67,10 @@ std::vector<Frame> frames(const std::vector<Card>& cards);
 // How many of `texts` each frame appears in, by frame name.
 std::map<QString, int> frameCounts(const std::vector<Frame>& frames, const QStringList& texts);
 
+// The words of `text` that announce an event no reading may promise: an inheritance (a death
+// said without its name), a death, a cure or a birth.
+QStringList announcedEvents(const QString& text);
+
 // The cards that `meeting` names although they are not among its cards.
 QStringList cardsNamedOutside(const Meeting& meeting, const std::vector<Card>& cards);
 

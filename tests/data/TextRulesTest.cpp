@@ -120,6 +120,19 @@ TEST(TextRules, EachFrameIsFoundAndItsNeighboursAreNot) {
   }
 }
 
+TEST(TextRules, AnnouncedDeathsCuresAndBirthsAreFound) {
+  const std::pair<const char*, QStringList> cases[] = {
+      {"Un héritage à régler, puis la guérison.",
+       {QStringLiteral("héritage"), QStringLiteral("guérison")}},
+      {"Une Naissance se prépare.", {QStringLiteral("Naissance")}},
+      {"La reconnaissance et la connaissance de soi.", {}},  // words that hold « naissance »
+      {"Une idée peut naître, le mortier sèche.", {}},
+  };
+  for (const auto& [text, found] : cases) {
+    EXPECT_EQ(textrules::announcedEvents(QString::fromUtf8(text)), found) << text;
+  }
+}
+
 TEST(TextRules, AMeetingNamingAnAbsentCardIsFound) {
   const Meeting meeting = {
       {QStringLiteral("01"), QStringLiteral("02")},
