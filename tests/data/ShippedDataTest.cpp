@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "Fixtures.h"
+#include "TextRules.h"
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
@@ -28,6 +29,11 @@ namespace {
 
 const std::filesystem::path kDataDir = VP_DATA_BUILD_DIR;
 const std::filesystem::path kKnowledgeBase = kDataDir / "kvr.dir";
+
+// Each card's line for the day ahead.
+constexpr std::string_view kSectionDay = "03000000";
+constexpr auto kCardSections = {engine::kSectionName, engine::kSectionMeaning,
+                                engine::kSectionAdvice, kSectionDay};
 
 std::string cardNumber(int card) {
   return (card < 10 ? "0" : "") + std::to_string(card);
@@ -46,6 +52,18 @@ TEST(ShippedData, EveryCardHasItsThreeSections) {
       const std::string key = engine::CardKey(cardNumber(card), section);
       EXPECT_GT(paragraph(key).size(), 20u) << "no text under " << key;
     }
+  }
+}
+
+// The day's line is one or two sentences, with no advice and no line break of its own.
+TEST(ShippedData, EveryCardHasItsLineForTheDay) {
+  for (int card = 1; card <= 27; ++card) {
+    const std::string key = engine::CardKey(cardNumber(card), kSectionDay);
+    const QString text = QString::fromStdString(engine::cp1252ToUtf8(paragraph(key))).trimmed();
+    EXPECT_GT(text.size(), 40) << key;
+    EXPECT_LE(text.size(), 220) << key;
+    EXPECT_FALSE(text.contains(u'\n') || text.contains(QStringLiteral("Conseil"))) << key;
+    EXPECT_LE(text.count(QRegularExpression(QStringLiteral("[.!?…](\\s|$)"))), 2) << key;
   }
 }
 
@@ -81,12 +99,12 @@ TEST(ShippedData, MeetingsAreThereInNumbers) {
     EXPECT_EQ(text.find("\r\n"), text.size() - 3) << "meeting " << meeting;
     (meeting.ends_with("000000") ? pairs : runs).insert(meeting);
   }
-  EXPECT_GE(pairs.size(), 230u);
+  EXPECT_GE(pairs.size(), 360u);  // 180 pairs, each in both orders
   EXPECT_GE(runs.size(), 25u);
 }
 
-// Most spreads of five cards find a meeting, every pair that has one has it in both orders, and
-// every card that a card's text names has a meeting with that card in both orders.
+// Nine spreads of five cards in ten find a meeting, every pair that has one has it in both orders,
+// and every card that a card's text names has a meeting with that card in both orders.
 TEST(ShippedData, MeetingsSpeakInMostSpreads) {
   std::string error;
   const auto cards = kvr::parseCardList(testsupport::readFile(VP_CARD_LIST), error);
@@ -94,16 +112,16 @@ TEST(ShippedData, MeetingsSpeakInMostSpreads) {
   const kvr::MeetingStats stats =
       kvr::measureMeetings(testsupport::readFile(kKnowledgeBase), *cards, {});
   const std::string printed = kvr::formatStats(stats, *cards);
-  EXPECT_GE(stats.spreadsWithMeeting * 100, stats.settings.draws * 80) << printed;
+  EXPECT_GE(stats.spreadsWithMeeting * 100, stats.settings.draws * 90) << printed;
   EXPECT_TRUE(stats.oneOrderOnly.empty()) << printed;
   EXPECT_TRUE(stats.missingPairings.empty()) << printed;
 }
 
-// Every text a reading can show, by key: the cards' three sections and the meetings.
+// Every text a reading can show, by key: the cards' sections and the meetings.
 std::map<std::string, QString> readingTexts() {
   std::map<std::string, QString> texts;
   for (int card = 1; card <= 27; ++card) {
-    for (auto section : {engine::kSectionName, engine::kSectionMeaning, engine::kSectionAdvice}) {
+    for (auto section : kCardSections) {
       const std::string key = engine::CardKey(cardNumber(card), section);
       texts[key] = QString::fromStdString(engine::cp1252ToUtf8(paragraph(key)));
     }
@@ -226,6 +244,92 @@ TEST(ShippedData, IntroductionAndHelpFlowAsParagraphs) {
       }
     }
   }
+}
+
+std::vector<textrules::Card> deck() {
+  std::string error;
+  const auto cards = kvr::parseCardList(testsupport::readFile(VP_CARD_LIST), error);
+  EXPECT_TRUE(cards) << error;
+  std::vector<textrules::Card> deck;
+  for (const auto& card : cards.value_or(std::vector<kvr::Card>{})) {
+    deck.push_back({QString::fromStdString(card.number), QString::fromStdString(card.name)});
+  }
+  return deck;
+}
+
+// The meetings of the shipped base, each with the cards its text may speak of: a run's first
+// three cards, as its key is looked up.
+std::vector<textrules::Meeting> shippedMeetings() {
+  const std::map<std::string, QString> texts = readingTexts();
+  std::vector<textrules::Meeting> meetings;
+  for (const std::string& key : meetingKeys()) {
+    meetings.push_back({textrules::keyCards(QString::fromStdString(key)).mid(0, 3), texts.at(key)});
+  }
+  return meetings;
+}
+
+QString cardText(const QString& card, std::string_view section) {
+  return QString::fromStdString(
+      engine::cp1252ToUtf8(paragraph(engine::CardKey(card.toStdString(), section))));
+}
+
+// A meeting says something of its own: it copies no phrase of its cards' texts.
+TEST(ShippedData, MeetingsTakeNoPhraseFromTheirCards) {
+  for (const textrules::Meeting& meeting : shippedMeetings()) {
+    for (const QString& card : meeting.cards) {
+      for (auto section : {engine::kSectionMeaning, engine::kSectionAdvice, kSectionDay}) {
+        EXPECT_EQ(textrules::sharedPhrases(meeting.text, cardText(card, section))
+                      .join(u'/')
+                      .toStdString(),
+                  std::string())
+            << card.toStdString() << " in " << meeting.text.left(60).toStdString();
+      }
+    }
+  }
+}
+
+// A card's warning closes at most three of its meetings, and a run of four or five cards, read
+// as soon as its first three lie in a row, names none of the cards after them.
+TEST(ShippedData, MeetingsRepeatNoWarningAndNameOnlyTheirCards) {
+  const std::vector<textrules::Card> cards = deck();
+  const std::vector<textrules::Meeting> meetings = shippedMeetings();
+  for (const auto& repeated : textrules::repeatedWarnings(meetings, cards, 3)) {
+    ADD_FAILURE() << repeated.card.toStdString() << ": « " << repeated.words.toStdString()
+                  << " » closes " << repeated.meetings << " of its meetings";
+  }
+  for (const textrules::Meeting& meeting : meetings) {
+    EXPECT_EQ(textrules::cardsNamedOutside(meeting, cards).join(u'/').toStdString(), "")
+        << meeting.cards.join(u' ').toStdString() << ": " << meeting.text.left(60).toStdString();
+  }
+}
+
+// No text promises what a reading cannot know: an inheritance, a death, a cure or a birth.
+TEST(ShippedData, NoTextAnnouncesADeathACureOrABirth) {
+  for (const auto& [key, text] : readingTexts()) {
+    EXPECT_EQ(textrules::announcedEvents(text).join(u'/').toStdString(), "") << "under " << key;
+  }
+}
+
+TEST(ShippedData, NoFrameIsUsedByManyTexts) {
+  std::set<QString> unique;  // a pair's text is stored under its two keys
+  for (const auto& [key, text] : readingTexts()) unique.insert(text);
+  const auto counts =
+      textrules::frameCounts(textrules::frames(deck()), QStringList(unique.begin(), unique.end()));
+  for (const auto& [frame, count] : counts) EXPECT_LE(count, 10) << frame.toStdString();
+}
+
+// L’Homme and La Femme meet the same cards.
+TEST(ShippedData, HommeAndFemmeMeetTheSameCards) {
+  const std::vector<textrules::Meeting> meetings = shippedMeetings();
+  const auto partners = [&](const char* card, const char* other) {
+    QStringList list;
+    for (const QString& partner :
+         textrules::pairPartners(meetings, QString::fromUtf8(card), QString::fromUtf8(other))) {
+      list.append(partner);
+    }
+    return list.join(u' ').toStdString();
+  };
+  EXPECT_EQ(partners("01", "02"), partners("02", "01"));
 }
 
 TEST(ShippedData, CardPicturesLieBesideTheKnowledgeBase) {
