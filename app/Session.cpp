@@ -4,6 +4,7 @@
 
 #include "app/FrenchTranslations.h"
 #include "journal/JournalFile.h"
+#include "journal/SettingsFile.h"
 #include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
 
@@ -25,10 +26,17 @@ Session::Session(const std::vector<std::filesystem::path>& dataDirectories)
   lancement_.SetDataDirectories(dataDirectories);
   lancement_.SetProblemListener(
       [this](const engine::Problem& problem) { notices_.report(problem); });
+  // The settings' problems met so far, the game size's among them, are told now.
+  journal::SettingsFile::tellProblemsTo(
+      [this](const engine::Problem& problem) { lancement_.Report(problem); });
   lancement_.SetJournal(&journal_);
   program_.windows().setJournalStore(&journal_);
   // A logout, a closed terminal or Ctrl+C ends the program as "Fin de Tirage" does.
   endingSignals_.onArrival([this] { program_.endProgram(); });
+}
+
+Session::~Session() {
+  journal::SettingsFile::tellProblemsTo(nullptr);
 }
 
 }  // namespace app

@@ -23,6 +23,9 @@ class Session {
  public:
   // Data files are looked up in `dataDirectories`, in that order.
   explicit Session(const std::vector<std::filesystem::path>& dataDirectories);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   Program& program() { return program_; }
 

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +16,7 @@
 #include "engine/GameText.h"
 #include "journal/JournalFile.h"
 #include "journal/Schema.h"
+#include "journal/SettingsFile.h"
 #include "journal/SqlFault.h"
 
 namespace journal {
@@ -24,10 +24,6 @@ namespace journal {
 namespace {
 
 const QString kKeepingKey = QStringLiteral("journal/keep");
-
-QSettings settings() {
-  return QSettings(QStringLiteral("valpernoise"), QStringLiteral("valpernoise"));
-}
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
@@ -94,7 +90,7 @@ JournalStore::JournalStore(QString file, Report report, std::chrono::millisecond
     : file_(std::move(file)), report_(std::move(report)), busyTimeout_(busyTimeout) {
   static std::atomic<int> stores{0};
   connection_ = QStringLiteral("valpernoise-journal-%1").arg(++stores);
-  keeping_ = settings().value(kKeepingKey, true).toBool();
+  keeping_ = SettingsFile().boolean(kKeepingKey, true);
 }
 
 JournalStore::~JournalStore() {
@@ -103,7 +99,7 @@ JournalStore::~JournalStore() {
 
 void JournalStore::setKeeping(bool keep) {
   keeping_ = keep;
-  settings().setValue(kKeepingKey, keep);
+  SettingsFile().setBoolean(kKeepingKey, keep);
 }
 
 bool JournalStore::usable() {

@@ -93,6 +93,22 @@ class ProblemNoticesTest : public QObject {
         << Problem{ProblemKind::JournalNewer, "/d/journal.sqlite"}
         << "Le journal des tirages « /d/journal.sqlite » vient d'une version plus récente du "
            "jeu : il est laissé tel quel et les tirages de cette séance ne sont pas gardés.";
+    QTest::newRow("settings not a regular file")
+        << Problem{ProblemKind::SettingsUnreadable, "/c/valpernoise.conf"}
+        << "Le fichier de réglages « /c/valpernoise.conf » n'est pas un fichier ordinaire ou ne "
+           "peut pas être lu : le jeu prend ses réglages par défaut.";
+    QTest::newRow("settings too large")
+        << Problem{ProblemKind::SettingsTooLarge, "/c/valpernoise.conf"}
+        << "Le fichier de réglages « /c/valpernoise.conf » est trop grand (plus de 64 Kio) : il "
+           "est ignoré et laissé tel quel, le jeu prend ses réglages par défaut.";
+    QTest::newRow("setting unreadable")
+        << Problem{ProblemKind::SettingsValueBad, "journal/keep", "/c/valpernoise.conf"}
+        << "Le réglage « journal/keep » du fichier « /c/valpernoise.conf » a une valeur "
+           "illisible : le jeu prend sa valeur par défaut.";
+    QTest::newRow("settings unwritable")
+        << Problem{ProblemKind::SettingsUnwritable, "/c/valpernoise.conf"}
+        << "Le fichier de réglages « /c/valpernoise.conf » ne peut pas être écrit : le réglage "
+           "choisi vaut pour cette séance seulement.";
   }
   void sentences() {
     QFETCH(Problem, problem);

@@ -5,6 +5,8 @@
 // program goes on to the end, tells the user about the fault once, still composes its readings,
 // and leaves no temporary file behind.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "CardFiles.h"
+#include "Deadline.h"
 #include "Fixtures.h"
 #include "FullDisk.h"
 #include "QtTestSupport.h"
@@ -34,6 +38,7 @@
 #include "engine/Record.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
+#include "journal/SettingsFile.h"
 #include "viewer/frmdefil.h"
 #include "windows/PictureBox.h"
 
@@ -56,6 +61,10 @@ enum class Fault {
   PictureNotJpeg,
   TemporaryIsAFile,
   TemporaryHasNoParent,
+  SettingsFifo,
+  SettingsDevice,
+  SettingsHuge,
+  SettingsBadValue,
   // While the Cross is played:
   JournalFolderRemoved,
   JournalDiskFull,
@@ -162,6 +171,28 @@ void writeData(const fs::path& data, Fault fault) {
   }
 }
 
+// Puts the row's settings file into `folder`, the settings folder of the run.
+void writeSettings(const fs::path& folder, Fault fault) {
+  const fs::path file = folder / "valpernoise/valpernoise.conf";
+  fs::create_directories(file.parent_path());
+  switch (fault) {
+    case Fault::SettingsFifo:
+      QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+      break;
+    case Fault::SettingsDevice:
+      fs::create_symlink("/dev/zero", file);
+      break;
+    case Fault::SettingsHuge:
+      testsupport::writeFile(file, "[journal]\nkeep=false\n" + std::string(100 * 1024, '#'));
+      break;
+    case Fault::SettingsBadValue:
+      testsupport::writeFile(file, "[journal]\nkeep=@Invalid()\n");
+      break;
+    default:
+      break;
+  }
+}
+
 // Warnings that the program writes to standard error, gathered for the row.
 QStringList warnings;
 QtMessageHandler testHandler = nullptr;
@@ -187,6 +218,7 @@ class Run {
  public:
   Run(Fault fault, const fs::path& temporary) : tmpDir_(temporary) {
     writeData(data(), fault);
+    writeSettings(scratch_.path() / "config", fault);
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
     lancement_->SetDataDirectories({data()});
@@ -202,11 +234,14 @@ class Run {
       }
       notices_->report(problem);
     });
+    journal::SettingsFile::tellProblemsTo(
+        [this](const engine::Problem& problem) { lancement_->Report(problem); });
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();
   }
 
   ~Run() {
+    journal::SettingsFile::tellProblemsTo(nullptr);
     processDeferredDeletes();
     program_.reset();
     notices_.reset();
@@ -219,6 +254,7 @@ class Run {
   QString journalFolder() const { return QFileInfo(journal::defaultJournalFile()).path(); }
   engine::Lancement& lancement() { return *lancement_; }
   app::Program& program() { return *program_; }
+  journal::JournalStore& journal() { return *journal_; }
 
   void choose(int index) {
     QVERIFY(program_->menu());
@@ -244,6 +280,8 @@ class Run {
   testsupport::ScratchDirectory scratch_;
   testsupport::EnvironmentVariable journalData_{"XDG_DATA_HOME",
                                                 (scratch_.path() / "journal").c_str()};
+  testsupport::EnvironmentVariable settings_{"XDG_CONFIG_HOME",
+                                             (scratch_.path() / "config").c_str()};
   testsupport::TmpDirOverride tmpDir_;
   std::unique_ptr<app::ProblemNotices> notices_ = std::make_unique<app::ProblemNotices>();
   std::unique_ptr<engine::Lancement> lancement_;
@@ -311,6 +349,15 @@ void DamagedInputsTest::playsOnAndTellsOnce_data() {
   QTest::newRow("temporary directory is a file") << Fault::TemporaryIsAFile << noFolder << whole;
   QTest::newRow("temporary directory without parent")
       << Fault::TemporaryHasNoParent << noFolder << whole;
+  // The journal is kept whatever the settings file holds.
+  const QString notASettingsFile = QStringLiteral("n'est pas un fichier ordinaire");
+  QTest::newRow("settings file a FIFO") << Fault::SettingsFifo << notASettingsFile << whole;
+  QTest::newRow("settings file a device") << Fault::SettingsDevice << notASettingsFile << whole;
+  QTest::newRow("settings file huge")
+      << Fault::SettingsHuge << QStringLiteral("est trop grand (plus de 64 Kio)") << whole;
+  QTest::newRow("journal setting unreadable")
+      << Fault::SettingsBadValue << QStringLiteral("Le réglage « journal/keep » du fichier")
+      << whole;
   QTest::newRow("journal folder removed while playing")
       << Fault::JournalFolderRemoved << QStringLiteral("ne peut pas être écrit") << whole;
   QTest::newRow("disk full while playing")
@@ -336,6 +383,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
   // Every SQLite file of the run is written through it; it fills up only in its row.
   testsupport::FullDisk disk;
   {
+    // A file that blocks its reader fails the row rather than holding it.
+    const testsupport::Deadline deadline("a whole run over a damaged input",
+                                         std::chrono::seconds(120));
     Run run(fault, temporary);
 
     // The menu's introduction.
@@ -368,6 +418,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     }
     run.click("Command2");
     QVERIFY2(run.program().menu(), "Retour comes back to the menu");
+    if (fault >= Fault::SettingsFifo && fault <= Fault::SettingsBadValue) {
+      QCOMPARE(run.journal().list().size(), std::size_t{1});
+    }
 
     // The viewer, paged forward past every spoiled picture and back.
     run.choose(2);
