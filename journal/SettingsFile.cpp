@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <mutex>
@@ -138,6 +139,15 @@ bool replaceFile(const QString& file, const QByteArray& bytes) {
   return false;
 }
 
+// `text` as a decimal integer, whole.
+std::optional<int> decimal(const QString& text) {
+  const QByteArray digits = text.toLatin1();
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+  if (error != std::errc() || end != digits.end() || digits.isEmpty()) return std::nullopt;
+  return number;
+}
+
 }  // namespace
 
 QString defaultSettingsFile() {
@@ -164,10 +174,16 @@ bool SettingsFile::boolean(const QString& key, bool fallback) const {
 int SettingsFile::integer(const QString& key, int fallback) const {
   const std::optional<QString> value = text(key);
   if (!value) return fallback;
-  const QByteArray digits = value->toLatin1();
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  if (error == std::errc() && end == digits.end() && !digits.isEmpty()) return number;
+  if (const std::optional<int> number = decimal(*value)) return *number;
+  tellBadValue(key);
+  return fallback;
+}
+
+int SettingsFile::oneOf(const QString& key, std::span<const int> allowed, int fallback) const {
+  const std::optional<QString> value = text(key);
+  if (!value) return fallback;
+  const std::optional<int> number = decimal(*value);
+  if (number && std::find(allowed.begin(), allowed.end(), *number) != allowed.end()) return *number;
   tellBadValue(key);
   return fallback;
 }

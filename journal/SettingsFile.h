@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/Problem.h"
 
@@ -30,6 +31,8 @@ class SettingsFile {
   // A boolean is "true" or "false" (or "1", "0"); an integer is decimal.
   bool boolean(const QString& key, bool fallback) const;
   int integer(const QString& key, int fallback) const;
+  // An integer that must be one of `allowed`: any other is told as a value that cannot be read.
+  int oneOf(const QString& key, std::span<const int> allowed, int fallback) const;
 
   // Keeps `value` for `key`; false, told, when the file cannot be written.
   bool setBoolean(const QString& key, bool value) const;
