@@ -1,13 +1,14 @@
 // The keyboard focus shows on every kind of control of the game's windows, on each ground the
 // designs give it: some one-pixel ring around or within the control changes, at every pixel, by a
 // contrast of 3:1 or more (WCAG relative luminance); and once the focus has gone, the control
-// looks as it did before it had it.
+// looks as it did before it had it. At every game size too (the program run again at each).
 
 #include <QApplication>
 #include <QTest>
 #include <cmath>
 #include <memory>
 
+#include "QtTestSupport.h"
 #include "app/TextWindow.h"
 #include "app/frmIntro.h"
 #include "cross/frmCroix.h"
@@ -17,6 +18,7 @@
 #include "viewer/frmdefil.h"
 #include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
+#include "windows/GameSize.h"
 #include "windows/SharedWindows.h"
 #include "windows/frmAide.h"
 
@@ -151,9 +153,28 @@ class FocusOutlineTest : public QObject {
     }
     QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
   }
+
+  // Every row above at each game size but 100 %, in a run started at that size.
+  void atEveryGameSize_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : windows::kGameSizes) {
+      if (percent != 100) QTest::addRow("%d %%", percent) << percent;
+    }
+  }
+  void atEveryGameSize() {
+    QFETCH(int, percent);
+    if (!windows::playersEnvironment().value(QStringLiteral("QT_SCALE_FACTOR")).isEmpty()) {
+      QSKIP("the game sizes are tried from the run at the desktop's scale");
+    }
+    const testsupport::GameSizeRun run = testsupport::rerunAtGameSize(percent, {"focusShows"});
+    QVERIFY2(run.status == 0, qPrintable(run.output.right(4000)));
+    const QString rowPassed = QStringLiteral("PASS   : FocusOutlineTest::focusShows(");
+    QVERIFY2(run.output.contains(rowPassed), qPrintable(run.output.right(4000)));
+  }
 };
 
 int main(int argc, char* argv[]) {
+  windows::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   FocusOutlineTest test;
