@@ -295,9 +295,8 @@ class DesignTextsTest : public QObject {
  private:
   static void save(QWidget* window, const QString& name) {
     const QImage picture = window->grab().toImage();
-    const QString file = QStringLiteral("%1/%2@%3x.png")
-                             .arg(screensFolder(), name)
-                             .arg(picture.devicePixelRatio());
+    const QString file =
+        QStringLiteral("%1/%2@%3x.png").arg(screensFolder(), name).arg(picture.devicePixelRatio());
     QVERIFY2(picture.save(file), qPrintable(file));
   }
 };

@@ -22,7 +22,6 @@ void printSeedIfFailed() {
   }
 }
 
-
 GameSizeRun rerunAtGameSize(int percent, const QStringList& functions,
                             const QStringList& environment) {
   QTemporaryDir config;
