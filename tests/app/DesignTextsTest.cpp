@@ -229,25 +229,14 @@ class DesignTextsTest : public QObject {
   }
 
   // The checks above and below at each game size but 100 %, in a run started at that size.
-  void atEveryGameSize_data() {
-    QTest::addColumn<int>("percent");
-    for (const int percent : windows::kGameSizes) {
-      if (percent != 100) QTest::addRow("%d %%", percent) << percent;
-    }
-  }
+  void atEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
   void atEveryGameSize() {
     QFETCH(int, percent);
-    if (!windows::playersEnvironment().value(QStringLiteral("QT_SCALE_FACTOR")).isEmpty()) {
-      QSKIP("the game sizes are tried from the run at the desktop's scale");
-    }
-    const testsupport::GameSizeRun run = testsupport::rerunAtGameSize(
-        percent,
-        {"everyLabelIsADesignLabel", "everyTextIsWhole", "everyCaptionFits",
-         "crossAfterItsFifthCard", "setupPrompts", "drawnAtTheGameSize"},
-        {QStringLiteral("VP_TEST_GAME_SIZE=%1").arg(percent)});
-    QVERIFY2(run.status == 0, qPrintable(run.output.right(4000)));
-    QVERIFY2(run.output.contains(QStringLiteral("PASS   : DesignTextsTest::drawnAtTheGameSize()")),
-             qPrintable(run.output.right(4000)));
+    testsupport::passAtGameSize(percent,
+                                {"everyLabelIsADesignLabel", "everyTextIsWhole", "everyCaptionFits",
+                                 "crossAfterItsFifthCard", "setupPrompts", "drawnAtTheGameSize"},
+                                QStringLiteral("DesignTextsTest::drawnAtTheGameSize()"),
+                                {QStringLiteral("VP_TEST_GAME_SIZE=%1").arg(percent)});
   }
   // A run at a game size draws each design pixel as that many device pixels.
   void drawnAtTheGameSize() {

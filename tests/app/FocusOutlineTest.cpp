@@ -155,21 +155,11 @@ class FocusOutlineTest : public QObject {
   }
 
   // Every row above at each game size but 100 %, in a run started at that size.
-  void atEveryGameSize_data() {
-    QTest::addColumn<int>("percent");
-    for (const int percent : windows::kGameSizes) {
-      if (percent != 100) QTest::addRow("%d %%", percent) << percent;
-    }
-  }
+  void atEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
   void atEveryGameSize() {
     QFETCH(int, percent);
-    if (!windows::playersEnvironment().value(QStringLiteral("QT_SCALE_FACTOR")).isEmpty()) {
-      QSKIP("the game sizes are tried from the run at the desktop's scale");
-    }
-    const testsupport::GameSizeRun run = testsupport::rerunAtGameSize(percent, {"focusShows"});
-    QVERIFY2(run.status == 0, qPrintable(run.output.right(4000)));
-    const QString rowPassed = QStringLiteral("PASS   : FocusOutlineTest::focusShows(");
-    QVERIFY2(run.output.contains(rowPassed), qPrintable(run.output.right(4000)));
+    testsupport::passAtGameSize(percent, {"focusShows"},
+                                QStringLiteral("FocusOutlineTest::focusShows("));
   }
 };
 

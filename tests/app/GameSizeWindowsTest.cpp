@@ -73,14 +73,11 @@ class GameSizeWindowsTest : public QObject {
                       .arg(screen.height())
                       .toUtf8());
     screens.close();
-    const testsupport::GameSizeRun run = testsupport::rerunAtGameSize(
+    testsupport::passAtGameSize(
         percent, {"windowsInTheirPlaces"},
+        QStringLiteral("GameSizeWindowsTest::windowsInTheirPlaces()"),
         {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screens.fileName(),
          QStringLiteral("VP_TEST_GAME_SIZE=%1").arg(percent)});
-    QVERIFY2(run.status == 0, qPrintable(run.output.right(4000)));
-    QVERIFY2(
-        run.output.contains(QStringLiteral("PASS   : GameSizeWindowsTest::windowsInTheirPlaces")),
-        qPrintable(run.output.right(4000)));
   }
 
   // The run of one row, at its size.

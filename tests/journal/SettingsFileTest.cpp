@@ -16,6 +16,7 @@
 
 #include "Deadline.h"
 #include "Fixtures.h"
+#include "ScratchSettings.h"
 #include "journal/SettingsFile.h"
 
 using engine::Problem;
@@ -44,11 +45,11 @@ Q_DECLARE_METATYPE(Strange)
 class SettingsFileTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<testsupport::EnvironmentVariable> config_;
-  std::vector<Problem> told_;
+  std::unique_ptr<testsupport::ScratchSettings> settings_;
 
-  fs::path folder() const { return scratch_->path() / "config/valpernoise"; }
+  std::vector<Problem>& told() { return settings_->told; }
+  fs::path scratch() const { return settings_->scratch.path(); }
+  fs::path folder() const { return scratch() / "config/valpernoise"; }
   fs::path file() const { return folder() / "valpernoise.conf"; }
   void writeSettings(const QByteArray& text) {
     fs::create_directories(folder());
@@ -56,18 +57,8 @@ class SettingsFileTest : public QObject {
   }
 
  private slots:
-  void init() {
-    scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-    config_ = std::make_unique<testsupport::EnvironmentVariable>(
-        "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
-    told_.clear();
-    SettingsFile::tellProblemsTo([this](const Problem& problem) { told_.push_back(problem); });
-  }
-  void cleanup() {
-    SettingsFile::tellProblemsTo(nullptr);
-    config_.reset();
-    scratch_.reset();
-  }
+  void init() { settings_ = std::make_unique<testsupport::ScratchSettings>(); }
+  void cleanup() { settings_.reset(); }
 
   void theFileLiesInTheConfigFolder() {
     QCOMPARE(journal::defaultSettingsFile(), QString::fromStdString(file().string()));
@@ -126,11 +117,11 @@ class SettingsFileTest : public QObject {
           read);
     }
     if (!bad) {
-      QCOMPARE(told_.size(), std::size_t{0});
+      QCOMPARE(told().size(), std::size_t{0});
       return;
     }
-    QCOMPARE(told_.size(), std::size_t{1});
-    QCOMPARE(told_.front(),
+    QCOMPARE(told().size(), std::size_t{1});
+    QCOMPARE(told().front(),
              (Problem{ProblemKind::SettingsValueBad, key.toStdString(), file().string()}));
   }
 
@@ -158,7 +149,7 @@ class SettingsFileTest : public QObject {
     QVERIFY(SettingsFile().setBoolean(QStringLiteral("journal/keep"), false));
     QCOMPARE(contentsOf(file()), after);
     QVERIFY(!SettingsFile().boolean(QStringLiteral("journal/keep"), true));
-    QCOMPARE(told_.size(), std::size_t{0});
+    QCOMPARE(told().size(), std::size_t{0});
     QCOMPARE(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
     if (before.isEmpty()) {
       QCOMPARE(modeOf(folder()) & 0777, mode_t{0700});
@@ -174,7 +165,7 @@ class SettingsFileTest : public QObject {
     QVERIFY(SettingsFile().setInteger(QStringLiteral("text/sizeStep"), 5));
     QCOMPARE(modeOf(file()) & 0777, mode_t{0644});
 
-    const fs::path real = scratch_->path() / "dotfiles.conf";
+    const fs::path real = scratch() / "dotfiles.conf";
     fs::rename(file(), real);
     fs::create_symlink(real, file());
     QVERIFY(SettingsFile().setInteger(QStringLiteral("text/sizeStep"), 6));
@@ -185,7 +176,7 @@ class SettingsFileTest : public QObject {
     if (::access(real.c_str(), W_OK) == 0) QSKIP("root writes a read-only file");
     QVERIFY(!SettingsFile().setInteger(QStringLiteral("text/sizeStep"), 7));
     QCOMPARE(contentsOf(real), QByteArray("[text]\nsizeStep=6\n"));
-    QCOMPARE(told_, (std::vector<Problem>{{ProblemKind::SettingsUnwritable, file().string()}}));
+    QCOMPARE(told(), (std::vector<Problem>{{ProblemKind::SettingsUnwritable, file().string()}}));
   }
 
   // What is not a settings file is read without blocking, told once, and never written: the
@@ -227,7 +218,7 @@ class SettingsFileTest : public QObject {
       QVERIFY(!settings.setInteger(QStringLiteral("text/sizeStep"), 2));
       QVERIFY(!settings.setBoolean(QStringLiteral("journal/keep"), false));
     }
-    QCOMPARE(told_, (std::vector<Problem>{{kind, file().string()}}));
+    QCOMPARE(told(), (std::vector<Problem>{{kind, file().string()}}));
     QCOMPARE(modeOf(file()), mode);
     if (strange == Strange::Huge) QCOMPARE(contentsOf(file()), huge);
     QCOMPARE(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
@@ -239,10 +230,10 @@ class SettingsFileTest : public QObject {
     writeSettings("[text]\nsizeStep=x\n");
     QCOMPARE(SettingsFile().integer(QStringLiteral("text/sizeStep"), 0), 0);
     QCOMPARE(SettingsFile().integer(QStringLiteral("text/sizeStep"), 0), 0);
-    QVERIFY(told_.empty());
-    SettingsFile::tellProblemsTo([this](const Problem& problem) { told_.push_back(problem); });
-    QCOMPARE(told_.size(), std::size_t{1});
-    QCOMPARE(told_.front().kind, ProblemKind::SettingsValueBad);
+    QVERIFY(told().empty());
+    SettingsFile::tellProblemsTo([this](const Problem& problem) { told().push_back(problem); });
+    QCOMPARE(told().size(), std::size_t{1});
+    QCOMPARE(told().front().kind, ProblemKind::SettingsValueBad);
   }
 };
 

@@ -22,6 +22,13 @@ void printSeedIfFailed() {
   }
 }
 
+void addGameSizeRows(std::span<const int> sizes) {
+  QTest::addColumn<int>("percent");
+  for (const int percent : sizes) {
+    if (percent != 100) QTest::addRow("%d %%", percent) << percent;
+  }
+}
+
 GameSizeRun rerunAtGameSize(int percent, const QStringList& functions,
                             const QStringList& environment) {
   QTemporaryDir config;
@@ -48,6 +55,17 @@ GameSizeRun rerunAtGameSize(int percent, const QStringList& functions,
   const QString output = QString::fromLocal8Bit(run.readAll());
   if (!ended || run.exitStatus() != QProcess::NormalExit) return {-1, output};
   return {run.exitCode(), output};
+}
+
+void passAtGameSize(int percent, const QStringList& functions, const QString& passed,
+                    const QStringList& environment) {
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    QSKIP("the game sizes are tried from the run at the desktop's scale");
+  }
+  const GameSizeRun run = rerunAtGameSize(percent, functions, environment);
+  QVERIFY2(run.status == 0, qPrintable(run.output.right(4000)));
+  QVERIFY2(run.output.contains(QStringLiteral("PASS   : ") + passed),
+           qPrintable(run.output.right(4000)));
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace testsupport {
 
@@ -12,6 +13,9 @@ void processDeferredDeletes();
 // Prints the setting that replays the process's draws when the current test function failed
 // after drawing with the test seed; each Qt test class that deals cards calls it from cleanup().
 void printSeedIfFailed();
+
+// The column "percent" and a row for each of `sizes` but 100 %, the size every run has already.
+void addGameSizeRows(std::span<const int> sizes);
 
 // What a run of this test program at a game size gave: its exit status (-1 when it did not end
 // within two minutes, or crashed) and its output.
@@ -26,5 +30,11 @@ struct GameSizeRun {
 // before its application starts, as the game's does.
 GameSizeRun rerunAtGameSize(int percent, const QStringList& functions,
                             const QStringList& environment = {});
+
+// Fails the current test function unless `functions`, run again at `percent`, all pass and the
+// output shows `passed` among them. Skipped in a run given a scale factor of its own
+// (QT_SCALE_FACTOR): the sizes are tried from the run at the desktop's scale.
+void passAtGameSize(int percent, const QStringList& functions, const QString& passed,
+                    const QStringList& environment = {});
 
 }  // namespace testsupport

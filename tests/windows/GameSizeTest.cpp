@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "ScratchSettings.h"
 #include "journal/SettingsFile.h"
 #include "windows/GameSize.h"
 #include "windows/GameSizeMenu.h"
@@ -39,9 +40,7 @@ std::optional<QByteArray> scaleFactor() {
 class GameSizeTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<testsupport::EnvironmentVariable> config_;
-  std::vector<Problem> told_;
+  std::unique_ptr<testsupport::ScratchSettings> settings_;
 
   QString settingsFile() const { return journal::defaultSettingsFile(); }
   void writeSettings(const QByteArray& text) {
@@ -63,20 +62,11 @@ class GameSizeTest : public QObject {
 
  private slots:
   // Each case with a settings folder of its own, so that each problem is its own.
-  void init() {
-    scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-    config_ = std::make_unique<testsupport::EnvironmentVariable>(
-        "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
-    told_.clear();
-    journal::SettingsFile::tellProblemsTo(
-        [this](const Problem& problem) { told_.push_back(problem); });
-  }
+  void init() { settings_ = std::make_unique<testsupport::ScratchSettings>(); }
   void cleanup() {
-    journal::SettingsFile::tellProblemsTo(nullptr);
+    settings_.reset();
     // The runs after this case start at 100 %.
-    config_.reset();
     applied(nullptr);
-    scratch_.reset();
   }
 
   // The setting as the file holds it, and the scale factor of the run started with it.
@@ -118,12 +108,12 @@ class GameSizeTest : public QObject {
     QCOMPARE(windows::runningGameSize(), size);
     QCOMPARE(windows::chosenGameSize(), size);
     if (!told) {
-      QVERIFY(told_.empty());
+      QVERIFY(settings_->told.empty());
       return;
     }
-    QCOMPARE(told_.size(), std::size_t{1});  // told once, however often it is read
-    QCOMPARE(told_.front().kind, ProblemKind::SettingsValueBad);
-    QCOMPARE(told_.front().subject, std::string("display/gameSize"));
+    QCOMPARE(settings_->told.size(), std::size_t{1});  // told once, however often it is read
+    QCOMPARE(settings_->told.front().kind, ProblemKind::SettingsValueBad);
+    QCOMPARE(settings_->told.front().subject, std::string("display/gameSize"));
   }
 
   // Chosen, it is written beside the player's other settings and read by the next run.
