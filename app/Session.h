@@ -3,6 +3,7 @@
 // the journal in the player's data folder, the windows and the menu. main() starts one; the soak
 // benchmark plays games in one.
 
+#include <QObject>
 #include <filesystem>
 #include <vector>
 
@@ -34,6 +35,7 @@ class Session {
   // reading directory cannot cut that short.
   EndingSignals endingSignals_;
   ProblemNotices notices_;
+  QObject startedUp_;  // what waits for the program's start-up
   engine::Lancement lancement_;
   journal::JournalStore journal_;
   Program program_;

@@ -1,12 +1,22 @@
 // The problems as the player is told them: each kind in its French sentence, naming its subject;
-// a box for each, but a card picture on standard error alone.
+// a box for each, but a card picture on standard error alone; the settings' problems met before
+// the program starts told once it has.
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QtTest>
+#include <filesystem>
+
+#include "Fixtures.h"
+#include "QtTestSupport.h"
+#include "ScratchSettings.h"
 
 #include "app/ProblemNotices.h"
 #include "app/ProblemWording.h"
+#include "app/Session.h"
+#include "app/frmIntro.h"
+#include "journal/SettingsFile.h"
+#include "windows/GameSize.h"
 
 using engine::Problem;
 using engine::ProblemKind;
@@ -129,6 +139,35 @@ class ProblemNoticesTest : public QObject {
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front()->text(), app::problemSentence(missing));
     QCOMPARE(boxes.front()->windowModality(), Qt::NonModal);
+  }
+
+  // A game size the game cannot read, met before the application starts: told once, in a box,
+  // once the program has started on its menu; the game at 100 %.
+  void aDamagedGameSizeToldOnceStarted() {
+    const testsupport::ScratchSettings settings;
+    const testsupport::EnvironmentVariable data("XDG_DATA_HOME",
+                                                (settings.scratch.path() / "data").c_str());
+    std::filesystem::create_directories(settings.scratch.path() / "config/valpernoise");
+    testsupport::writeFile(settings.scratch.path() / "config/valpernoise/valpernoise.conf",
+                           "[display]\ngameSize=300\n");
+    journal::SettingsFile::tellProblemsTo(nullptr);  // as before the program's session exists
+    windows::applyGameSize();
+    QCOMPARE(windows::runningGameSize(), 100);
+    QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    {
+      app::Session session({settings.scratch.path()});
+      session.program().StartUp();
+      QVERIFY(visibleBoxes().isEmpty());  // not before the menu
+      QTRY_COMPARE(visibleBoxes().size(), 1);
+      QVERIFY(visibleBoxes().front()->text().startsWith(
+          QStringLiteral("Le réglage « display/gameSize » du fichier")));
+      QVERIFY(session.program().menu()->isVisible());
+      QCOMPARE(windows::chosenGameSize(), 100);  // read again: told no more
+      QTest::qWait(50);
+      QCOMPARE(visibleBoxes().size(), 1);
+      for (QMessageBox* box : visibleBoxes()) box->close();
+      testsupport::processDeferredDeletes();
+    }
   }
 };
 
