@@ -1,5 +1,6 @@
 #include "journal/IniText.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@ namespace {
 
 struct Line {
   qsizetype begin, end;  // the line's bytes, its end of line ("\n" or "\r\n") excluded
+  qsizetype next;        // where the next line begins
   QByteArray section;    // the section it lies in, or the one it opens
   QByteArray name;       // for a "name=value" line
   QByteArray value;
@@ -27,7 +29,7 @@ std::vector<Line> linesOf(const QByteArray& text) {
     if (content.startsWith('[') && content.endsWith(']')) {
       section = content.mid(1, content.size() - 2).trimmed();
     }
-    Line line{begin, end, section, {}, {}, content.isEmpty()};
+    Line line{begin, end, std::min(next + 1, text.size()), section, {}, {}, content.isEmpty()};
     const bool note = content.startsWith('[') || content.startsWith(';') || content.startsWith('#');
     if (const qsizetype equals = content.indexOf('='); !note && equals > 0) {
       line.name = content.left(equals).trimmed();
@@ -67,15 +69,20 @@ std::optional<QString> iniValue(const QByteArray& text, const QString& key) {
 QByteArray withIniValue(const QByteArray& text, const QString& key, const QString& value) {
   const auto [section, name] = split(key);
   const QByteArray keyLine = name + '=' + value.toUtf8();
-  std::optional<Line> last;   // the key's last line
-  qsizetype sectionEnd = -1;  // the end of the section's last line that is not blank
+  std::optional<Line> last;  // the key's last line
+  std::optional<Line> end;   // the section's last line that is not blank
   for (const Line& line : linesOf(text)) {
     if (line.section != section) continue;
     if (line.name == name) last = line;
-    if (!line.blank) sectionEnd = line.end;
+    if (!line.blank) end = line;
   }
   if (last) return text.left(last->begin) + keyLine + text.mid(last->end);
-  if (sectionEnd >= 0) return text.left(sectionEnd) + '\n' + keyLine + text.mid(sectionEnd);
+  if (end) {
+    // After that line, ended as it is; a last line without an end gets one.
+    const QByteArray ending = text.mid(end->end, end->next - end->end);
+    if (!ending.endsWith('\n')) return text.left(end->next) + '\n' + keyLine + text.mid(end->next);
+    return text.left(end->next) + keyLine + ending + text.mid(end->next);
+  }
   QByteArray added = text;
   if (!added.isEmpty() && !added.endsWith('\n')) added += '\n';
   if (!added.isEmpty()) added += '\n';

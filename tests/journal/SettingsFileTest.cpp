@@ -138,6 +138,9 @@ class SettingsFileTest : public QObject {
     QTest::newRow("added to its section")
         << QByteArray("[journal]\nother=1\n\n[text]\nsizeStep=1\n")
         << QByteArray("[journal]\nother=1\nkeep=false\n\n[text]\nsizeStep=1\n");
+    QTest::newRow("added to its section, ended as its lines")
+        << QByteArray("[journal]\r\nother=1\r\n[text]\r\n")
+        << QByteArray("[journal]\r\nother=1\r\nkeep=false\r\n[text]\r\n");
     QTest::newRow("section added after a last line without its end")
         << QByteArray("[text]\nsizeStep=1")
         << QByteArray("[text]\nsizeStep=1\n\n[journal]\nkeep=false\n");
