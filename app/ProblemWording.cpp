@@ -91,6 +91,11 @@ QString problemSentence(const engine::Problem& problem) {
                  "Le journal des tirages %1 vient d'une version plus récente du jeu : il est "
                  "laissé tel quel et les tirages de cette séance ne sont pas gardés.")
           .arg(subject);
+    case ProblemKind::JournalReadOnly:
+      return QStringLiteral(
+                 "Le journal des tirages %1 est en lecture seule : il est laissé tel quel et les "
+                 "tirages de cette séance ne sont pas gardés.")
+          .arg(subject);
     case ProblemKind::SettingsUnreadable:
       return QStringLiteral(
                  "Le fichier de réglages %1 n'est pas un fichier ordinaire ou ne peut pas être "

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -16,6 +18,11 @@ void prepareApplication() {
   installFrenchTranslations();
   windows::outlineKeyboardFocus();
   QApplication::setQuitOnLastWindowClosed(false);
+  // Each game makes and frees large buffers (its card pictures decoded among them). Once one was
+  // freed, the C library would put the next ones among the small blocks of the heap, which it
+  // then keeps whole for the rest of the evening; a fixed threshold keeps them in maps of their
+  // own, given back when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 // The games played are kept in the player's data folder; a fault is told once and the games go

@@ -16,8 +16,9 @@
 namespace app {
 
 // Sets the application up once its object exists: the font substitutes, Qt's French texts, the
-// keyboard focus outline, and no ending when the last window closes (the game windows have no
-// taskbar button and the menu closes while a game is open: only "Fin de Tirage" ends the program).
+// keyboard focus outline, no ending when the last window closes (the game windows have no
+// taskbar button and the menu closes while a game is open: only "Fin de Tirage" ends the program),
+// and large buffers kept out of the heap, so that memory stays flat over an evening.
 void prepareApplication();
 
 class Session {

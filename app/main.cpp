@@ -8,6 +8,7 @@
 
 #include "app/DisplayPlatform.h"
 #include "app/ExitWhenShown.h"
+#include "app/GraphicalSession.h"
 #include "app/Session.h"
 #include "windows/Fonts.h"
 #include "windows/GameSize.h"
@@ -27,6 +28,10 @@ int main(int argc, char* argv[]) {
   // takes as long, and neither needs the other. The fonts are first used after both.
   std::thread fonts(windows::useOpenTypeFonts);
   app::chooseDisplayPlatform();
+  if (!app::graphicalSessionAnswers(argc, argv)) {
+    fonts.join();
+    return 1;
+  }
   QApplication application(argc, argv);
   fonts.join();
   QApplication::setApplicationName(QStringLiteral("valpernoise"));

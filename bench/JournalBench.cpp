@@ -1,6 +1,6 @@
-// The reading journal: keeping one game's update, and with 10,000 generated entries, opening the
-// journal window and a word search; with 10,000 Crosses and Question games of every card, the
-// page "Statistiques" counted and shown. The journal lies in a scratch folder (XDG_DATA_HOME and
+// The reading journal: keeping one game's update, alone and with its log copied once idle, and
+// with 10,000 generated entries, opening the journal window and a word search; with 10,000
+// Crosses and Question games of every card, the page "Statistiques" counted and shown. The journal lies in a scratch folder (XDG_DATA_HOME and
 // XDG_CONFIG_HOME point there); the window is made on the offscreen platform.
 
 #include <benchmark/benchmark.h>
@@ -81,6 +81,20 @@ void BM_JournalKeepUpdate(benchmark::State& state) {
   for (auto _ : state) store->update(entry, game);
 }
 BENCHMARK(BM_JournalKeepUpdate)->Unit(benchmark::kMillisecond);
+
+// The same update, then the program idle as it is once the reading is shown: the write-ahead log
+// copied into the file, which the click does not wait for.
+void BM_JournalKeepUpdateThenIdle(benchmark::State& state) {
+  Scratch scratch;
+  auto store = openStore();
+  const engine::GameRecord game = generatedGame(1);
+  const long long entry = store->add(game);
+  for (auto _ : state) {
+    store->update(entry, game);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_JournalKeepUpdateThenIdle)->Unit(benchmark::kMillisecond);
 
 // One journal of 10,000 games for the two measures below.
 journal::JournalStore& fullJournal() {

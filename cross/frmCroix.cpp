@@ -143,7 +143,9 @@ void frmCroix::syntheseClick() {
 }
 
 void frmCroix::complementsClick() {
-  const int rank = askFreeRank(*asker_, state_);
+  const std::optional<int> asked = askFreeRank(*asker_, state_);
+  if (!asked) return;  // the program is ending
+  const int rank = *asked;
   // In a laid game the player lays the complement too; cancelled, the rank stays free.
   if (laid() && !layMore({kCrossComplements.at(rank)}, tablePositions())) return;
   state_.ComplementTaken[rank] = 1;

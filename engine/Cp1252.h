@@ -8,6 +8,11 @@
 
 namespace engine {
 
+// Whether Windows-1252 leaves `byte` without a character.
+constexpr bool isUndefinedCp1252Byte(unsigned char byte) {
+  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
 // Every byte has a character; the five bytes that Windows-1252 leaves undefined map to U+FFFD.
 std::string cp1252ToUtf8(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 #include "engine/KnowledgeBase.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -43,6 +44,16 @@ std::size_t firstOfParagraph(std::size_t middle, float line) {
   if (!(line >= 2.0f)) return middle;
   if (static_cast<double>(line) >= static_cast<double>(middle)) return 1;
   return middle - static_cast<std::size_t>(line) + 1;
+}
+
+// Drops from `text` the bytes that a record's text never holds (isTextByte); true when it held
+// any.
+bool dropForeignBytes(std::string& text) {
+  const auto kept = std::remove_if(
+      text.begin(), text.end(), [](char c) { return !isTextByte(static_cast<unsigned char>(c)); });
+  if (kept == text.end()) return false;
+  text.erase(kept, text.end());
+  return true;
 }
 
 // Writes one record's text: a leading space starts a new line, a leading "µ" starts a new
@@ -122,7 +133,7 @@ LookupResult lookupParagraph(const RecordSource& source, std::string_view key, L
   float expectedLine = 1;
   bool nothingWritten = true;
   for (std::size_t number = first; number <= base.count(); ++number) {
-    const auto record = base.read(number);
+    auto record = base.read(number);
     if (!record) {
       result.status = KnowledgeBaseStatus::Unreadable;
       break;
@@ -133,6 +144,8 @@ LookupResult lookupParagraph(const RecordSource& source, std::string_view key, L
       continue;
     }
     if (record->line != expectedLine++) result.damaged = true;
+    // The text is shown as if those bytes were not there, its layout mark included.
+    if (dropForeignBytes(record->text)) result.damaged = true;
     appendRecordText(record->text, layout, nothingWritten, out);
     nothingWritten = false;
   }

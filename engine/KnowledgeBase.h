@@ -27,7 +27,9 @@ struct LookupResult {
   bool found = false;
   KnowledgeBaseStatus status = KnowledgeBaseStatus::Ok;
   // The lookup came upon a cut last record, or records out of key order or numbering (a NaN
-  // key, a line field that does not count 1, 2, 3 ... within its key): texts may be missing.
+  // key, a line field that does not count 1, 2, 3 ... within its key): texts may be missing; or
+  // upon a text holding bytes that no text holds (control characters, bytes that Windows-1252
+  // leaves undefined), which were left out.
   bool damaged = false;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/ReadingFile.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,10 +23,6 @@ ReadingFile::ReadingFile(Report report) : report_(std::move(report)) {}
 
 ReadingFile::~ReadingFile() {
   release();
-  if (!directory_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
 }
 
 std::filesystem::path ReadingFile::directory() {
@@ -35,14 +30,12 @@ std::filesystem::path ReadingFile::directory() {
     directoryTried_ = true;
     const std::filesystem::path base =
         readingDirectoryParent(std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR"));
-    std::string pattern = (base / "valpernoise-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-      directory_ = pattern;
-    } else {
-      report_({ProblemKind::ReadingFolderNotMade, base.string()});
-    }
+    // The folders of runs that were killed are removed as the new one is made beside them.
+    removeLeftoverReadingFolders(base);
+    folder_ = ReadingFolder::make(base);
+    if (!folder_) report_({ProblemKind::ReadingFolderNotMade, base.string()});
   }
-  return directory_;
+  return folder_ ? folder_->path() : std::filesystem::path();
 }
 
 void ReadingFile::open(const std::string& name) {

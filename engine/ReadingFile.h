@@ -6,7 +6,8 @@
 // memory instead, with the same result, and the problem is reported.
 //
 // The private directory is made in the user's runtime folder when there is one: the system
-// empties it at logout, so even a run that is killed leaves nothing in a shared folder.
+// empties it at logout, so even a run that is killed leaves nothing in a shared folder. A killed
+// run's directory is removed by the next run all the same (ReadingFolder.h).
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "engine/Problem.h"
+#include "engine/ReadingFolder.h"
 #include "engine/ReadingStore.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ class ReadingFile : public ReadingStore {
   using Report = std::function<void(const Problem&)>;
 
   explicit ReadingFile(Report report);
-  ~ReadingFile() override;  // releases the open reading and removes the directory
+  ~ReadingFile() override;  // releases the open reading; the directory goes with folder_
   ReadingFile(const ReadingFile&) = delete;
   ReadingFile& operator=(const ReadingFile&) = delete;
 
@@ -46,7 +48,7 @@ class ReadingFile : public ReadingStore {
 
   Report report_;
   bool directoryTried_ = false;
-  std::filesystem::path directory_;
+  std::unique_ptr<ReadingFolder> folder_;
   bool onDisk_ = false;         // the open reading is a file
   std::string name_;            // its name
   std::filesystem::path path_;  // and its path

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Cp1252.h"
+
 namespace engine {
 
 inline constexpr std::size_t kKeySize = 4;    // little-endian IEEE 754 single-precision float
@@ -16,6 +18,12 @@ static_assert(kRecordSize == kKeySize + kLineSize + kTextSize);
 // The first character of a record's text may be a layout mark.
 inline constexpr char kNewLineMark = ' ';          // the record starts a new line
 inline constexpr char kNewParagraphMark = '\xB5';  // "µ": starts after an empty line; not text
+
+// Whether a record's text may hold `byte`: printable Windows-1252 characters only, never a
+// control character nor a byte that Windows-1252 leaves undefined.
+constexpr bool isTextByte(unsigned char byte) {
+  return byte >= 0x20 && byte != 0x7F && !isUndefinedCp1252Byte(byte);
+}
 
 struct Record {
   float key = 0;

@@ -1,10 +1,8 @@
 #include "engine/RecordSource.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -12,33 +10,24 @@ namespace {
 
 class FileRecords : public RecordSource {
  public:
-  FileRecords(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
-  ~FileRecords() override { ::close(fd_); }
-  FileRecords(const FileRecords&) = delete;
-  FileRecords& operator=(const FileRecords&) = delete;
+  explicit FileRecords(const std::filesystem::path& file) : file_(file) {}
 
-  std::uint64_t size() const override { return size_; }
+  bool isOpen() const { return file_.isOpen(); }
+  std::uint64_t size() const override { return file_.size(); }
   bool read(std::uint64_t offset, std::span<char> bytes) const override {
-    return ::pread(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
-           static_cast<ssize_t>(bytes.size());
+    return file_.read(offset, bytes);
   }
 
  private:
-  int fd_;
-  std::uint64_t size_;
+  RegularFile file_;
 };
 
 }  // namespace
 
 std::unique_ptr<RecordSource> openKnowledgeBaseFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<FileRecords>(fd, static_cast<std::uint64_t>(info.st_size));
+  auto records = std::make_unique<FileRecords>(file);
+  if (!records->isOpen()) return nullptr;
+  return records;
 }
 
 bool MemoryRecords::read(std::uint64_t offset, std::span<char> bytes) const {

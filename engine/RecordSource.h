@@ -21,7 +21,8 @@ class RecordSource {
 };
 
 // The file `file`, opened for reading only so that a missing file is never created; nullptr when
-// it cannot be opened or is not a regular file. Closed when the source is destroyed.
+// it cannot be opened or is not a regular file (a FIFO or a device is never waited on nor read).
+// Closed when the source is destroyed.
 std::unique_ptr<RecordSource> openKnowledgeBaseFile(const std::filesystem::path& file);
 
 // Bytes held by the caller, which must outlive the source.

@@ -4,6 +4,7 @@
 // An input is: the key, up to the first "\n"; then five two-byte card numbers ("00" for a
 // position without card); then the bytes of the knowledge base. Missing parts are empty.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -71,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "status matches the base's length");
     require(result.found || out.empty(), "an absent key writes nothing");
     require(out.size() <= records * kMostPerRecord, "each record is written at most once");
+    require(std::all_of(out.begin(), out.end(),
+                        [](char c) {
+                          return c == '\r' || c == '\n' ||
+                                 engine::isTextByte(static_cast<unsigned char>(c));
+                        }),
+            "no byte that texts never hold is written");
   }
 
   const std::string meetings = engine::meetingsText(base, cards);

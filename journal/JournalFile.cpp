@@ -1,5 +1,8 @@
 #include "journal/JournalFile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -20,6 +23,14 @@ QString damagedName(const QString& file, const QDateTime& when) {
   QString name = base;
   for (int n = 2; QFile::exists(name); ++n) name = base + QStringLiteral("-%1").arg(n);
   return name;
+}
+
+bool madeReadOnly(const QString& file) {
+  const QByteArray name = QFile::encodeName(file);
+  struct stat status {};
+  if (::stat(name.constData(), &status) != 0) return false;
+  if (status.st_uid == ::geteuid()) return (status.st_mode & S_IWUSR) == 0;
+  return ::access(name.constData(), W_OK) != 0;
 }
 
 }  // namespace journal

@@ -1,5 +1,6 @@
 #include "journal/JournalStore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QVariant>
 #include <atomic>
 #include <charconv>
@@ -91,6 +93,10 @@ JournalStore::JournalStore(QString file, Report report, std::chrono::millisecond
   static std::atomic<int> stores{0};
   connection_ = QStringLiteral("valpernoise-journal-%1").arg(++stores);
   keeping_ = SettingsFile().boolean(kKeepingKey, true);
+  logCopy_ = std::make_unique<QTimer>();
+  logCopy_->setSingleShot(true);
+  logCopy_->setInterval(0);
+  QObject::connect(logCopy_.get(), &QTimer::timeout, [this] { copyLog(); });
 }
 
 JournalStore::~JournalStore() {
@@ -322,8 +328,13 @@ void JournalStore::removeAll() {
 
 bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
   // SQLite would go on writing into a file whose folder was removed or moved away while the game
-  // runs, where no later run finds it; a folder made read-only is refused as at the opening.
+  // runs, where no later run finds it; a folder made read-only is refused as at the opening, and
+  // so is a file the player makes read-only.
   const QFileInfo info(file_);
+  if (madeReadOnly(file_)) {
+    fail({engine::ProblemKind::JournalReadOnly, file_.toStdString()});
+    return false;
+  }
   if (!info.exists() || !info.isWritable() || !QFileInfo(info.path()).isWritable()) {
     fail({engine::ProblemKind::JournalUnwritable, file_.toStdString()});
     return false;
@@ -341,18 +352,39 @@ bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
     }
   }
   // Told once the statements are gone, so that the connection can close.
-  if (error.isValid()) failOn(error);
-  return !error.isValid();
+  if (error.isValid()) {
+    failOn(error);
+    return false;
+  }
+  // The log is copied into the file once the events already posted are handled, the reading's
+  // paint among them: off the click's path, before it grows much.
+  if (QAbstractEventDispatcher::instance()) logCopy_->start();
+  return true;
+}
+
+void JournalStore::copyLog() {
+  if (state_ != State::Open) return;
+  // PASSIVE waits for no one: what a second copy of the game still reads is copied later. A
+  // fault here comes back at the next write, which tells it.
+  QSqlQuery(database()).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 bool JournalStore::open() {
   const QFileInfo info(file_);
   const QString folder = info.path();
+  // The player's own modes are kept: only the folder and the file made here are made private.
+  const bool newFolder = !QFileInfo::exists(folder);
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
     fail({engine::ProblemKind::JournalUnwritable, file_.toStdString()});
     return false;
   }
-  QFile::setPermissions(folder, kOwnerOnly | QFile::ExeOwner);
+  if (newFolder) QFile::setPermissions(folder, kOwnerOnly | QFile::ExeOwner);
+  // A journal the player made read-only is not opened at all: SQLite would write its log and
+  // shared memory beside it.
+  if (madeReadOnly(file_)) {
+    fail({engine::ProblemKind::JournalReadOnly, file_.toStdString()});
+    return false;
+  }
   // A damaged journal is moved aside once; the new one must then open.
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::optional<engine::Problem> problem;
@@ -376,8 +408,10 @@ JournalStore::Opening JournalStore::connect(std::optional<engine::Problem>& prob
     problem = problemOf(error);
     return Opening::Failed;
   };
+  const bool newFile = !QFileInfo::exists(file_);
   if (!db.open()) return failed(db.lastError());
-  QFile::setPermissions(file_, kOwnerOnly);
+  // Still empty; its write-ahead log and shared memory are made later with its mode.
+  if (newFile) QFile::setPermissions(file_, kOwnerOnly);
   QSqlQuery query(db);
   if (!query.exec(QStringLiteral("PRAGMA quick_check"))) return failed(query.lastError());
   if (!query.next() || query.value(0).toString() != QStringLiteral("ok")) return Opening::Damaged;
@@ -392,9 +426,17 @@ JournalStore::Opening JournalStore::connect(std::optional<engine::Problem>& prob
     case SchemaState::Failed:
       return failed(error);
   }
+  // The write-ahead log is copied into the file after each change (copyLog), and then cut back
+  // to 64 KiB when it starts again; should that copy not come, SQLite copies it every 64 pages
+  // (256 KiB) itself. The page cache keeps 512 KiB at most, where a long evening's games would
+  // fill the 2 MB SQLite allows by default; the system's own cache serves the other pages. No
+  // memory map: its pages would count in the program's memory too.
   for (const QString& pragma :
        {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = NORMAL"),
-        QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA secure_delete = ON")}) {
+        QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA secure_delete = ON"),
+        QStringLiteral("PRAGMA journal_size_limit = 65536"),
+        QStringLiteral("PRAGMA wal_autocheckpoint = 64"),
+        QStringLiteral("PRAGMA cache_size = -512"), QStringLiteral("PRAGMA mmap_size = 0")}) {
     if (!query.exec(pragma)) return failed(query.lastError());
   }
   return Opening::Opened;

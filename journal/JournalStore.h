@@ -1,16 +1,19 @@
 #pragma once
 // The reading journal: every Cross and Question game played, kept in an SQLite database (Qt
 // SQL's QSQLITE driver) with a full-text index over the cards' names and the texts shown. The
-// database is opened at its first use: its folder made private (0700) and the file too (0600),
-// WAL mode, a busy timeout, PRAGMA quick_check. A damaged file is moved aside and a new journal
-// started. Every change is one transaction, after a look that the file still lies where it was,
-// writable (its folder may be removed, moved or made read-only while the game runs). A fault is
-// told once through `report`; the journal is then left alone for the rest of the run and the
-// games go on without it.
+// database is opened at its first use: a folder and a file it makes are private (0700, 0600), the
+// player's own keep their modes, and a file the player made read-only is left unopened; WAL mode,
+// a busy timeout, PRAGMA quick_check. A damaged file is moved aside and a new journal started.
+// Every change is one transaction, after a look that the file still lies where it was, writable
+// (its folder may be removed, moved or made read-only while the game runs); once the program is
+// idle again, the write-ahead log is copied into the file, so that a small disk holds the games
+// rather than their log. A fault is told once through `report`; the journal is then left alone
+// for the rest of the run and the games go on without it.
 
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
+class QTimer;
 
 namespace journal {
 
@@ -84,6 +88,8 @@ class JournalStore : public engine::GameJournal {
   QSqlDatabase database() const;
   // Runs `write` in one transaction; false, with the fault told, when it fails.
   bool inTransaction(const std::function<bool(QSqlQuery&)>& write);
+  // The write-ahead log copied into the file as far as no reader holds it.
+  void copyLog();
   // The cards and the texts of `game` from the `cards`-th and the `texts`-th on.
   bool addDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game,
                   std::size_t cards, std::size_t texts);
@@ -97,6 +103,7 @@ class JournalStore : public engine::GameJournal {
   QString connection_;
   State state_ = State::Closed;
   bool keeping_ = true;
+  std::unique_ptr<QTimer> logCopy_;  // once the events already posted are handled
 };
 
 }  // namespace journal

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include "engine/RegularFile.h"
 #include "journal/IniText.h"
 
 namespace journal {
@@ -63,34 +65,23 @@ struct Contents {
   QByteArray bytes = {};
 };
 
-// The file's bytes when it is a regular file of at most kLargestSize bytes. Opening without
-// blocking lets a FIFO open at once; it is then refused as is any file that is not regular.
+// The file's bytes when it is a regular file of at most kLargestSize bytes (RegularFile: a FIFO
+// or a device is refused before anything is read).
 Contents readSettings(const QString& file) {
-  const int descriptor =
-      ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0) return {errno == ENOENT ? Reading::Absent : Reading::Unreadable};
+  const engine::RegularFile opened(QFile::encodeName(file).toStdString());
   Contents contents{Reading::Read};
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (opened.status() == engine::RegularFile::Status::CannotOpen) {
+    contents.reading = opened.openError() == ENOENT ? Reading::Absent : Reading::Unreadable;
+  } else if (!opened.isOpen()) {
     contents.reading = Reading::Unreadable;
-  } else if (status.st_size > SettingsFile::kLargestSize) {
+  } else if (opened.size() > static_cast<std::uint64_t>(SettingsFile::kLargestSize)) {
     contents.reading = Reading::TooLarge;
   } else {
-    // One byte more than allowed tells a file that has grown since.
-    contents.bytes.resize(SettingsFile::kLargestSize + 1);
-    qsizetype size = 0;
-    while (size < contents.bytes.size()) {
-      const ssize_t got = ::read(descriptor, contents.bytes.data() + size,
-                                 static_cast<size_t>(contents.bytes.size() - size));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) contents.reading = Reading::Unreadable;
-      if (got <= 0) break;
-      size += got;
+    contents.bytes.resize(static_cast<qsizetype>(opened.size()));
+    if (!opened.read(0, {contents.bytes.data(), opened.size()})) {
+      contents.reading = Reading::Unreadable;
     }
-    if (size > SettingsFile::kLargestSize) contents.reading = Reading::TooLarge;
-    contents.bytes.truncate(size);
   }
-  ::close(descriptor);
   if (contents.reading == Reading::Unreadable) tell(ProblemKind::SettingsUnreadable, file);
   if (contents.reading == Reading::TooLarge) tell(ProblemKind::SettingsTooLarge, file);
   if (contents.reading != Reading::Read) contents.bytes.clear();

@@ -42,6 +42,8 @@ journal_ms() {
 }
 row "Journal, keeping one game's update" "time per update (one transaction)" \
   "$(journal_ms KeepUpdate)" "< 5 ms"
+row "Journal, the update and its log copied when idle" "time of both (the click waits for the update)" \
+  "$(journal_ms KeepUpdateThenIdle)" ""
 row "Journal window, 10,000 entries" "time to open" "$(journal_ms WindowOpen10k)" "< 100 ms"
 row "Journal word search, 10,000 entries" "time per search" "$(journal_ms WordSearch10k)" "< 20 ms"
 row "Journal statistics, 10,000 games" "time to count and show the page" \
@@ -80,15 +82,17 @@ beside_texts() {
 beside_texts "Start-up" us milliseconds "launch to window shown"
 beside_texts "Peak memory" kb megabytes "maximum resident set"
 
-# A long evening: the resident memory of one run once the menu shows and after 10, 50 and 250
-# Crosses. What the first games load is not growth: the goal holds the last 240 games.
+# A long evening: the resident memory of one run once the menu shows and after 10, 50, 100 and
+# 250 Crosses. What the first games load is not growth: the goals hold the games after the 10th.
 declare -A rss
 while read -r games memory; do rss[$games]=$memory; done < <(
-  tests/e2e/on_display.sh -- "$tree/bin/soak_bench" 10 50 250)
+  tests/e2e/on_display.sh -- "$tree/bin/soak_bench" 10 50 100 250)
 row "Long evening, resident memory" "menu shown" "$(megabytes "${rss[0]}")" ""
-for games in 10 50 250; do
+for games in 10 50 100 250; do
   row "Long evening, resident memory" "after $games Crosses" "$(megabytes "${rss[$games]}")" ""
 done
+row "Long evening, growth" "after 100 Crosses less after 10" \
+  "$(megabytes $((rss[100] - rss[10])))" "≤ 2 MB"
 row "Long evening, growth" "after 250 Crosses less after 10" \
   "$(megabytes $((rss[250] - rss[10])))" "≤ 3 MB"
 

@@ -51,9 +51,11 @@ QString entryLine(const journal::EntrySummary& entry) {
          QStringLiteral(" — ") + toQString(entry.cardNames);
 }
 
+// A deletion cannot be undone: Enter, at once, keeps the games.
 bool askInBox(QWidget* parent, const QString& question) {
-  return QMessageBox::question(parent, QStringLiteral("Journal des tirages"), question) ==
-         QMessageBox::Yes;
+  return QMessageBox::question(parent, QStringLiteral("Journal des tirages"), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 QPushButton* makeButton(const char* name, const QString& caption, QWidget* parent) {

@@ -9,6 +9,7 @@
 #include "windows/AccessibleNames.h"
 #include "windows/DisplayText.h"
 #include "windows/PictureBox.h"
+#include "windows/PictureFile.h"
 
 namespace windows {
 
@@ -31,7 +32,9 @@ QString highDensityPath(const QString& path) {
 const QString kEmblem = QStringLiteral(":/assets/emblem.png");
 const QString kMedallion = QStringLiteral(":/assets/medallion.png");
 
+// The picture at `path`: a picture built into the program (":/assets/...") or a file.
 QImage readPicture(const QString& path, QString* error) {
+  if (!path.startsWith(u':')) return readPictureFile(path, error);
   QImageReader reader(path);
   QImage image = reader.read();
   if (image.isNull() && error) *error = reader.errorString();

@@ -38,9 +38,9 @@ PictureBox::Picture emblemReadAhead(qreal ratio);
 PictureBox::Picture medallionReadAhead(qreal ratio);
 
 // The card picture `fileName` (for example "kvr05.jpg") found through the run's data
-// directories. When it is missing or unreadable: a plain face 203 x 352 pixels on the screen
-// showing the card's number, drawn for the screen's density, and the problem reported
-// (CardFaces::PictureUnreadable).
+// directories. When it is missing or cannot be read whole (readPictureFile): a plain face
+// 203 x 352 pixels on the screen showing the card's number, drawn for the screen's density, and
+// the problem reported (CardFaces::PictureUnreadable).
 QPixmap cardPicture(engine::CardFaces& faces, const std::string& fileName, qreal ratio);
 
 // Puts the card of deck slot `slot` (1 to 27) into `box`, named for screen readers after the

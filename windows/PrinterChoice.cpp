@@ -6,8 +6,10 @@
 #include <QPrinter>
 
 extern "C" Q_DECL_EXPORT void vpAskPrinterAndPrint(
-    QWidget* parent, const QString& title, const std::function<void(QPagedPaintDevice&)>& print) {
+    QWidget* parent, const QString& title, const QString& document,
+    const std::function<void(QPagedPaintDevice&)>& print) {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(document);
   printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(title);

@@ -11,8 +11,9 @@ class QWidget;
 namespace windows {
 
 // Asks for a printer on A4, under the dialog title `title`, and runs `print` on it when the
-// player accepts.
-using AskPrinter = void (*)(QWidget* parent, const QString& title,
+// player accepts. The job is called `document`, and so is the PDF file that printing to a file
+// proposes, in the player's home folder.
+using AskPrinter = void (*)(QWidget* parent, const QString& title, const QString& document,
                             const std::function<void(QPagedPaintDevice&)>& print);
 inline constexpr const char* kAskPrinter = "vpAskPrinterAndPrint";
 

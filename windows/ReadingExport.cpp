@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include "engine/GameText.h"
 #include "windows/Modules.h"
 #include "windows/PrinterChoice.h"
+#include "windows/SavedNotice.h"
 
 namespace windows {
 
@@ -94,29 +96,47 @@ QString savingFolder() {
   return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+QString readingFileName(const Reading& reading) {
+  if (!reading.game) {
+    return QStringLiteral("Le Jeu Valpernoise du ") +
+           QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+  }
+  const QString playedAt = QString::fromStdString(reading.game->playedAt);
+  QDate played = QDate::fromString(playedAt.left(10), QStringLiteral("yyyy-MM-dd"));
+  if (!played.isValid()) played = QDate::currentDate();
+  return QString::fromUtf8(engine::gameName(reading.game->game)) + QStringLiteral(" du ") +
+         played.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
 void askAndSaveReading(QWidget* parent, const Reading& reading, const CardImages& faces) {
+  const QString textFilter = QStringLiteral("Texte (*.txt)");
   const QString pdfFilter = QStringLiteral("Document PDF (*.pdf)");
-  QString filter;
-  QString path = QFileDialog::getSaveFileName(
-      parent, QStringLiteral("Enregistrer la lecture"),
-      QDir(savingFolder()).filePath(QStringLiteral("lecture.txt")),
-      QStringLiteral("Texte (*.txt);;") + pdfFilter, &filter, QFileDialog::DontUseNativeDialog);
-  if (path.isEmpty()) return;
+  // A save dialog changes the name's ending to that of the kind chosen in it.
+  QFileDialog dialog(parent, QStringLiteral("Enregistrer la lecture"), savingFolder());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({textFilter, pdfFilter});
+  dialog.selectFile(readingFileName(reading) + QStringLiteral(".txt"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  QString path = dialog.selectedFiles().constFirst();
   const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ||
-                   (filter == pdfFilter && !path.endsWith(QStringLiteral(".txt")));
+                   (dialog.selectedNameFilter() == pdfFilter &&
+                    !path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive));
   if (pdf && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += ".pdf";
   const bool saved =
       pdf ? saveReadingAsPdf(path, reading, faces) : saveReadingAsText(path, readingText(reading));
   if (!saved) {
     QMessageBox::warning(parent, QStringLiteral("Enregistrer la lecture"),
                          QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(path));
+    return;
   }
+  if (parent) showSavedNotice(parent->window(), path);
 }
 
 void askAndPrintReading(QWidget* parent, const Reading& reading, const CardImages& faces) {
   static const auto ask = reinterpret_cast<AskPrinter>(moduleFunction("vp_printing", kAskPrinter));
   if (!ask) return;
-  ask(parent, QStringLiteral("Imprimer la lecture"),
+  ask(parent, QStringLiteral("Imprimer la lecture"), readingFileName(reading),
       [&](QPagedPaintDevice& printer) { printReading(printer, reading, faces); });
 }
 

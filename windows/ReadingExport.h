@@ -27,10 +27,15 @@ bool copySpreadImage(const Reading& reading, const CardImages& faces);
 
 // Where the save dialog opens: the player's documents folder, else the home folder.
 QString savingFolder();
-// Asks where to save `reading`, as text or PDF by the name's ending, and saves it; tells the
-// player when it cannot.
+// What a saved or printed `reading` is called, from its game and the day it was played: "La Croix
+// du 19-12-2026", "Les Questions du 19-12-2026"; texts outside any game are the game's of today.
+QString readingFileName(const Reading& reading);
+// Asks where to save `reading`, as text or PDF by the name's ending, proposing readingFileName
+// in the saving folder, and saves it; then names the file in a notice at the bottom of
+// `parent`'s window (SavedNotice.h), or tells the player that it cannot.
 void askAndSaveReading(QWidget* parent, const Reading& reading, const CardImages& faces);
-// Asks for a printer and prints `reading` there.
+// Asks for a printer and prints `reading` there; printed to a file, it is proposed as
+// readingFileName.
 void askAndPrintReading(QWidget* parent, const Reading& reading, const CardImages& faces);
 
 }  // namespace windows

@@ -1,24 +1,36 @@
 // The keyboard focus shows on every kind of control of the game's windows, on each ground the
-// designs give it: some one-pixel ring around or within the control changes, at every pixel, by a
-// contrast of 3:1 or more (WCAG relative luminance); and once the focus has gone, the control
-// looks as it did before it had it. At every game size too (the program run again at each).
+// designs give it, and whole on controls that fill their place: the journal's list, page and
+// search box, a control at the edge of a scrolled view, the buttons of Qt's dialogs. Some
+// one-pixel ring around or within the control changes, at every pixel, by a contrast of 3:1 or
+// more (WCAG relative luminance); and once the focus has gone, the control looks as it did
+// before it had it. At every game size too (the program run again at each).
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <cmath>
 #include <memory>
 
+#include "Fixtures.h"
 #include "QtTestSupport.h"
+#include "app/FrenchTranslations.h"
 #include "app/TextWindow.h"
 #include "app/frmIntro.h"
 #include "cross/frmCroix.h"
 #include "engine/Lancement.h"
+#include "journal/JournalStore.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
 #include "viewer/frmdefil.h"
 #include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
 #include "windows/GameSize.h"
+#include "windows/JournalWindow.h"
 #include "windows/SharedWindows.h"
 #include "windows/frmAide.h"
 
@@ -59,6 +71,30 @@ double lowestContrast(const QImage& before, const QImage& after, const QRect& ri
   return lowest;
 }
 
+// A scrolled view whose first button lies against the view's top left corner.
+QWidget* scrolledButtons() {
+  auto* view = new QScrollArea;
+  auto* inside = new QWidget;
+  for (int row = 0; row < 12; ++row) {
+    auto* button = new QPushButton(QStringLiteral("Lame %1").arg(row + 1), inside);
+    button->setObjectName(QStringLiteral("button%1").arg(row));
+    button->setGeometry(0, row * 30, 200, 30);
+  }
+  inside->resize(200, 360);
+  view->setWidget(inside);
+  view->resize(240, 160);
+  return view;
+}
+
+// The control named `name` in `window`, or else its button captioned `name`.
+QWidget* controlIn(QWidget* window, const QString& name) {
+  if (auto* named = window->findChild<QWidget*>(name)) return named;
+  for (auto* button : window->findChildren<QAbstractButton*>()) {
+    if (button->text() == name) return button;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class FocusOutlineTest : public QObject {
@@ -66,6 +102,9 @@ class FocusOutlineTest : public QObject {
 
   std::unique_ptr<engine::Lancement> lancement_;
   std::unique_ptr<windows::SharedWindows> shared_;
+  testsupport::ScratchDirectory scratch_;
+  std::unique_ptr<journal::JournalStore> journal_;
+  std::unique_ptr<QPrinter> printer_;
   std::vector<std::unique_ptr<QWidget>> windows_;
 
   // A fresh window of the kind `name`, with its design values.
@@ -81,6 +120,21 @@ class FocusOutlineTest : public QObject {
     if (name == QLatin1String("frmdefil")) window = new viewer::frmdefil(*lancement_, [] {});
     if (name == QLatin1String("TextWindow"))
       window = new app::TextWindow(QStringLiteral("Introduction"), QStringLiteral("Bienvenue."));
+    if (name == QLatin1String("JournalWindow")) {
+      journal_ = std::make_unique<journal::JournalStore>(QStringLiteral("journal.sqlite"),
+                                                         [](const engine::Problem&) {});
+      window = new windows::JournalWindow(*journal_, shared_->cardImages());
+    }
+    if (name == QLatin1String("QScrollArea")) window = scrolledButtons();
+    if (name == QLatin1String("QMessageBox")) {
+      window = new QMessageBox(QMessageBox::Question, QStringLiteral("Journal des tirages"),
+                               QStringLiteral("Supprimer ce tirage du journal ?"),
+                               QMessageBox::Yes | QMessageBox::No);
+    }
+    if (name == QLatin1String("QPrintDialog")) {
+      printer_ = std::make_unique<QPrinter>();
+      window = new QPrintDialog(printer_.get());
+    }
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     windows_.emplace_back(window);
     return window;
@@ -89,6 +143,7 @@ class FocusOutlineTest : public QObject {
  private slots:
   void initTestCase() {
     windows::installFontSubstitutes();
+    app::installFrenchTranslations();
     windows::outlineKeyboardFocus();
   }
   void init() {
@@ -97,6 +152,8 @@ class FocusOutlineTest : public QObject {
   }
   void cleanup() {
     windows_.clear();
+    journal_.reset();
+    printer_.reset();
     shared_.reset();
     lancement_.reset();
   }
@@ -121,17 +178,25 @@ class FocusOutlineTest : public QObject {
     row("reading text on red", "frmAide", "Text1");
     row("Introduction text", "TextWindow", "Text1");
     row("Introduction button", "TextWindow", "Command1");
+    row("journal list filling its pane", "JournalWindow", "entries");
+    row("journal page filling its pane", "JournalWindow", "entryText");
+    row("journal search box", "JournalWindow", "search");
+    row("button against a scrolled view's corner", "QScrollArea", "button0");
+    row("question box button", "QMessageBox", "&Oui");
+    row("print dialog's options button", "QPrintDialog", "&Options >>");
   }
   void focusShows() {
     QFETCH(QString, windowName);
     QFETCH(QString, controlName);
-    auto* control = open(windowName)->findChild<QWidget*>(controlName);
+    auto* control = controlIn(open(windowName), controlName);
     QVERIFY(control);
     control->show();
     QWidget* window = control->window();
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // Laid out as shown, before it is looked at.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     window->setFocus();
     // What lies around the control, and the control, within 3 pixels of it.
     const QRect around(control->mapTo(window, QPoint(-3, -3)), control->size() + QSize(6, 6));

@@ -1,9 +1,12 @@
 // The problems as the player is told them: each kind in its French sentence, naming its subject;
-// a box for each, but a card picture on standard error alone; the settings' problems met before
-// the program starts told once it has.
+// a box for each, but a card picture on standard error alone; the box once the click that met the
+// problem has ended, over the window the player was using, active, its text whole; the settings'
+// problems met before the program starts told once it has.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -103,6 +106,10 @@ class ProblemNoticesTest : public QObject {
         << Problem{ProblemKind::JournalNewer, "/d/journal.sqlite"}
         << "Le journal des tirages « /d/journal.sqlite » vient d'une version plus récente du "
            "jeu : il est laissé tel quel et les tirages de cette séance ne sont pas gardés.";
+    QTest::newRow("journal made read-only")
+        << Problem{ProblemKind::JournalReadOnly, "/d/journal.sqlite"}
+        << "Le journal des tirages « /d/journal.sqlite » est en lecture seule : il est laissé "
+           "tel quel et les tirages de cette séance ne sont pas gardés.";
     QTest::newRow("settings not a regular file")
         << Problem{ProblemKind::SettingsUnreadable, "/c/valpernoise.conf"}
         << "Le fichier de réglages « /c/valpernoise.conf » n'est pas un fichier ordinaire ou ne "
@@ -135,6 +142,7 @@ class ProblemNoticesTest : public QObject {
 
     const Problem missing{ProblemKind::KnowledgeBaseMissing, "kvr.dir"};
     notices.report(missing);
+    QCoreApplication::processEvents();
     const QList<QMessageBox*> boxes = visibleBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front()->text(), app::problemSentence(missing));
@@ -168,6 +176,38 @@ class ProblemNoticesTest : public QObject {
       for (QMessageBox* box : visibleBoxes()) box->close();
       testsupport::processDeferredDeletes();
     }
+  }
+
+  void boxComesUpOverTheWindowInUseAfterTheClick() {
+    QWidget used;
+    used.setWindowTitle(QStringLiteral("La Croix."));
+    used.setGeometry(60, 80, 500, 400);
+    used.show();
+    QApplication::setActiveWindow(&used);
+    QVERIFY(QTest::qWaitForWindowActive(&used));
+    QWidget shownByTheClick;
+    app::ProblemNotices notices;
+    const Problem missing{ProblemKind::KnowledgeBaseMissing,
+                          "/un/dossier/assez/long/pour/que/la/phrase/passe/la/ligne/kvr.dir"};
+    bool boxDuringTheClick = true;
+    QTimer::singleShot(0, [&] {
+      notices.report(missing);
+      shownByTheClick.show();
+      boxDuringTheClick = !visibleBoxes().isEmpty();
+    });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QVERIFY(!boxDuringTheClick);
+    QMessageBox* box = visibleBoxes().front();
+    QTRY_COMPARE(QApplication::activeWindow(), box);
+    const QPoint offset = box->frameGeometry().center() - used.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    // The sentence whole: its label as high as its lines at its width, within the box.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), app::problemSentence(missing));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
   }
 };
 

@@ -37,6 +37,7 @@ class RankAskerTest : public QObject {
   void asksUntilAFreeRank();
   void dialogShowsPromptTitleAndDefault();
   void dialogCancelGivesEmptyText();
+  void programEndingStopsTheQuestion();
 };
 
 void RankAskerTest::asksUntilAFreeRank_data() {
@@ -80,7 +81,7 @@ void RankAskerTest::asksUntilAFreeRank() {
   state.ComplementCount = static_cast<int>(taken.size());
   ScriptedRankAsker asker(answers);
 
-  QCOMPARE(cross::askFreeRank(asker, state), rank);
+  QCOMPARE(cross::askFreeRank(asker, state), std::optional<int>(rank));
   QVERIFY(!asker.overrun);
   QCOMPARE(asker.prompts, prompts);
   for (const QString& title : asker.titles)
@@ -105,9 +106,9 @@ void RankAskerTest::dialogShowsPromptTitleAndDefault() {
   });
 
   cross::DialogRankAsker asker(nullptr);
-  const QString answer = asker.ask(kPrompt + kWrong, QStringLiteral("Lames complémentaires"), "3");
+  const auto answer = asker.ask(kPrompt + kWrong, QStringLiteral("Lames complémentaires"), "3");
 
-  QCOMPARE(answer, QStringLiteral("4"));
+  QCOMPARE(answer, std::optional<QString>(QStringLiteral("4")));
   QCOMPARE(label, kPrompt + QStringLiteral("\n Valeur erronée."));
   QCOMPARE(title, QStringLiteral("Lames complémentaires"));
   QCOMPARE(preset, QStringLiteral("3"));
@@ -121,7 +122,19 @@ void RankAskerTest::dialogCancelGivesEmptyText() {
   });
 
   cross::DialogRankAsker asker(nullptr);
-  QVERIFY(asker.ask(kPrompt, QStringLiteral("Lames complémentaires"), "1").isEmpty());
+  QCOMPARE(asker.ask(kPrompt, QStringLiteral("Lames complémentaires"), "1"),
+           std::optional<QString>(QString()));
+}
+
+// The program ends while the box asks (a logout): the question stops there instead of asking
+// again and again. The real box left by the ending is tried in app.EndingSignals, whose program
+// really ends.
+void RankAskerTest::programEndingStopsTheQuestion() {
+  cross::CrossState state;
+  ScriptedRankAsker asker(QStringList{"9"});
+  asker.endsAfterScript = true;
+  QCOMPARE(cross::askFreeRank(asker, state), std::nullopt);
+  QCOMPARE(asker.prompts, (QStringList{kPrompt, kPrompt + kWrong}));
 }
 
 QTEST_MAIN(RankAskerTest)

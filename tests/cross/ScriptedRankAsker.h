@@ -12,11 +12,13 @@ class ScriptedRankAsker : public cross::RankAsker {
 
   void script(QStringList answers) { answers_ = std::move(answers); }
 
-  QString ask(const QString& prompt, const QString& title, const QString& defaultAnswer) override {
+  std::optional<QString> ask(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) override {
     prompts.append(prompt);
     titles.append(title);
     defaults.append(defaultAnswer);
     if (!answers_.isEmpty()) return answers_.takeFirst();
+    if (endsAfterScript) return std::nullopt;
     // Out of script: the test has failed already; name every rank in turn so the question ends.
     overrun = true;
     return QString::number((prompts.size() - 1) % 5 + 1);
@@ -26,6 +28,8 @@ class ScriptedRankAsker : public cross::RankAsker {
   QStringList titles;
   QStringList defaults;
   bool overrun = false;
+  // Once out of answers, the box is left unanswered, as when the program ends while it asks.
+  bool endsAfterScript = false;
 
  private:
   QStringList answers_;

@@ -92,7 +92,7 @@ TEST(ShippedData, MeetingsSpeakInMostSpreads) {
   const auto cards = kvr::parseCardList(testsupport::readFile(VP_CARD_LIST), error);
   ASSERT_TRUE(cards) << error;
   const kvr::MeetingStats stats =
-      kvr::measureMeetings(kKnowledgeBase, testsupport::readFile(kKnowledgeBase), *cards, {});
+      kvr::measureMeetings(testsupport::readFile(kKnowledgeBase), *cards, {});
   const std::string printed = kvr::formatStats(stats, *cards);
   EXPECT_GE(stats.spreadsWithMeeting * 100, stats.settings.draws * 80) << printed;
   EXPECT_TRUE(stats.oneOrderOnly.empty()) << printed;

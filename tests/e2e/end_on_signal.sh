@@ -9,6 +9,8 @@
 #   which must leave it running and answering, and SIGTERM then ends it.
 # "wayland": the program starts as in a Wayland session with XWayland and no platform chosen; it
 #   must show its windows on X11 without trying Wayland first.
+# "rank": the signal comes while the Cross's rank box asks for a complement, after five draws; the
+#   box must stop asking and the program end as it does from its menu.
 # Run it on an X display (on_display.sh), in the folder to start the program in. The menu's choices
 # are clicked where AT-SPI shows them (controls.sh), on an accessibility bus of the script's own.
 set -euo pipefail
@@ -31,7 +33,7 @@ chmod 700 "$scratch/runtime"
 options=(--default-signal=HUP,INT,TERM)
 variables=(TMPDIR="$scratch/tmp" XDG_RUNTIME_DIR="$scratch/runtime" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 case $mode in
-"") variables+=(QT_QPA_PLATFORM=xcb) ;;
+"" | rank) variables+=(QT_QPA_PLATFORM=xcb) ;;
 nohup)
   options+=(--ignore-signal=HUP)
   variables+=(QT_QPA_PLATFORM=xcb)
@@ -80,12 +82,31 @@ choose() {
   click_option_in "$window" "$1" "$menu" || fail "no choice [$1] in the menu"
 }
 
+# Clicks the button named $1 in the window titled $2.
+click_button() {
+  expect_window "$2"
+  control_point "$2" --role "push button" --name "$1" || fail "no button [$1] in [$2]"
+  click_in_window "$window" "$POINT_X" "$POINT_Y"
+}
+
 # The reading directories the program has made in $1.
 reading_directories() { find "$1" -mindepth 1 -maxdepth 1 -name 'valpernoise-*'; }
 
 expect_window "$menu"
-choose Introduction # its text is composed in the reading directory
-expect_window "Introduction"
+if [ "$mode" = rank ]; then
+  choose "La Croix" # each draw's reading is composed in the reading directory
+  for caption in "La Dominante de votre question." "Désirs, Espoirs et craintes." \
+    "Les efforts à fournir, le travail à faire." "La voies de la providence." \
+    "La Synthèse récapitulative."; do
+    click_button Tirage "La Croix."
+    expect_window "$caption"
+  done
+  click_button Compléments "La Croix."
+  expect_window "Lames complémentaires"
+else
+  choose Introduction # its text is composed in the reading directory
+  expect_window "Introduction"
+fi
 [ "$(reading_directories "$scratch/runtime" | wc -l)" -eq 1 ] ||
   fail "no reading directory in the runtime folder: $(ls -A "$scratch/runtime")"
 [ -z "$(ls -A "$scratch/tmp")" ] || fail "the temporary folder is used: $(ls -A "$scratch/tmp")"

@@ -29,30 +29,7 @@ chmod 700 "$scratch/runtime"
 TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config \
   QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr" &
 pid=$!
-cleanup() {
-  kill "$pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "windows on screen:"
-  shown_titles | sed 's/^/  /'
-  sed 's/^/  stderr: /' "$scratch/stderr"
-  exit 1
-}
-expect_windows() {
-  within 200 shows_exactly "$@" || fail "expected exactly these windows: $(printf '[%s] ' "$@")"
-}
-# Gives the window titled $1 the keyboard focus, as a window manager does for a new window.
-focus_window() {
-  local id
-  id=$(window_id "$1") || fail "no window [$1]"
-  timeout 10 xdotool windowfocus --sync "$id" || fail "[$1] did not take the keyboard focus"
-}
-# Keys to whatever has the keyboard focus.
-keys() { xdotool key --clearmodifiers "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/window_keys.sh"
 
 # The whole text of the text box that has the focus, selected and copied with Ctrl+A, Ctrl+C.
 clipboard_changed() {

@@ -284,7 +284,7 @@ put_card_away() { click_control "$carte" --role image; }
 # temporary or runtime folder between two clicks.
 expect_no_reading_files() {
   local left
-  left=$(find "$scratch/tmp" "$scratch/runtime" -type f)
+  left=$(find "$scratch/tmp" "$scratch/runtime" -type f ! -name .owner) # the run's mark aside
   [ -z "$left" ] || fail "reading files left in the program's folders: $left"
   [ ! -e texte.txt ] && [ ! -e signif.txt ] || fail "a reading file lies in the working folder"
 }

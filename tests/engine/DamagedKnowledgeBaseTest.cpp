@@ -9,6 +9,8 @@
 
 #include "CaseName.h"
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
+#include "Watchdog.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Record.h"
 #include "engine/RecordSource.h"
@@ -75,6 +77,32 @@ TEST(DamagedBase, ADirectoryOfThatNameIsMissing) {
   EXPECT_EQ(lookupParagraph("kvr.dir", "100", Layout::Joined, out).status,
             KnowledgeBaseStatus::Missing);
 }
+
+struct NonRegularCase {
+  const char* name;
+  testsupport::NonRegularFile kind;
+};
+
+class NonRegularBase : public testing::TestWithParam<NonRegularCase> {};
+
+// Refused before any read: opening a FIFO without writer would wait for one, a device would read
+// without end.
+TEST_P(NonRegularBase, IsMissingAtOnce) {
+  const testsupport::ScratchDirectory dir;
+  testsupport::makeNonRegularFile("kvr.dir", GetParam().kind);
+  const testsupport::Watchdog watchdog(std::string("lookup in ") + GetParam().name);
+  std::string out;
+  const auto result = lookupParagraph("kvr.dir", "100", Layout::Joined, out);
+  EXPECT_EQ(result.status, KnowledgeBaseStatus::Missing);
+  EXPECT_FALSE(result.found);
+  EXPECT_EQ(out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NonRegularBase,
+                         testing::Values(NonRegularCase{"fifo", testsupport::NonRegularFile::Fifo},
+                                         NonRegularCase{"device",
+                                                        testsupport::NonRegularFile::Device}),
+                         CaseName());
 
 TEST(DamagedBase, CutFileUsesItsWholeRecords) {
   const std::string good = goodBase();
@@ -199,6 +227,59 @@ TEST(DamagedBase, FlippedBytesInKeysAndLinesNeverLeadOutside) {
     }
   }
 }
+
+// Record 2 (key 200) holds the case's text, between two sound records.
+struct TextByteCase {
+  const char* name;
+  std::string text;
+  std::string written;  // what the lookup of 200 writes
+  bool damaged;
+};
+
+class TextBytes : public testing::TestWithParam<TextByteCase> {};
+
+TEST_P(TextBytes, ForeignBytesAreLeftOutAndTold) {
+  const std::string bytes = engine::encodeRecord(100.0f, 1.0f, "a1") +
+                            engine::encodeRecord(200.0f, 1.0f, GetParam().text) +
+                            engine::encodeRecord(300.0f, 1.0f, "c1");
+  std::string out;
+  const auto result = lookUp(bytes, "200", Layout::Joined, out);
+  EXPECT_TRUE(result.found);
+  EXPECT_EQ(out, GetParam().written);
+  EXPECT_EQ(result.damaged, GetParam().damaged);
+}
+
+// "b", `byte`, "1".
+std::string between(char byte) {
+  return std::string{'b', byte, '1'};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextBytes,
+    testing::Values(
+        TextByteCase{"nul", between('\0'), "b1 ", true},
+        TextByteCase{"nul_padding", "b1" + std::string(engine::kTextSize - 2, '\0'), "b1 ", true},
+        TextByteCase{"tab", between('\t'), "b1 ", true},
+        TextByteCase{"line_breaks", "b\r\n1", "b1 ", true},
+        TextByteCase{"escape", between('\x1B'), "b1 ", true},
+        TextByteCase{"delete", between('\x7F'), "b1 ", true},
+        TextByteCase{"undefined_81", between('\x81'), "b1 ", true},
+        TextByteCase{"undefined_8D", between('\x8D'), "b1 ", true},
+        TextByteCase{"undefined_8F", between('\x8F'), "b1 ", true},
+        TextByteCase{"undefined_90", between('\x90'), "b1 ", true},
+        TextByteCase{"undefined_9D", between('\x9D'), "b1 ", true},
+        // Left out first, so that the layout mark behind them still counts.
+        TextByteCase{"before_a_paragraph_mark", std::string("\0\xB5", 2) + "b1", "\r\n\r\nb1 ",
+                     true},
+        TextByteCase{"only_foreign_bytes", std::string(engine::kTextSize, '\x90'), " ", true},
+        // Their neighbours are characters.
+        TextByteCase{"euro", between('\x80'), between('\x80') + " ", false},
+        TextByteCase{"capital_z_caron", between('\x8E'), between('\x8E') + " ", false},
+        TextByteCase{"small_z_caron", between('\x9E'), between('\x9E') + " ", false},
+        TextByteCase{"no_break_space", between('\xA0'), between('\xA0') + " ", false},
+        TextByteCase{"y_diaeresis", between('\xFF'), between('\xFF') + " ", false},
+        TextByteCase{"tilde", between('~'), "b~1 ", false}),
+    CaseName());
 
 // A base whose reads fail from the `failFrom`-th read on, as a disk error would.
 class FailingRecords : public engine::RecordSource {

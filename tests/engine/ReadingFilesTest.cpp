@@ -28,8 +28,12 @@ const std::vector<Paragraph> kTexts = {
     {"200", {"Un", " Deux", "µTrois"}},
 };
 
+// The entries of `folder`, a reading folder's mark aside.
 std::size_t filesIn(const fs::path& folder) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+  return static_cast<std::size_t>(
+      std::count_if(fs::directory_iterator(folder), {}, [](const fs::directory_entry& entry) {
+        return entry.path().filename() != engine::kReadingFolderMark;
+      }));
 }
 
 // A working directory holding a knowledge base, with TMPDIR pointing inside it and no runtime

@@ -5,8 +5,6 @@
 // program goes on to the end, tells the user about the fault once, still composes its readings,
 // and leaves no temporary file behind.
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,10 +22,12 @@
 #include <vector>
 
 #include "CardFiles.h"
-#include "Deadline.h"
 #include "Fixtures.h"
 #include "FullDisk.h"
+#include "NonRegularFiles.h"
 #include "QtTestSupport.h"
+#include "WarningLog.h"
+#include "Watchdog.h"
 #include "app/ProblemNotices.h"
 #include "app/ProblemWording.h"
 #include "app/Program.h"
@@ -56,9 +56,16 @@ enum class Fault {
   BaseNaNKeys,
   BaseLinesZero,
   BaseLinesHuge,
+  BaseNulBytes,        // inside the texts of the cards' meanings
+  BaseUndefinedBytes,  // 0x81, which Windows-1252 leaves undefined, in the same place
+  BaseIsAFifo,
+  BaseIsADevice,
   PictureMissing,
   PictureEmpty,
   PictureNotJpeg,
+  PictureCutShort,  // a JPEG without its second half
+  PictureIsAFifo,
+  PictureIsADevice,
   TemporaryIsAFile,
   TemporaryHasNoParent,
   SettingsFifo,
@@ -68,6 +75,7 @@ enum class Fault {
   // While the Cross is played:
   JournalFolderRemoved,
   JournalDiskFull,
+  JournalMadeReadOnly,
 };
 
 // The card whose picture the picture rows spoil, 0 in the other rows. Every row is a run of its
@@ -77,6 +85,9 @@ int spoiledCard(Fault fault) {
     case Fault::PictureMissing:
     case Fault::PictureEmpty:
     case Fault::PictureNotJpeg:
+    case Fault::PictureCutShort:
+    case Fault::PictureIsAFifo:
+    case Fault::PictureIsADevice:
       return 2;
     default:
       return 0;
@@ -101,8 +112,8 @@ void putFloat(std::string& bytes, std::size_t offset, float value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
-// Rewrites every record of `bytes` whose key is a card's name (section 0) or every record's line
-// field.
+// Rewrites every record of `bytes` whose key is a card's name (section 0), whose text is a card's
+// meaning ("Sens NN", which gets a foreign byte after "Se"), or every record's line field.
 void damageRecords(std::string& bytes, Fault fault) {
   const std::size_t count = bytes.size() / engine::kRecordSize;
   for (std::size_t r = 0; r < count; ++r) {
@@ -114,6 +125,12 @@ void damageRecords(std::string& bytes, Fault fault) {
       putFloat(bytes, at + engine::kKeySize, 0.0f);
     } else if (fault == Fault::BaseLinesHuge) {
       putFloat(bytes, at + engine::kKeySize, 1e30f);
+    } else if ((fault == Fault::BaseNulBytes || fault == Fault::BaseUndefinedBytes) &&
+               record.text.starts_with("Sens")) {
+      const char foreign = fault == Fault::BaseNulBytes ? '\0' : '\x81';
+      bytes.replace(at, engine::kRecordSize,
+                    engine::encodeRecord(record.key, record.line,
+                                         "Se" + std::string(1, foreign) + record.text.substr(2)));
     }
   }
 }
@@ -131,6 +148,8 @@ std::optional<std::string> knowledgeBaseWith(Fault fault) {
   std::string bytes = testsupport::knowledgeBaseBytes(knowledge());
   switch (fault) {
     case Fault::BaseMissing:
+    case Fault::BaseIsAFifo:
+    case Fault::BaseIsADevice:
       return std::nullopt;
     case Fault::BaseEmpty:
       return "";
@@ -143,6 +162,8 @@ std::optional<std::string> knowledgeBaseWith(Fault fault) {
     case Fault::BaseNaNKeys:
     case Fault::BaseLinesZero:
     case Fault::BaseLinesHuge:
+    case Fault::BaseNulBytes:
+    case Fault::BaseUndefinedBytes:
       damageRecords(bytes, fault);
       return bytes;
     default:
@@ -157,6 +178,12 @@ void writeData(const fs::path& data, Fault fault) {
   if (const auto base = knowledgeBaseWith(fault)) testsupport::writeFile(data / "kvr.dir", *base);
   const fs::path picture = data / ("kvr" + engine::twoDigitNumber(spoiledCard(fault)) + ".jpg");
   switch (fault) {
+    case Fault::BaseIsAFifo:
+      testsupport::makeNonRegularFile(data / "kvr.dir", testsupport::NonRegularFile::Fifo);
+      break;
+    case Fault::BaseIsADevice:
+      testsupport::makeNonRegularFile(data / "kvr.dir", testsupport::NonRegularFile::Device);
+      break;
     case Fault::PictureMissing:
       fs::remove(picture);
       break;
@@ -165,6 +192,19 @@ void writeData(const fs::path& data, Fault fault) {
       break;
     case Fault::PictureNotJpeg:
       testsupport::writeFile(picture, "Ceci n'est pas une image.\n");
+      break;
+    case Fault::PictureCutShort: {
+      const std::string whole = testsupport::readFile(picture);
+      testsupport::writeFile(picture, whole.substr(0, whole.size() / 2));
+      break;
+    }
+    case Fault::PictureIsAFifo:
+      fs::remove(picture);
+      testsupport::makeNonRegularFile(picture, testsupport::NonRegularFile::Fifo);
+      break;
+    case Fault::PictureIsADevice:
+      fs::remove(picture);
+      testsupport::makeNonRegularFile(picture, testsupport::NonRegularFile::Device);
       break;
     default:
       break;
@@ -177,10 +217,10 @@ void writeSettings(const fs::path& folder, Fault fault) {
   fs::create_directories(file.parent_path());
   switch (fault) {
     case Fault::SettingsFifo:
-      QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+      testsupport::makeNonRegularFile(file, testsupport::NonRegularFile::Fifo);
       break;
     case Fault::SettingsDevice:
-      fs::create_symlink("/dev/zero", file);
+      testsupport::makeNonRegularFile(file, testsupport::NonRegularFile::Device);
       break;
     case Fault::SettingsHuge:
       testsupport::writeFile(file, "[journal]\nkeep=false\n" + std::string(100 * 1024, '#'));
@@ -191,15 +231,6 @@ void writeSettings(const fs::path& folder, Fault fault) {
     default:
       break;
   }
-}
-
-// Warnings that the program writes to standard error, gathered for the row.
-QStringList warnings;
-QtMessageHandler testHandler = nullptr;
-
-void gatherWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg) warnings.append(message);
-  if (testHandler) testHandler(type, context, message);
 }
 
 QList<QMessageBox*> visibleMessageBoxes() {
@@ -310,9 +341,6 @@ class DamagedInputsTest : public QObject {
  private slots:
   void cleanup() { testsupport::printSeedIfFailed(); }
 
-  void initTestCase() { testHandler = qInstallMessageHandler(gatherWarnings); }
-  void cleanupTestCase() { qInstallMessageHandler(testHandler); }
-
   void playsOnAndTellsOnce_data();
   void playsOnAndTellsOnce();
 };
@@ -343,9 +371,19 @@ void DamagedInputsTest::playsOnAndTellsOnce_data() {
       << Fault::BaseLinesZero << damaged << QStringList{"Lame NN", "suite NN"};
   // A huge line field backs up to the first record and passes over the records of other keys.
   QTest::newRow("knowledge base with huge line fields") << Fault::BaseLinesHuge << damaged << whole;
+  // The foreign bytes are left out of the readings.
+  QTest::newRow("knowledge base with NUL bytes in texts")
+      << Fault::BaseNulBytes << damaged << whole;
+  QTest::newRow("knowledge base with undefined bytes in texts")
+      << Fault::BaseUndefinedBytes << damaged << whole;
+  QTest::newRow("knowledge base is a FIFO") << Fault::BaseIsAFifo << absent << QStringList();
+  QTest::newRow("knowledge base is a device") << Fault::BaseIsADevice << absent << QStringList();
   QTest::newRow("card picture missing") << Fault::PictureMissing << QString() << whole;
   QTest::newRow("card picture empty") << Fault::PictureEmpty << QString() << whole;
   QTest::newRow("card picture not a JPEG") << Fault::PictureNotJpeg << QString() << whole;
+  QTest::newRow("card picture cut short") << Fault::PictureCutShort << QString() << whole;
+  QTest::newRow("card picture is a FIFO") << Fault::PictureIsAFifo << QString() << whole;
+  QTest::newRow("card picture is a device") << Fault::PictureIsADevice << QString() << whole;
   QTest::newRow("temporary directory is a file") << Fault::TemporaryIsAFile << noFolder << whole;
   QTest::newRow("temporary directory without parent")
       << Fault::TemporaryHasNoParent << noFolder << whole;
@@ -362,6 +400,9 @@ void DamagedInputsTest::playsOnAndTellsOnce_data() {
       << Fault::JournalFolderRemoved << QStringLiteral("ne peut pas être écrit") << whole;
   QTest::newRow("disk full while playing")
       << Fault::JournalDiskFull << QStringLiteral("Le disque est plein") << whole;
+  QTest::newRow("journal made read-only while playing")
+      << Fault::JournalMadeReadOnly
+      << QStringLiteral("journal.sqlite » est en lecture seule : il est laissé tel quel") << whole;
 }
 
 void DamagedInputsTest::playsOnAndTellsOnce() {
@@ -379,13 +420,13 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
   } else if (fault == Fault::TemporaryHasNoParent) {
     temporary = temporaries.path() / "none" / "tmp";
   }
-  warnings.clear();
+  // Warnings that the program writes to standard error.
+  const testsupport::WarningLog log;
+  // A read that waits on a FIFO or a device fails the row instead of hanging it.
+  const testsupport::Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(120));
   // Every SQLite file of the run is written through it; it fills up only in its row.
   testsupport::FullDisk disk;
   {
-    // A file that blocks its reader fails the row rather than holding it.
-    const testsupport::Deadline deadline("a whole run over a damaged input",
-                                         std::chrono::seconds(120));
     Run run(fault, temporary);
 
     // The menu's introduction.
@@ -401,6 +442,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
         QVERIFY(QDir(run.journalFolder()).removeRecursively());
       }
       if (k == 1 && fault == Fault::JournalDiskFull) disk.setRoom(0);
+      if (k == 1 && fault == Fault::JournalMadeReadOnly) {
+        QVERIFY(QFile::setPermissions(journal::defaultJournalFile(), QFile::ReadOwner));
+      }
       QVERIFY2(run.lancement().SlotAt(k) > 0, "a card is drawn");
       const int card = std::stoi(run.lancement().CardNumberAt(k));
       QCOMPARE(run.shownCard(k), expectedFace(card, fault));
@@ -440,7 +484,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     run.click("Command2");
     QVERIFY(run.program().menu());
 
-    // Told once, in a box and in the run's report, of the one problem of the row.
+    // Told once, in a box and in the run's report, of the one problem of the row; the box comes
+    // up once the click that met the problem has ended.
+    QCoreApplication::processEvents();
     if (problem.isEmpty()) {
       QCOMPARE(run.reports.size(), std::size_t{0});
       QCOMPARE(visibleMessageBoxes().size(), 0);
@@ -454,12 +500,19 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     }
   }
 
-  // A spoiled picture: one line on standard error naming its file.
+  // A spoiled picture: one line on standard error naming its file, and no warning of the JPEG
+  // decoder's ("Premature end of JPEG file") beside it.
   const int spoiled = spoiledCard(fault);
   QStringList pictureLines;
-  for (const QString& line : warnings) {
-    if (line.contains(QStringLiteral(".jpg"))) pictureLines.append(line);
+  QStringList decoderLines;
+  for (const QString& line : log.warnings()) {
+    if (line.contains(QStringLiteral(".jpg"))) {
+      pictureLines.append(line);
+    } else if (line.contains(QStringLiteral("JPEG"))) {
+      decoderLines.append(line);
+    }
   }
+  QVERIFY2(decoderLines.isEmpty(), qPrintable(decoderLines.join('\n')));
   if (spoiled == 0) {
     QVERIFY2(pictureLines.isEmpty(), qPrintable(pictureLines.join('\n')));
   } else {

@@ -1,8 +1,11 @@
 // The journal on real SQLite files in a scratch folder: games kept and read back, drawn or laid,
-// search, deletion, "stop keeping", the upgrades from version-1 and version-3 files, and each
-// fault told once with the player's data left intact.
+// search, deletion, "stop keeping", the upgrades from version-1 and version-3 files, each fault
+// told once with the player's data left intact, the player's modes kept, and a small disk filled.
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -11,16 +14,20 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Deadline.h"
 #include "Fixtures.h"
 #include "FullDisk.h"
+#include "NonRegularFiles.h"
+#include "Watchdog.h"
 #include "engine/GameRecorder.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
@@ -64,16 +71,86 @@ GameRecord eveningGame(int n) {
   return game;
 }
 
-// Plays `game` into `journal` as the games tell it: a card and its text at a time.
-void play(engine::GameJournal& journal, const GameRecord& game) {
+// A Cross as long as the game's own: five readings of some eight hundred bytes of words, then the
+// synthesis that repeats them.
+GameRecord longCross(int n) {
+  GameRecord game = eveningGame(n);
+  std::string synthesis;
+  for (engine::ShownText& text : game.texts) {
+    for (int line = 0; line < 12; ++line) {
+      text.text += " Lame " + std::to_string(n + line) + ", un chemin s'ouvre devant vous.";
+    }
+    synthesis += text.text;
+  }
+  game.texts.push_back({"La Synthèse récapitulative.", synthesis});
+  return game;
+}
+
+// Plays `game` into `journal` as the games tell it: a card and its text at a time, then the texts
+// beyond the cards; `between` runs after each, as the player's next click comes.
+void play(
+    engine::GameJournal& journal, const GameRecord& game,
+    const std::function<void()>& between = [] {}) {
   engine::GameRecorder recorder;
   recorder.setJournal(&journal);
   recorder.begin(game.game, game.playedAt);
-  for (std::size_t i = 0; i < game.cards.size(); ++i) {
-    recorder.card(game.cards[i], true);
+  for (std::size_t i = 0; i < game.texts.size(); ++i) {
+    if (i < game.cards.size()) recorder.card(game.cards[i], true);
     recorder.text(game.texts[i]);
+    between();
   }
   recorder.end();
+}
+
+// A filesystem of 1 MB mounted on `folder` while the object lives, in a mount namespace of this
+// thread's own, so that nothing else sees it; `refusal` says why not when the system refuses it.
+struct SmallFilesystem {
+  explicit SmallFilesystem(std::string on) : folder(std::move(on)) {
+    const char* step = "unshare";
+    if (::unshare(CLONE_NEWNS) == 0) {
+      step = "mount --make-rprivate /";
+      if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
+        step = "mount -t tmpfs";
+        mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          "size=1m,mode=0700") == 0;
+      }
+    }
+    if (!mounted) refusal = std::string(step) + ": " + std::strerror(errno);
+  }
+  ~SmallFilesystem() {
+    if (mounted) ::umount2(folder.c_str(), MNT_DETACH);
+  }
+  SmallFilesystem(const SmallFilesystem&) = delete;
+  SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+
+  // The bytes still free on it.
+  long long free() const {
+    struct statvfs status {};
+    return ::statvfs(folder.c_str(), &status) == 0
+               ? static_cast<long long>(status.f_bavail) * static_cast<long long>(status.f_frsize)
+               : -1;
+  }
+
+  std::string folder;
+  bool mounted = false;
+  std::string refusal;
+};
+
+// The games `journal` holds, by the time each was played at.
+std::map<std::string, GameRecord> keptGames(journal::JournalStore& journal) {
+  std::map<std::string, GameRecord> kept;
+  for (const auto& entry : journal.list()) {
+    GameRecord game = journal.entry(entry.id).value();
+    kept[game.playedAt] = game;
+  }
+  return kept;
+}
+
+// The permission bits of `path`.
+int modeOf(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return -1;
+  return static_cast<int>(status.st_mode & 07777);
 }
 
 // A connection of the test's own to the journal file, closed with the object.
@@ -131,6 +208,10 @@ class JournalStoreTest : public QObject {
   void keepingSettingFaults();
   void diskFullAtAChosenByte_data();
   void diskFullAtAChosenByte();
+  void smallDiskKeepsEveryGameThatFits_data();
+  void smallDiskKeepsEveryGameThatFits();
+  void keepsThePlayersModes_data();
+  void keepsThePlayersModes();
 
  private:
   QString file() const {
@@ -519,6 +600,8 @@ void JournalStoreTest::faults_data() {
   QTest::newRow("folder moved while playing") << "moved" << ProblemKind::JournalUnwritable << false;
   QTest::newRow("folder made read-only while playing")
       << "made read-only" << ProblemKind::JournalUnwritable << false;
+  QTest::newRow("file made read-only while playing")
+      << "file made read-only" << ProblemKind::JournalReadOnly << false;
 }
 
 void JournalStoreTest::faults() {
@@ -563,13 +646,15 @@ void JournalStoreTest::faults() {
   const QString moved = folder + QStringLiteral("-moved");
   {
     auto journal = store(std::chrono::milliseconds(100));
-    if (fault == "removed" || fault == "moved" || fault == "made read-only") {
+    if (fault == "removed" || fault == "moved" || fault == "made read-only" ||
+        fault == "file made read-only") {
       QVERIFY(journal->add(crossGame()) > 0);
       if (fault == "removed") QVERIFY(QDir(folder).removeRecursively());
       if (fault == "moved") QVERIFY(QDir().rename(folder, moved));
       if (fault == "made read-only") {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
       }
+      if (fault == "file made read-only") QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
       QVERIFY(told_.empty());  // told at the next write
     }
     const long long first = journal->add(questionGame());
@@ -641,14 +726,16 @@ void JournalStoreTest::keepingSettingFaults() {
   namespace fs = std::filesystem;
   const fs::path settings = journal::defaultSettingsFile().toStdString();
   fs::create_directories(settings.parent_path());
-  if (fault == "fifo") QCOMPARE(::mkfifo(settings.c_str(), 0600), 0);
-  if (fault == "device") fs::create_symlink("/dev/zero", settings);
+  if (fault == "fifo") testsupport::makeNonRegularFile(settings, testsupport::NonRegularFile::Fifo);
+  if (fault == "device") {
+    testsupport::makeNonRegularFile(settings, testsupport::NonRegularFile::Device);
+  }
   if (fault == "text") testsupport::writeFile(settings, before.toStdString());
   std::vector<engine::Problem> settingsTold;
   journal::SettingsFile::tellProblemsTo(
       [&settingsTold](const engine::Problem& problem) { settingsTold.push_back(problem); });
   {
-    const testsupport::Deadline deadline("the journal's setting in a strange settings file");
+    const testsupport::Watchdog watchdog("the journal's setting in a strange settings file");
     auto journal = store();
     QVERIFY(journal->keeping());
     QVERIFY(journal->add(crossGame()) > 0);
@@ -708,11 +795,7 @@ void JournalStoreTest::diskFullAtAChosenByte() {
   }
   auto journal = store();
   QVERIFY(journal->usable());
-  std::map<std::string, GameRecord> kept;
-  for (const auto& entry : journal->list()) {
-    GameRecord game = journal->entry(entry.id).value();
-    kept[game.playedAt] = game;
-  }
+  std::map<std::string, GameRecord> kept = keptGames(*journal);
   for (const GameRecord& game : finished) {
     QVERIFY2(kept.contains(game.playedAt), game.playedAt.c_str());
     QCOMPARE(kept[game.playedAt], game);
@@ -721,6 +804,109 @@ void JournalStoreTest::diskFullAtAChosenByte() {
   QCOMPARE(told_.size(), std::size_t(1));
   Connection check(file());
   QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void JournalStoreTest::smallDiskKeepsEveryGameThatFits_data() {
+  QTest::addColumn<bool>("filesystem");  // a real one; else the test's VFS, as large
+  QTest::addColumn<bool>("idle");        // the program idle between two clicks, as a player's is
+  QTest::newRow("1 MB filesystem") << true << true;
+  QTest::newRow("1 MB disk of the test's VFS") << false << true;
+  // As in a program that never waits for events: the log is still bounded, by SQLite.
+  QTest::newRow("1 MB disk, never idle") << false << false;
+}
+
+// An evening of 150 long Crosses on a disk of 1 MB: every game that fits is kept whole, and the
+// disk's end is told once, when it is really full.
+void JournalStoreTest::smallDiskKeepsEveryGameThatFits() {
+  QFETCH(bool, filesystem);
+  QFETCH(bool, idle);
+  constexpr long long kDisk = 1 << 20;
+  const QString folder = QFileInfo(file()).path();
+  QVERIFY(QDir().mkpath(folder));
+  std::unique_ptr<SmallFilesystem> small;
+  std::optional<testsupport::FullDisk> disk;
+  if (filesystem) {
+    small = std::make_unique<SmallFilesystem>(folder.toStdString());
+    if (!small->mounted) QSKIP(("no filesystem of 1 MB may be mounted: " + small->refusal).c_str());
+  } else {
+    disk.emplace();
+    disk->setCapacity(kDisk);
+  }
+  std::vector<GameRecord> finished;
+  long long freeWhenTold = -1;
+  {
+    auto journal = store();
+    for (int n = 1; n <= 150; ++n) {
+      play(*journal, longCross(n), [&] {
+        if (idle) QCoreApplication::processEvents();
+        if (!told_.empty() && freeWhenTold < 0) {
+          freeWhenTold = small ? small->free() : kDisk - disk->held();
+        }
+      });
+      if (told_.empty()) finished.push_back(longCross(n));
+    }
+  }
+  disk.reset();
+  QCOMPARE(told_.size(), std::size_t(1));
+  QCOMPARE(told_[0].kind, engine::ProblemKind::JournalDiskFull);
+  // Nothing like a whole game's room was left.
+  QVERIFY2(freeWhenTold < kDisk / 10, std::to_string(freeWhenTold).c_str());
+  QVERIFY2(finished.size() >= 25, std::to_string(finished.size()).c_str());
+
+  auto journal = store();
+  std::map<std::string, GameRecord> kept = keptGames(*journal);
+  for (const GameRecord& game : finished) {
+    QVERIFY2(kept.contains(game.playedAt), game.playedAt.c_str());
+    QCOMPARE(kept[game.playedAt], game);
+  }
+  // Besides, at most the game the disk's end cut short.
+  QVERIFY(kept.size() <= finished.size() + 1);
+  QCOMPARE(told_.size(), std::size_t(1));
+  journal.reset();
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void JournalStoreTest::keepsThePlayersModes_data() {
+  QTest::addColumn<int>("folderMode");
+  QTest::addColumn<int>("fileMode");
+  QTest::addColumn<bool>("writable");  // the game is kept; else told once, the file untouched
+  QTest::newRow("shared folder and file") << 0755 << 0644 << true;
+  QTest::newRow("private folder and file") << 0700 << 0600 << true;
+  QTest::newRow("read-only journal") << 0700 << 0400 << false;
+  QTest::newRow("read-only for everyone") << 0755 << 0444 << false;
+}
+
+// Modes the player gave the journal's folder and file are never changed, even by the superuser
+// that the modes do not stop; a journal made read-only is left as it is, and told once.
+void JournalStoreTest::keepsThePlayersModes() {
+  QFETCH(int, folderMode);
+  QFETCH(int, fileMode);
+  QFETCH(bool, writable);
+  const QString folder = QFileInfo(file()).path();
+  QVERIFY(store()->add(crossGame()) > 0);
+  QVERIFY(!QFile::exists(file() + "-wal"));  // copied into the file when the journal closed
+  QCOMPARE(::chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(folderMode)), 0);
+  QCOMPARE(::chmod(QFile::encodeName(file()).constData(), static_cast<mode_t>(fileMode)), 0);
+  const std::string before = testsupport::readFile(file().toStdString());
+  {
+    auto journal = store();
+    play(*journal, questionGame());
+    play(*journal, crossGame());
+  }
+  QCOMPARE(modeOf(folder), folderMode);
+  QCOMPARE(modeOf(file()), fileMode);
+  if (writable) {
+    QVERIFY(told_.empty());
+    QCOMPARE(store()->list().size(), std::size_t(3));
+    return;
+  }
+  QCOMPARE(told_.size(), std::size_t(1));
+  QCOMPARE(told_[0].kind, engine::ProblemKind::JournalReadOnly);
+  QCOMPARE(told_[0].subject, file().toStdString());
+  QCOMPARE(testsupport::readFile(file().toStdString()), before);
+  QVERIFY(!QFile::exists(file() + "-wal"));
+  QVERIFY(!QFile::exists(file() + "-shm"));
 }
 
 QTEST_GUILESS_MAIN(JournalStoreTest)

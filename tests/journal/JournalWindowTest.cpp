@@ -7,11 +7,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
@@ -253,6 +257,8 @@ class JournalWindowTest : public QObject {
   void journalWindowListsSearchesAndDeletes();
   void laidGameShownAndFoundAsLaid();
   void stopKeepingBox();
+  void entrySavedUnderItsGameAndDay();
+  void deletingEverythingAsksWithNoAtHand();
   void ctrlJOpensTheJournalFromAnyWindow();
   void readingAsSaved_data();
   void readingAsSaved();
@@ -435,6 +441,56 @@ void JournalWindowTest::stopKeepingBox() {
   QVERIFY(run.store->list().empty());
   box->click();
   run.playCross();
+  QCOMPARE(run.store->list().size(), std::size_t(1));
+}
+
+// The chosen entry, not the last game played, names the file; the journal window tells it saved.
+void JournalWindowTest::entrySavedUnderItsGameAndDay() {
+  Run run;
+  testsupport::EnvironmentVariable home("HOME", run.scratch.path().c_str());
+  GameRecord older = sample();
+  older.game = engine::GameKind::Cross;
+  older.playedAt = "2023-11-30 21:15:00";
+  QVERIFY(run.store->add(older) > 0);
+  QVERIFY(run.store->add(sample()) > 0);
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  window->findChild<QListWidget*>("entries")->setCurrentRow(1);
+  QString proposed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) return dialog->reject();
+    proposed = name->text();
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  click(button(window, "save"));
+  QCOMPARE(proposed, QStringLiteral("La Croix du 30-11-2023.txt"));
+  auto* notice = window->findChild<QLabel*>(QStringLiteral("savedNotice"));
+  QVERIFY(notice && notice->isVisible());
+  QVERIFY(notice->text().startsWith(QStringLiteral("«\u00a0La Croix du 30-11-2023.txt\u00a0»")));
+}
+
+// "Tout supprimer" asks with "Non" as the default: Enter keeps the journal.
+void JournalWindowTest::deletingEverythingAsksWithNoAtHand() {
+  Run run;
+  QVERIFY(run.store->add(sample()) > 0);
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  bool asked = false;
+  bool noAtHand = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked = true;
+    auto* no = qobject_cast<QPushButton*>(box->button(QMessageBox::No));
+    noAtHand = no && box->defaultButton() == no && box->focusWidget() == no;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  click(button(window, "removeAll"));
+  QVERIFY(asked);
+  QVERIFY(noAtHand);
   QCOMPARE(run.store->list().size(), std::size_t(1));
 }
 

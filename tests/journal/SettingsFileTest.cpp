@@ -14,9 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "Deadline.h"
 #include "Fixtures.h"
+#include "NonRegularFiles.h"
 #include "ScratchSettings.h"
+#include "Watchdog.h"
 #include "journal/SettingsFile.h"
 
 using engine::Problem;
@@ -200,10 +201,10 @@ class SettingsFileTest : public QObject {
     huge += QByteArray(SettingsFile::kLargestSize, '#');
     switch (strange) {
       case Strange::Fifo:
-        QCOMPARE(::mkfifo(file().c_str(), 0600), 0);
+        testsupport::makeNonRegularFile(file(), testsupport::NonRegularFile::Fifo);
         break;
       case Strange::Device:
-        fs::create_symlink("/dev/zero", file());
+        testsupport::makeNonRegularFile(file(), testsupport::NonRegularFile::Device);
         break;
       case Strange::Folder:
         fs::create_directory(file());
@@ -214,7 +215,7 @@ class SettingsFileTest : public QObject {
     }
     const mode_t mode = modeOf(file());
     {
-      const testsupport::Deadline deadline("reading and writing a strange settings file");
+      const testsupport::Watchdog watchdog("reading and writing a strange settings file");
       const SettingsFile settings;
       QCOMPARE(settings.integer(QStringLiteral("text/sizeStep"), 0), 0);
       QCOMPARE(settings.boolean(QStringLiteral("journal/keep"), true), true);

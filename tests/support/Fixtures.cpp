@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/Keys.h"
+#include "engine/ReadingFolder.h"
 #include "engine/ReadingStore.h"
 #include "tools/kvr/Compiler.h"
 
@@ -172,7 +173,7 @@ std::filesystem::path ReadingFolder::privateDirectory() const {
 std::size_t ReadingFolder::files() const {
   std::size_t count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
-    if (!entry.is_directory()) ++count;
+    if (!entry.is_directory() && entry.path().filename() != engine::kReadingFolderMark) ++count;
   }
   return count;
 }

@@ -136,7 +136,7 @@ class ReadingFolder {
   const std::filesystem::path& path() const { return folder_; }
   // The private directory a run made in it, or empty when none was made.
   std::filesystem::path privateDirectory() const;
-  // How many files lie under it, in any folder.
+  // How many files lie under it, in any folder, the runs' marks aside (ReadingFolder.h).
   std::size_t files() const;
 
  private:

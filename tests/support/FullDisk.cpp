@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace testsupport {
 
@@ -11,14 +13,28 @@ namespace {
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs shimVfs;
 long long bytesWritten = 0;
-std::optional<long long> limit;  // the byte count that writes may not pass
-int opened = 0;                  // files
+std::optional<long long> limit;          // the byte count that writes may not pass
+int opened = 0;                          // files
+std::optional<long long> capacity;       // what the files may hold together
+std::map<std::string, long long> sizes;  // of the named files opened, by name
+long long heldBytes = 0;                 // their sizes together
 
 // A file of the shim: its methods, then the real VFS's file right after.
 struct ShimFile {
   sqlite3_file base;
   sqlite3_file* real;
+  long long* size;  // in `sizes`; none for a file without a name
 };
+
+// Sets the size of `file` to `size`, unless the disk would then hold more than its capacity.
+bool resize(sqlite3_file* file, long long size) {
+  long long* current = reinterpret_cast<ShimFile*>(file)->size;
+  if (!current) return true;
+  if (capacity && size > *current && heldBytes + size - *current > *capacity) return false;
+  heldBytes += size - *current;
+  *current = size;
+  return true;
+}
 
 sqlite3_file* real(sqlite3_file* file) {
   return reinterpret_cast<ShimFile*>(file)->real;
@@ -36,12 +52,16 @@ int shimRead(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
 }
 int shimWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
   if (full(amount)) return SQLITE_FULL;
+  const long long* size = reinterpret_cast<ShimFile*>(f)->size;
+  if (size && offset + amount > *size && !resize(f, offset + amount)) return SQLITE_FULL;
   const int rc = real(f)->pMethods->xWrite(real(f), data, amount, offset);
   if (rc == SQLITE_OK) bytesWritten += amount;
   return rc;
 }
 int shimTruncate(sqlite3_file* f, sqlite3_int64 size) {
   if (full(1)) return SQLITE_FULL;
+  const long long* current = reinterpret_cast<ShimFile*>(f)->size;
+  if (current && size < *current) resize(f, size);
   return real(f)->pMethods->xTruncate(real(f), size);
 }
 int shimSync(sqlite3_file* f, int flags) {
@@ -113,11 +133,28 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
   auto* shim = reinterpret_cast<ShimFile*>(file);
   shim->base.pMethods = nullptr;
   shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+  shim->size = nullptr;
   const int rc = realVfs->xOpen(realVfs, name, shim->real, flags, outFlags);
   // The real file's methods are given whenever it must be closed, even when opening failed.
   if (shim->real->pMethods) shim->base.pMethods = &shimMethods;
-  if (rc == SQLITE_OK) ++opened;
+  if (rc != SQLITE_OK) return rc;
+  ++opened;
+  sqlite3_int64 size = 0;
+  if (name && shim->real->pMethods->xFileSize(shim->real, &size) == SQLITE_OK) {
+    long long& known = sizes[name];
+    heldBytes += size - known;
+    known = size;
+    shim->size = &known;
+  }
   return rc;
+}
+
+int shimDelete(sqlite3_vfs*, const char* name, int syncDirectory) {
+  if (const auto found = sizes.find(name); found != sizes.end()) {
+    heldBytes -= found->second;
+    found->second = 0;
+  }
+  return realVfs->xDelete(realVfs, name, syncDirectory);
 }
 
 }  // namespace
@@ -129,9 +166,13 @@ FullDisk::FullDisk() {
   shimVfs.pNext = nullptr;
   shimVfs.szOsFile = static_cast<int>(sizeof(ShimFile)) + realVfs->szOsFile;
   shimVfs.xOpen = shimOpen;
+  shimVfs.xDelete = shimDelete;
   bytesWritten = 0;
   limit.reset();
   opened = 0;
+  capacity.reset();
+  sizes.clear();
+  heldBytes = 0;
   sqlite3_vfs_register(&shimVfs, 1);
 }
 
@@ -144,8 +185,16 @@ void FullDisk::setRoom(std::optional<long long> bytes) {
   limit = bytes ? std::optional<long long>(bytesWritten + *bytes) : std::nullopt;
 }
 
+void FullDisk::setCapacity(long long bytes) {
+  capacity = bytes;
+}
+
 long long FullDisk::written() const {
   return bytesWritten;
+}
+
+long long FullDisk::held() const {
+  return heldBytes;
 }
 
 int FullDisk::filesOpened() const {

@@ -7,10 +7,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -27,6 +31,7 @@
 #include "engine/Keys.h"
 #include "windows/ReadingExport.h"
 #include "windows/ReadingPage.h"
+#include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
 #include "windows/SpreadView.h"
 
@@ -193,6 +198,7 @@ const QStringList kQuestionRoles{"Lame du sexe",
 }  // namespace
 
 Q_DECLARE_METATYPE(engine::GameRecord)
+Q_DECLARE_METATYPE(windows::Reading)
 
 class ReadingPageTest : public QObject {
   Q_OBJECT
@@ -212,6 +218,10 @@ class ReadingPageTest : public QObject {
   void saveDialogOpensInTheDocumentsFolder_data();
   void saveDialogOpensInTheDocumentsFolder();
   void printDialogAsksForAnA4Printer();
+  void readingNamedByItsGameAndDay_data();
+  void readingNamedByItsGameAndDay();
+  void saveProposesTheNameInTheChosenKindAndTellsTheFile();
+  void printingToAFileProposesTheReadingsName();
 };
 
 void ReadingPageTest::crossLiesAsACross() {
@@ -528,6 +538,103 @@ void ReadingPageTest::printDialogAsksForAnA4Printer() {
   windows::askAndPrintReading(nullptr, wholeGame(crossGame(false)), plainFaces());
   QCOMPARE(title, QStringLiteral("Imprimer la lecture"));
   QCOMPARE(pageSize, QPageSize::A4);
+}
+
+void ReadingPageTest::readingNamedByItsGameAndDay_data() {
+  QTest::addColumn<windows::Reading>("reading");
+  QTest::addColumn<QString>("name");
+  const GameRecord cross = crossGame(false);
+  GameRecord question = questionGame(false);
+  question.playedAt = "2026-12-19 23:59:59";
+  GameRecord laid = cross;
+  laid.laid = true;
+  const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+  GameRecord undated = cross;
+  undated.playedAt.clear();
+  QTest::newRow("Cross") << wholeGame(cross) << "La Croix du 01-05-2024";
+  QTest::newRow("Question") << wholeGame(question) << "Les Questions du 19-12-2026";
+  QTest::newRow("cards laid: the game's name") << wholeGame(laid) << "La Croix du 01-05-2024";
+  QTest::newRow("no date kept: today") << wholeGame(undated) << "La Croix du " + today;
+  QTest::newRow("outside any game")
+      << windows::Reading{std::nullopt, cross.texts} << "Le Jeu Valpernoise du " + today;
+}
+
+void ReadingPageTest::readingNamedByItsGameAndDay() {
+  QFETCH(windows::Reading, reading);
+  QFETCH(QString, name);
+  QCOMPARE(windows::readingFileName(reading), name);
+}
+
+// The dialog proposes the reading's name as text; choosing PDF in it turns the name's ending to
+// ".pdf"; the file is written there, and a notice at the bottom of the window names it, without
+// the focus, for screen readers too, and goes by itself.
+void ReadingPageTest::saveProposesTheNameInTheChosenKindAndTellsTheFile() {
+  testsupport::ScratchDirectory scratch;
+  const QString home = QDir::currentPath() + QStringLiteral("/home");
+  QDir(home).mkpath(QStringLiteral("Documents"));
+  testsupport::EnvironmentVariable homeVariable("HOME", home.toUtf8().constData());
+  testsupport::EnvironmentVariable config("XDG_CONFIG_HOME",
+                                          (home + "/.config").toUtf8().constData());
+  QWidget window;
+  window.resize(400, 300);
+  auto* control = new QLineEdit(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  control->setFocus();
+
+  QString proposed;
+  QString switched;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!name || !kinds) return dialog->reject();
+    proposed = name->text();
+    QTest::keyClick(kinds, Qt::Key_Down);
+    switched = name->text();
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  windows::askAndSaveReading(control, wholeGame(crossGame(false)), plainFaces());
+  QCOMPARE(proposed, QStringLiteral("La Croix du 01-05-2024.txt"));
+  QCOMPARE(switched, QStringLiteral("La Croix du 01-05-2024.pdf"));
+  QFile saved(home + QStringLiteral("/Documents/La Croix du 01-05-2024.pdf"));
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  QVERIFY(saved.read(5) == "%PDF-");
+
+  auto* notice = window.findChild<QLabel*>(QStringLiteral("savedNotice"));
+  QVERIFY(notice && notice->isVisible());
+  QCOMPARE(
+      notice->text(),
+      QStringLiteral(
+          "«\u00a0La Croix du 01-05-2024.pdf\u00a0» est enregistré dans «\u00a0Documents\u00a0»."));
+  QVERIFY(window.rect().contains(notice->geometry()));
+  QVERIFY(notice->geometry().bottom() > window.height() * 3 / 4);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+  QVERIFY(told);
+  QCOMPARE(told->role(), QAccessible::Notification);
+  QCOMPARE(told->text(QAccessible::Name), notice->text());
+  QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QLabel*>(QStringLiteral("savedNotice")),
+                           windows::kSavedNoticeTime * 2);
+}
+
+// The printer dialog's file, for printing to a PDF, is named as a saved reading.
+void ReadingPageTest::printingToAFileProposesTheReadingsName() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    QSKIP("Qt's printer dialog proposes a file name on X11 only (windows.ReadingPage.x11)");
+  }
+  QString proposed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+      if (edit->text().endsWith(QStringLiteral(".pdf"))) proposed = edit->text();
+    }
+    dialog->reject();
+  });
+  windows::askAndPrintReading(nullptr, wholeGame(questionGame(false)), plainFaces());
+  QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Les Questions du 02-05-2024.pdf"));
 }
 
 QTEST_MAIN(ReadingPageTest)

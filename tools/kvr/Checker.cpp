@@ -1,5 +1,6 @@
 #include "tools/kvr/Checker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -10,21 +11,18 @@ namespace kvr {
 
 namespace {
 
-// The bytes that Windows-1252 leaves without a character.
-bool isUndefinedByte(unsigned char byte) {
-  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
-
 std::optional<std::string> textFault(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    // Written only for a fault: most texts have none.
-    const auto where = [i] { return " at column " + std::to_string(i + 1); };
-    if (byte == 0) return "NUL byte" + where() + " (texts are padded with spaces)";
-    if (byte < 0x20 || byte == 0x7F) return "control byte " + hexByte(byte) + where();
-    if (isUndefinedByte(byte)) return "byte " + hexByte(byte) + where() + " is not Windows-1252";
+  const auto bad = std::find_if_not(text.begin(), text.end(), [](char c) {
+    return engine::isTextByte(static_cast<unsigned char>(c));
+  });
+  if (bad == text.end()) return std::nullopt;
+  const auto byte = static_cast<unsigned char>(*bad);
+  const std::string where = " at column " + std::to_string(bad - text.begin() + 1);
+  if (byte == 0) return "NUL byte" + where + " (texts are padded with spaces)";
+  if (engine::isUndefinedCp1252Byte(byte)) {
+    return "byte " + hexByte(byte) + where + " is not Windows-1252";
   }
-  return std::nullopt;
+  return "control byte " + hexByte(byte) + where;
 }
 
 }  // namespace

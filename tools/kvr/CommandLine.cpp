@@ -1,10 +1,6 @@
 #include "tools/kvr/CommandLine.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "tools/kvr/Formatting.h"
 
 namespace kvr {
 
@@ -20,7 +16,7 @@ Arguments parseArguments(const std::vector<std::string>& args, const std::set<st
     } else if (flags.contains(arg)) {
       result.options[arg] = "";
     } else if (arg.size() > 1 && arg.starts_with('-')) {
-      throw UsageFailure{"unknown option " + arg};
+      throw UsageFailure{"unknown option " + excerpt(arg)};
     } else {
       result.positional.push_back(arg);
     }
@@ -30,35 +26,6 @@ Arguments parseArguments(const std::vector<std::string>& args, const std::set<st
                        std::to_string(result.positional.size())};
   }
   return result;
-}
-
-void requireReadable(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw Failure{kError, path + ": is a folder"};
-  if (!std::ifstream(path, std::ios::binary)) {
-    throw Failure{kError, path + ": " + std::strerror(errno)};
-  }
-}
-
-std::string readFile(const std::string& path) {
-  requireReadable(path);
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) throw Failure{kError, path + ": cannot be read"};
-  return bytes;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  const std::string part = path + ".part";
-  std::ofstream out(part, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(part, path, error);
-  if (!out || error) {
-    std::filesystem::remove(part, error);
-    throw Failure{kError, path + ": cannot be written"};
-  }
 }
 
 }  // namespace kvr

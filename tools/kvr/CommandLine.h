@@ -1,5 +1,5 @@
 #pragma once
-// What the commands of kvr share: failures, option parsing and whole-file input and output.
+// What the commands of kvr share: failures and option parsing.
 
 #include <cstddef>
 #include <map>
@@ -39,13 +39,5 @@ struct Arguments {
 Arguments parseArguments(const std::vector<std::string>& args, const std::set<std::string>& flags,
                          const std::set<std::string>& valued,
                          std::optional<std::size_t> positionalCount);
-
-// Fails unless `path` names a file that can be opened for reading.
-void requireReadable(const std::string& path);
-
-std::string readFile(const std::string& path);
-
-// Replaces the file at `path` with `bytes` once they are all written, or leaves it as it was.
-void writeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace kvr

@@ -8,11 +8,14 @@
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Meetings.h"
+#include "engine/RecordSource.h"
 #include "tools/kvr/CardList.h"
 #include "tools/kvr/Checker.h"
 #include "tools/kvr/CommandLine.h"
 #include "tools/kvr/Compiler.h"
 #include "tools/kvr/Dumper.h"
+#include "tools/kvr/Files.h"
+#include "tools/kvr/Formatting.h"
 #include "tools/kvr/Stats.h"
 
 namespace kvr {
@@ -29,17 +32,26 @@ int build(const std::vector<std::string>& args) {
   if (arguments.positional.empty()) throw UsageFailure{"no source given"};
   if (!arguments.has("-o")) throw UsageFailure{"no output file given (-o FILE)"};
   std::vector<SourceFile> sources;
-  for (const std::string& path : arguments.positional) sources.push_back({path, readFile(path)});
+  for (const std::string& path : arguments.positional) {
+    sources.push_back({path, readFile(path, kMaxSourceBytes)});
+  }
   const Compiled compiled = compileSources(sources);
   for (const Diagnostic& d : compiled.errors) std::cerr << toString(d) << '\n';
   if (!compiled.errors.empty()) return kNo;
-  writeFile(arguments.options.at("-o"), compiled.bytes);
+  if (compiled.bytes.empty()) throw Failure{kNo, "the sources hold no paragraph: nothing written"};
+  if (compiled.bytes.size() > kMaxBaseBytes) {
+    throw Failure{kNo, "the sources make " +
+                           std::to_string(compiled.bytes.size() / engine::kRecordSize) +
+                           " records, more than kvr reads (" + std::to_string(kMaxBaseRecords) +
+                           "): nothing written"};
+  }
+  replaceFile(arguments.options.at("-o"), compiled.bytes);
   return 0;
 }
 
 int dump(const std::vector<std::string>& args) {
   const std::string path = parseArguments(args, {}, {}, 1).positional[0];
-  const std::string bytes = readFile(path);
+  const std::string bytes = readFile(path, kMaxBaseBytes);
   std::cout << dumpKnowledgeBase(bytes);
   if (checkKnowledgeBase(bytes).empty()) return 0;
   std::cerr << "kvr: " << path << " has faults (see kvr check): this dump does not build it back\n";
@@ -48,7 +60,7 @@ int dump(const std::vector<std::string>& args) {
 
 int check(const std::vector<std::string>& args) {
   const std::string path = parseArguments(args, {}, {}, 1).positional[0];
-  const std::vector<Fault> faults = checkKnowledgeBase(readFile(path));
+  const std::vector<Fault> faults = checkKnowledgeBase(readFile(path, kMaxBaseBytes));
   for (const Fault& fault : faults) {
     std::cout << path << ": ";
     if (fault.record > 0) std::cout << "record " << fault.record << ": ";
@@ -64,20 +76,19 @@ int lookup(const std::vector<std::string>& args) {
   const std::string& key = arguments.positional[1];
   const std::string layout = arguments.has("--layout") ? arguments.options.at("--layout") : "";
   if (layout != "" && layout != "joined" && layout != "paragraphs") {
-    throw UsageFailure{"unknown layout \"" + layout + "\" (joined or paragraphs)"};
+    throw UsageFailure{"unknown layout \"" + excerpt(layout) + "\" (joined or paragraphs)"};
   }
   if (!engine::isDigitKey(key)) {
-    throw Failure{kError, "bad key \"" + key + "\": a key is made of decimal digits"};
+    throw Failure{kError, "bad key \"" + excerpt(key) + "\": a key is made of decimal digits"};
   }
-  requireReadable(path);
+  const std::string bytes = readFile(path, kMaxBaseBytes);
   std::string text;
   const engine::LookupResult result = engine::lookupParagraph(
-      path, key, layout == "paragraphs" ? engine::Layout::Paragraphs : engine::Layout::Joined,
-      text);
+      engine::MemoryRecords(bytes), key,
+      layout == "paragraphs" ? engine::Layout::Paragraphs : engine::Layout::Joined, text);
+  // Read from memory, the base is whole or too short, never unreadable.
   if (result.status == engine::KnowledgeBaseStatus::TooShort) {
     std::cerr << "kvr: " << path << " holds no whole record\n";
-  } else if (result.status != engine::KnowledgeBaseStatus::Ok) {
-    throw Failure{kError, path + ": cannot be read"};
   }
   printText(arguments, text);
   return result.found ? 0 : kNo;
@@ -89,13 +100,13 @@ int meetings(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const std::string& card = arguments.positional[i + 1];
     if (card.size() != 2 || !engine::isDigitKey(card) || card > "27") {
-      throw Failure{kError, "bad card \"" + card + "\": 01 to 27, or 00 for no card"};
+      throw Failure{kError, "bad card \"" + excerpt(card) + "\": 01 to 27, or 00 for no card"};
     }
     cards[i] = card == "00" ? "" : card;
   }
   const std::string& path = arguments.positional[0];
-  requireReadable(path);
-  printText(arguments, engine::meetingsText(path, cards));
+  const std::string bytes = readFile(path, kMaxBaseBytes);
+  printText(arguments, engine::meetingsText(engine::MemoryRecords(bytes), cards));
   return 0;
 }
 
@@ -110,7 +121,7 @@ Number numberOption(const Arguments& arguments, const std::string& option, Numbe
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value < least || value > most) {
     throw UsageFailure{option + " takes a whole number from " + std::to_string(least) + " to " +
-                       std::to_string(most) + ", not \"" + text + "\""};
+                       std::to_string(most) + ", not \"" + excerpt(text) + "\""};
   }
   return value;
 }
@@ -124,14 +135,15 @@ int stats(const std::vector<std::string>& args) {
       numberOption(arguments, "--draws", std::size_t{1}, std::size_t{100'000'000}, defaults.draws)};
   const std::string& path = arguments.positional[0];
   const std::string& listPath = arguments.positional[1];
-  const std::string bytes = readFile(path);
+  const std::string bytes = readFile(path, kMaxBaseBytes);
   std::string error;
-  const std::optional<std::vector<Card>> cards = parseCardList(readFile(listPath), error);
+  const std::optional<std::vector<Card>> cards =
+      parseCardList(readFile(listPath, kMaxSourceBytes), error);
   if (!cards) throw Failure{kError, listPath + ": " + error};
   if (!checkKnowledgeBase(bytes).empty()) {
     throw Failure{kNo, path + " has faults (see kvr check): no statistics"};
   }
-  const MeetingStats measured = measureMeetings(path, bytes, *cards, settings);
+  const MeetingStats measured = measureMeetings(bytes, *cards, settings);
   std::cout << formatStats(measured, *cards);
   return measured.missingPairings.empty() ? 0 : kNo;
 }
@@ -147,7 +159,11 @@ the layout mark included; a no-break space holds its two words together. Paragra
 by key, compared as 32-bit floats, and their records are numbered from 1.
 Refused, each reported as SOURCE:LINE: a character that Windows-1252 cannot encode or a control
 character, a key that is not decimal digits, a word longer than a record, a key without text,
-two keys that round to the same 32-bit float. FILE is then left as it was, exit status 1.
+two keys that round to the same 32-bit float. Sources that hold no paragraph, or more records
+than kvr reads (see kvr --help), are refused too. FILE is then left as it was, exit status 1.
+FILE is written to a new temporary file beside it, synced and renamed over FILE once whole.
+FILE must be absent or a regular file: a folder, a symbolic link, a FIFO or a device is left as
+it was, exit status 2.
 )",
        build},
       {"dump", "FILE",

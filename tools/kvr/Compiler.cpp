@@ -24,11 +24,12 @@ void refuseSameFloats(const std::vector<const Paragraph*>& sorted,
     }
     const Paragraph& earlier = *sorted[first];
     const Paragraph& later = *sorted[i];
-    const std::string message = later.key == earlier.key
-                                    ? "key " + later.key + " is already used at " + place(earlier)
-                                    : "key " + later.key + " rounds to the same 32-bit float (" +
-                                          floatText(later.value) + ") as key " + earlier.key +
-                                          " at " + place(earlier);
+    const std::string message =
+        later.key == earlier.key
+            ? "key " + excerpt(later.key) + " is already used at " + place(earlier)
+            : "key " + excerpt(later.key) + " rounds to the same 32-bit float (" +
+                  floatText(later.value) + ") as key " + excerpt(earlier.key) + " at " +
+                  place(earlier);
     errors.push_back({later.file, later.line, message});
   }
 }

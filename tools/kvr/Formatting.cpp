@@ -11,6 +11,7 @@ namespace kvr {
 namespace {
 
 constexpr std::size_t kKeyLength = 11;
+constexpr std::size_t kExcerptLength = 40;
 
 bool isContinuationByte(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -40,6 +41,15 @@ std::optional<char32_t> codePointAt(std::string_view line, std::size_t offset) {
   }
   if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
   return cp;
+}
+
+std::size_t utf8Length(char32_t cp) {
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+// C0 and C1 control characters and DEL, which a terminal may act upon.
+bool isControl(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
 }
 
 }  // namespace
@@ -81,13 +91,31 @@ std::size_t columnOf(std::string_view line, std::size_t offset) {
   return column;
 }
 
+std::string excerpt(std::string_view text) {
+  std::string shown;
+  std::size_t offset = 0;
+  for (std::size_t count = 0; offset < text.size() && count < kExcerptLength; ++count) {
+    const std::optional<char32_t> cp = codePointAt(text, offset);
+    const std::size_t length = cp ? utf8Length(*cp) : 1;
+    if (cp && !isControl(*cp)) {
+      shown += text.substr(offset, length);
+    } else {
+      for (std::size_t i = 0; i < length; ++i) {
+        shown += "\\x" + hexByte(static_cast<unsigned char>(text[offset + i])).substr(2);
+      }
+    }
+    offset += length;
+  }
+  if (offset < text.size()) shown += "…";
+  return shown;
+}
+
 std::string describeCharacterAt(std::string_view line, std::size_t offset) {
   const std::optional<char32_t> cp = codePointAt(line, offset);
   if (!cp) return "invalid UTF-8 byte " + hexByte(static_cast<unsigned char>(line[offset]));
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*cp));
-  const std::size_t length = *cp < 0x80 ? 1 : *cp < 0x800 ? 2 : *cp < 0x10000 ? 3 : 4;
-  return "character \"" + std::string(line.substr(offset, length)) + "\" (" + code + ")";
+  return "character \"" + excerpt(line.substr(offset, utf8Length(*cp))) + "\" (" + code + ")";
 }
 
 }  // namespace kvr

@@ -23,6 +23,10 @@ std::string hexByte(unsigned char byte);
 // The 1-based column, in characters, of byte `offset` of the UTF-8 `line`.
 std::size_t columnOf(std::string_view line, std::size_t offset);
 
+// At most the first 40 characters of the UTF-8 `text`, followed by "…" when there are more, for
+// a message to quote: control characters and bytes that begin no character are shown as "\x1B".
+std::string excerpt(std::string_view text);
+
 // "character "☃" (U+2603)" for the UTF-8 character at byte `offset` of `line`, or
 // "invalid UTF-8 byte 0xE9" when none begins there.
 std::string describeCharacterAt(std::string_view line, std::size_t offset);

@@ -107,12 +107,12 @@ class Parser {
   bool readKey(int number, std::string_view digits) {
     const std::string key(digits);
     if (!engine::isDigitKey(key)) {
-      error(number, "key \"" + key + "\" is not made of decimal digits only");
+      error(number, "key \"" + excerpt(key) + "\" is not made of decimal digits only");
       return false;
     }
     const float value = engine::keyValue(key);
     if (!std::isfinite(value)) {
-      error(number, "key " + key + " is too large for a 32-bit float");
+      error(number, "key " + excerpt(key) + " is too large for a 32-bit float");
       return false;
     }
     keys_.push_back({key, value});
@@ -124,7 +124,7 @@ class Parser {
     endSegment();
     if (keys_.empty()) return;
     if (!hasText_) {
-      error(paragraph_.line, "key " + keys_.front().first + " has no text");
+      error(paragraph_.line, "key " + excerpt(keys_.front().first) + " has no text");
       return;
     }
     // One paragraph a key; the last key takes the records themselves.

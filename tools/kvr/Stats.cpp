@@ -11,6 +11,7 @@
 #include "engine/KnowledgeBase.h"
 #include "engine/Meetings.h"
 #include "engine/Record.h"
+#include "engine/RecordSource.h"
 #include "tools/kvr/CardNames.h"
 #include "tools/kvr/Formatting.h"
 
@@ -106,11 +107,11 @@ void drawSpreads(const std::set<float>& keys, const std::vector<Card>& cards, Me
 
 // The cards that the text under `digits` names, other than its own, whose meeting with it lacks
 // an order.
-void findMissingPairings(const std::filesystem::path& file, const std::set<float>& keys,
+void findMissingPairings(const engine::RecordSource& base, const std::set<float>& keys,
                          const std::string& digits, const std::string& own,
                          const CardNameFinder& finder, MeetingStats& stats) {
   std::string text;
-  engine::lookupParagraph(file, digits, engine::Layout::Joined, text);
+  engine::lookupParagraph(base, digits, engine::Layout::Joined, text);
   for (const std::string& named : finder.namedCards(text)) {
     if (named == own) continue;
     MissingPairing pairing{digits, own, named, {}};
@@ -136,8 +137,9 @@ std::string line(std::string_view label, const std::string& value) {
 
 }  // namespace
 
-MeetingStats measureMeetings(const std::filesystem::path& file, std::string_view bytes,
-                             const std::vector<Card>& cards, const StatsSettings& settings) {
+MeetingStats measureMeetings(std::string_view bytes, const std::vector<Card>& cards,
+                             const StatsSettings& settings) {
+  const engine::MemoryRecords base(bytes);
   MeetingStats stats;
   stats.cards = cards.size();
   stats.settings = settings;
@@ -151,7 +153,7 @@ MeetingStats measureMeetings(const std::filesystem::path& file, std::string_view
     if (!kind) continue;
     const std::vector<std::string>& c = kind->cards;
     if (!kind->meeting) {
-      findMissingPairings(file, keys, *digits, c[0], finder, stats);
+      findMissingPairings(base, keys, *digits, c[0], finder, stats);
     } else if (c.size() == 3) {
       ++stats.runs;
     } else {

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,11 +39,11 @@ struct MeetingStats {
   std::vector<MissingPairing> missingPairings;
 };
 
-// Measures the knowledge base `file`, whose content is `bytes` and has no fault, for the deck
-// `cards`. The spreads are five different cards drawn uniformly; their meetings are looked up in
-// the game's order, with its stop rules and its float keys.
-MeetingStats measureMeetings(const std::filesystem::path& file, std::string_view bytes,
-                             const std::vector<Card>& cards, const StatsSettings& settings);
+// Measures the knowledge base `bytes`, which has no fault, for the deck `cards`. The spreads are
+// five different cards drawn uniformly; their meetings are looked up in the game's order, with its
+// stop rules and its float keys.
+MeetingStats measureMeetings(std::string_view bytes, const std::vector<Card>& cards,
+                             const StatsSettings& settings);
 
 // The statistics as `kvr stats` prints them, card names in UTF-8.
 std::string formatStats(const MeetingStats& stats, const std::vector<Card>& cards);

@@ -4,6 +4,7 @@
 
 #include "engine/Cp1252.h"
 #include "engine/Record.h"
+#include "tools/kvr/Formatting.h"
 
 namespace kvr {
 
@@ -52,8 +53,8 @@ Wrapped wrapWords(std::string_view mark, const std::vector<Word>& words) {
       recordHasText = false;
     }
     if (record.size() + piece.text.size() > engine::kTextSize) {
-      result.errors.push_back({piece.line, "\"" + engine::cp1252ToUtf8(piece.text) + "\" is " +
-                                               std::to_string(piece.text.size()) +
+      result.errors.push_back({piece.line, "\"" + excerpt(engine::cp1252ToUtf8(piece.text)) +
+                                               "\" is " + std::to_string(piece.text.size()) +
                                                " characters long: more than a record holds (" +
                                                std::to_string(engine::kTextSize - record.size()) +
                                                ")"});

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "tools/kvr/CommandLine.h"
 #include "tools/kvr/Commands.h"
+#include "tools/kvr/Files.h"
+#include "tools/kvr/Formatting.h"
 
 namespace {
 
@@ -26,8 +29,22 @@ Commands:
 
 "kvr COMMAND --help" describes a command.
 Exit status: 0 done; 1 key not found, faults found, sources refused or a named pairing
-missing; 2 bad arguments, or a file that cannot be read or written.
+missing; 2 bad arguments, or a file that cannot be read or written, or no memory left.
 )";
+
+// What kvr reads and writes, with its limits.
+std::string filesHelp() {
+  return "\nFiles: kvr reads regular files only, never a FIFO, a device or a folder: a source or a "
+         "card\n"
+         "list of at most " +
+         std::to_string(kvr::kMaxSourceBytes >> 20) + " MiB, a knowledge base of at most " +
+         std::to_string(kvr::kMaxBaseRecords) + " records (" +
+         std::to_string(kvr::kMaxBaseBytes >> 20) +
+         " MiB). It writes only\n"
+         "the file given to build -o, through a new temporary file beside it, renamed over it "
+         "once\n"
+         "whole; that file must be absent or a regular file.\n";
+}
 
 bool isHelp(const std::string& arg) {
   return arg == "--help" || arg == "-h";
@@ -36,12 +53,14 @@ bool isHelp(const std::string& arg) {
 int run(const std::vector<std::string>& args) {
   if (args.empty()) throw kvr::UsageFailure{"no command given"};
   if (isHelp(args[0])) {
-    std::cout << kHelp;
+    std::cout << kHelp << filesHelp();
     return 0;
   }
   const auto& all = kvr::commands();
   const auto command = std::ranges::find(all, args[0], &kvr::Command::name);
-  if (command == all.end()) throw kvr::UsageFailure{"unknown command \"" + args[0] + "\""};
+  if (command == all.end()) {
+    throw kvr::UsageFailure{"unknown command \"" + kvr::excerpt(args[0]) + "\""};
+  }
   const std::string usage =
       "Usage: kvr " + std::string(command->name) + " " + std::string(command->synopsis);
   const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -67,6 +86,8 @@ int main(int argc, char** argv) {
   } catch (const kvr::Failure& failure) {
     std::cerr << "kvr: " << failure.message << '\n';
     status = failure.status;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "kvr: out of memory: the input is too large for the memory this machine gives\n";
   }
   std::cout.flush();
   if (!std::cout) {

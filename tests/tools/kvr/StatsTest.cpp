@@ -19,10 +19,7 @@ const std::vector<kvr::Card> kDeck = {
 const std::vector<kvr::Card> kFiveCards(kDeck.begin(), kDeck.begin() + 5);
 
 kvr::MeetingStats measure(const std::vector<testsupport::Paragraph>& paragraphs) {
-  testsupport::ScratchDirectory scratch;
-  testsupport::writeKnowledgeBase("kb.dir", paragraphs);
-  const std::string bytes = testsupport::readFile("kb.dir");
-  return kvr::measureMeetings("kb.dir", bytes, kFiveCards, {7, 40'000});
+  return kvr::measureMeetings(testsupport::knowledgeBaseBytes(paragraphs), kFiveCards, {7, 40'000});
 }
 
 std::vector<testsupport::Paragraph> everyPair() {
