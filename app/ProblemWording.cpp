@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "journal/SettingsFile.h"
 #include "windows/DisplayText.h"
 
 namespace app {
@@ -94,6 +95,27 @@ QString problemSentence(const engine::Problem& problem) {
       return QStringLiteral(
                  "Le journal des tirages %1 est en lecture seule : il est laissé tel quel et les "
                  "tirages de cette séance ne sont pas gardés.")
+          .arg(subject);
+    case ProblemKind::SettingsUnreadable:
+      return QStringLiteral(
+                 "Le fichier de réglages %1 n'est pas un fichier ordinaire ou ne peut pas être "
+                 "lu : le jeu prend ses réglages par défaut.")
+          .arg(subject);
+    case ProblemKind::SettingsTooLarge:
+      return QStringLiteral(
+                 "Le fichier de réglages %1 est trop grand (plus de %2 Kio) : il est ignoré et "
+                 "laissé tel quel, le jeu prend ses réglages par défaut.")
+          .arg(subject)
+          .arg(journal::SettingsFile::kLargestSize / 1024);
+    case ProblemKind::SettingsValueBad:
+      return QStringLiteral(
+                 "Le réglage %1 du fichier %2 a une valeur illisible : le jeu prend sa valeur "
+                 "par défaut.")
+          .arg(subject, quoted(detail));
+    case ProblemKind::SettingsUnwritable:
+      return QStringLiteral(
+                 "Le fichier de réglages %1 ne peut pas être écrit : le réglage choisi vaut pour "
+                 "cette séance seulement.")
           .arg(subject);
   }
   return QStringLiteral(

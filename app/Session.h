@@ -3,6 +3,7 @@
 // the journal in the player's data folder, the windows and the menu. main() starts one; the soak
 // benchmark plays games in one.
 
+#include <QObject>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,9 @@ class Session {
  public:
   // Data files are looked up in `dataDirectories`, in that order.
   explicit Session(const std::vector<std::filesystem::path>& dataDirectories);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   Program& program() { return program_; }
 
@@ -32,6 +36,7 @@ class Session {
   // reading directory cannot cut that short.
   EndingSignals endingSignals_;
   ProblemNotices notices_;
+  QObject startedUp_;  // what waits for the program's start-up
   engine::Lancement lancement_;
   journal::JournalStore journal_;
   Program program_;

@@ -30,6 +30,12 @@ enum class ProblemKind {
   JournalNewer,       // it comes from a later version of the game and is left as it is
   // The player's own choices about the journal's file, kept.
   JournalReadOnly,  // the player made the file read-only: it is neither opened nor changed
+  // The player's settings file; subject: the file, but for a value: the key, detail: the file.
+  // The game goes on with the defaults of what it cannot read.
+  SettingsUnreadable,  // not a regular file (a FIFO, a device...), or a read failed
+  SettingsTooLarge,    // larger than settings ever are: ignored, and never written
+  SettingsValueBad,    // a value that is not one the key takes
+  SettingsUnwritable,  // the file or its folder cannot be written: the choice lasts this run
 };
 
 struct Problem {

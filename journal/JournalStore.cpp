@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,6 +18,7 @@
 #include "engine/GameText.h"
 #include "journal/JournalFile.h"
 #include "journal/Schema.h"
+#include "journal/SettingsFile.h"
 #include "journal/SqlFault.h"
 
 namespace journal {
@@ -26,10 +26,6 @@ namespace journal {
 namespace {
 
 const QString kKeepingKey = QStringLiteral("journal/keep");
-
-QSettings settings() {
-  return QSettings(QStringLiteral("valpernoise"), QStringLiteral("valpernoise"));
-}
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
@@ -96,7 +92,7 @@ JournalStore::JournalStore(QString file, Report report, std::chrono::millisecond
     : file_(std::move(file)), report_(std::move(report)), busyTimeout_(busyTimeout) {
   static std::atomic<int> stores{0};
   connection_ = QStringLiteral("valpernoise-journal-%1").arg(++stores);
-  keeping_ = settings().value(kKeepingKey, true).toBool();
+  keeping_ = SettingsFile().boolean(kKeepingKey, true);
   logCopy_ = std::make_unique<QTimer>();
   logCopy_->setSingleShot(true);
   logCopy_->setInterval(0);
@@ -109,7 +105,7 @@ JournalStore::~JournalStore() {
 
 void JournalStore::setKeeping(bool keep) {
   keeping_ = keep;
-  settings().setValue(kKeepingKey, keep);
+  SettingsFile().setBoolean(kKeepingKey, keep);
 }
 
 bool JournalStore::usable() {

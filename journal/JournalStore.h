@@ -47,7 +47,7 @@ class JournalStore : public engine::GameJournal {
   JournalStore(const JournalStore&) = delete;
   JournalStore& operator=(const JournalStore&) = delete;
 
-  // Nothing is written while keeping is off (the player's setting, kept in QSettings).
+  // Nothing is written while keeping is off (the player's setting, kept in the settings file).
   long long add(const engine::GameRecord& game) override;
   void update(long long entry, const engine::GameRecord& game) override;
 

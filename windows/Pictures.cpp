@@ -17,9 +17,10 @@ namespace {
 
 constexpr QSize kCardSize(203, 352);
 
-// The pixel ratio of the copy made for a screen of `ratio`: 2 on any denser screen than 1.
+// The pixel ratio of the copy made for a screen of `ratio`: 2 from 1.5 on. Below, the
+// ordinary picture drawn a little larger is closer to it than the dense copy drawn smaller.
 qreal copyRatio(qreal ratio) {
-  return ratio > 1.0 ? 2.0 : 1.0;
+  return ratio >= 1.5 ? 2.0 : 1.0;
 }
 
 // "dir/kvr05.jpg" becomes "dir/kvr05@2x.jpg".

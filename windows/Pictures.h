@@ -15,10 +15,10 @@
 
 namespace windows {
 
-// The copy of the picture at `path` for a screen of `ratio` device pixels to a pixel: on a
-// denser screen than 1, the "@2x" copy beside it when it can be read, with a pixel ratio of 2;
-// else the picture itself, with a pixel ratio of 1. Null when neither can be read; `error`, when
-// given, then says why the picture itself could not.
+// The copy of the picture at `path` for a screen of `ratio` device pixels to a pixel: from 1.5
+// on (a dense screen, or a game at 150 % and more), the "@2x" copy beside it when it can be read,
+// with a pixel ratio of 2; else the picture itself, with a pixel ratio of 1. Null when neither can
+// be read; `error`, when given, then says why the picture itself could not.
 QPixmap pictureForRatio(const QString& path, qreal ratio, QString* error = nullptr);
 
 // Starts reading the copy of the picture at `path` for a screen of `ratio` on a worker thread,

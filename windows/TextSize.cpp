@@ -1,10 +1,11 @@
 #include "windows/TextSize.h"
 
 #include <QAbstractScrollArea>
-#include <QSettings>
 #include <QShortcut>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "journal/SettingsFile.h"
 
 namespace windows {
 
@@ -12,10 +13,6 @@ namespace {
 
 const QString kStepKey = QStringLiteral("text/sizeStep");
 constexpr double kPointsPerStep = 2.0;
-
-QSettings settings() {
-  return QSettings(QStringLiteral("valpernoise"), QStringLiteral("valpernoise"));
-}
 
 // Ctrl+wheel over a text: one step per notch, up to enlarge.
 class WheelSteps : public QObject {
@@ -50,7 +47,7 @@ void addKeys(QAbstractScrollArea* box, QList<QKeySequence> keys, int stepChange)
 }  // namespace
 
 TextSize::TextSize()
-    : step_(std::clamp(settings().value(kStepKey, 0).toInt(), kSmallest, kLargest)) {}
+    : step_(std::clamp(journal::SettingsFile().integer(kStepKey, 0), kSmallest, kLargest)) {}
 
 TextSize& TextSize::shared() {
   static TextSize size;
@@ -61,7 +58,7 @@ void TextSize::setStep(int step) {
   step = std::clamp(step, kSmallest, kLargest);
   if (step == step_) return;
   step_ = step;
-  settings().setValue(kStepKey, step_);
+  journal::SettingsFile().setInteger(kStepKey, step_);
   emit changed(step_);
 }
 

@@ -27,6 +27,7 @@ inline constexpr std::array kWindowSizes{
     WindowSize{"frmAide", 4800, 8610},     // the reading window
     WindowSize{"frmCarte", 3315, 5580},    // an enlarged card
     WindowSize{"frmTypQ", 3345, 5055},     // the Question game's setup
+    WindowSize{"frmQuest", 11880, 8610},   // the Question screen's design area (it is maximized)
 };
 // clang-format on
 

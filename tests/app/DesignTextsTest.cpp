@@ -1,7 +1,8 @@
 // Every text that a label of a design window can show, laid out in the stand-in faces, stays
 // whole within the label's design place, and every caption of a button, option button or frame
-// fits its room; run at scale 1 and, as app.DesignTexts.scale2, at QT_SCALE_FACTOR=2. The played
-// Cross and setup are saved as pictures to look at (VP_TEXT_SCREENS, under the build tree).
+// fits its room; run at scale 1, at every game size (the program run again at each), and, as
+// app.DesignTexts.scale2, at QT_SCALE_FACTOR=2. The played Cross and setup are saved as pictures
+// to look at (VP_TEXT_SCREENS, under the build tree), named by their pixel ratio.
 
 #include <QDir>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "QtTestSupport.h"
 #include "RunningProgram.h"
 #include "app/frmIntro.h"
 #include "cross/CrossState.h"
@@ -24,6 +26,7 @@
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/GameSize.h"
 #include "windows/PictureBox.h"
 #include "windows/SharedWindows.h"
 
@@ -225,6 +228,26 @@ class DesignTextsTest : public QObject {
              qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(needed).arg(room.width())));
   }
 
+  // The checks above and below at each game size but 100 %, in a run started at that size.
+  void atEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
+  void atEveryGameSize() {
+    QFETCH(int, percent);
+    testsupport::passAtGameSize(percent,
+                                {"everyLabelIsADesignLabel", "everyTextIsWhole", "everyCaptionFits",
+                                 "crossAfterItsFifthCard", "setupPrompts", "drawnAtTheGameSize"},
+                                QStringLiteral("DesignTextsTest::drawnAtTheGameSize()"),
+                                {QStringLiteral("VP_TEST_GAME_SIZE=%1").arg(percent)});
+  }
+  // A run at a game size draws each design pixel as that many device pixels.
+  void drawnAtTheGameSize() {
+    const int percent = qEnvironmentVariableIntValue("VP_TEST_GAME_SIZE");
+    QCOMPARE(windows::runningGameSize(), percent == 0 ? 100 : percent);
+    const double players =
+        windows::playersEnvironment().value(QStringLiteral("QT_SCALE_FACTOR"), "1").toDouble();
+    QCOMPARE(window(QStringLiteral("frmCroix"))->devicePixelRatioF(),
+             players * windows::runningGameSize() / 100.0);
+  }
+
   // The Cross after its fifth card, played from the menu, with its guidance whole; saved.
   void crossAfterItsFifthCard() {
     apptest::RunningProgram run;
@@ -261,15 +284,16 @@ class DesignTextsTest : public QObject {
  private:
   static void save(QWidget* window, const QString& name) {
     const QImage picture = window->grab().toImage();
-    const QString file = QStringLiteral("%1/%2@%3x.png")
-                             .arg(screensFolder(), name)
-                             .arg(qRound(picture.devicePixelRatio()));
+    const QString file =
+        QStringLiteral("%1/%2@%3x.png").arg(screensFolder(), name).arg(picture.devicePixelRatio());
     QVERIFY2(picture.save(file), qPrintable(file));
   }
 };
 
 int main(int argc, char* argv[]) {
-  // The faces the program draws with, as it chooses them before its application starts.
+  // The game size and the faces the program draws with, as it takes them before its application
+  // starts.
+  windows::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   DesignTextsTest test;

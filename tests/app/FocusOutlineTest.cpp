@@ -3,7 +3,7 @@
 // search box, a control at the edge of a scrolled view, the buttons of Qt's dialogs. Some
 // one-pixel ring around or within the control changes, at every pixel, by a contrast of 3:1 or
 // more (WCAG relative luminance); and once the focus has gone, the control looks as it did
-// before it had it.
+// before it had it. At every game size too (the program run again at each).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "Fixtures.h"
+#include "QtTestSupport.h"
 #include "app/FrenchTranslations.h"
 #include "app/TextWindow.h"
 #include "app/frmIntro.h"
@@ -28,6 +29,7 @@
 #include "viewer/frmdefil.h"
 #include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
+#include "windows/GameSize.h"
 #include "windows/JournalWindow.h"
 #include "windows/SharedWindows.h"
 #include "windows/frmAide.h"
@@ -216,9 +218,18 @@ class FocusOutlineTest : public QObject {
     }
     QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
   }
+
+  // Every row above at each game size but 100 %, in a run started at that size.
+  void atEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
+  void atEveryGameSize() {
+    QFETCH(int, percent);
+    testsupport::passAtGameSize(percent, {"focusShows"},
+                                QStringLiteral("FocusOutlineTest::focusShows("));
+  }
 };
 
 int main(int argc, char* argv[]) {
+  windows::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   FocusOutlineTest test;

@@ -1,15 +1,25 @@
 // The problems as the player is told them: each kind in its French sentence, naming its subject;
 // a box for each, but a card picture on standard error alone; the box once the click that met the
-// problem has ended, over the window the player was using, active, its text whole.
+// problem has ended, over the window the player was using, active, its text whole; the settings'
+// problems met before the program starts told once it has.
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
+
+#include "Fixtures.h"
+#include "QtTestSupport.h"
+#include "ScratchSettings.h"
 
 #include "app/ProblemNotices.h"
 #include "app/ProblemWording.h"
+#include "app/Session.h"
+#include "app/frmIntro.h"
+#include "journal/SettingsFile.h"
+#include "windows/GameSize.h"
 
 using engine::Problem;
 using engine::ProblemKind;
@@ -100,6 +110,22 @@ class ProblemNoticesTest : public QObject {
         << Problem{ProblemKind::JournalReadOnly, "/d/journal.sqlite"}
         << "Le journal des tirages « /d/journal.sqlite » est en lecture seule : il est laissé "
            "tel quel et les tirages de cette séance ne sont pas gardés.";
+    QTest::newRow("settings not a regular file")
+        << Problem{ProblemKind::SettingsUnreadable, "/c/valpernoise.conf"}
+        << "Le fichier de réglages « /c/valpernoise.conf » n'est pas un fichier ordinaire ou ne "
+           "peut pas être lu : le jeu prend ses réglages par défaut.";
+    QTest::newRow("settings too large")
+        << Problem{ProblemKind::SettingsTooLarge, "/c/valpernoise.conf"}
+        << "Le fichier de réglages « /c/valpernoise.conf » est trop grand (plus de 64 Kio) : il "
+           "est ignoré et laissé tel quel, le jeu prend ses réglages par défaut.";
+    QTest::newRow("setting unreadable")
+        << Problem{ProblemKind::SettingsValueBad, "journal/keep", "/c/valpernoise.conf"}
+        << "Le réglage « journal/keep » du fichier « /c/valpernoise.conf » a une valeur "
+           "illisible : le jeu prend sa valeur par défaut.";
+    QTest::newRow("settings unwritable")
+        << Problem{ProblemKind::SettingsUnwritable, "/c/valpernoise.conf"}
+        << "Le fichier de réglages « /c/valpernoise.conf » ne peut pas être écrit : le réglage "
+           "choisi vaut pour cette séance seulement.";
   }
   void sentences() {
     QFETCH(Problem, problem);
@@ -121,6 +147,35 @@ class ProblemNoticesTest : public QObject {
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front()->text(), app::problemSentence(missing));
     QCOMPARE(boxes.front()->windowModality(), Qt::NonModal);
+  }
+
+  // A game size the game cannot read, met before the application starts: told once, in a box,
+  // once the program has started on its menu; the game at 100 %.
+  void aDamagedGameSizeToldOnceStarted() {
+    const testsupport::ScratchSettings settings;
+    const testsupport::EnvironmentVariable data("XDG_DATA_HOME",
+                                                (settings.scratch.path() / "data").c_str());
+    std::filesystem::create_directories(settings.scratch.path() / "config/valpernoise");
+    testsupport::writeFile(settings.scratch.path() / "config/valpernoise/valpernoise.conf",
+                           "[display]\ngameSize=300\n");
+    journal::SettingsFile::tellProblemsTo(nullptr);  // as before the program's session exists
+    windows::applyGameSize();
+    QCOMPARE(windows::runningGameSize(), 100);
+    QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    {
+      app::Session session({settings.scratch.path()});
+      session.program().StartUp();
+      QVERIFY(visibleBoxes().isEmpty());  // not before the menu
+      QTRY_COMPARE(visibleBoxes().size(), 1);
+      QVERIFY(visibleBoxes().front()->text().startsWith(
+          QStringLiteral("Le réglage « display/gameSize » du fichier")));
+      QVERIFY(session.program().menu()->isVisible());
+      QCOMPARE(windows::chosenGameSize(), 100);  // read again: told no more
+      QTest::qWait(50);
+      QCOMPARE(visibleBoxes().size(), 1);
+      for (QMessageBox* box : visibleBoxes()) box->close();
+      testsupport::processDeferredDeletes();
+    }
   }
 
   void boxComesUpOverTheWindowInUseAfterTheClick() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -37,6 +38,7 @@
 #include "engine/Record.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
+#include "journal/SettingsFile.h"
 #include "viewer/frmdefil.h"
 #include "windows/PictureBox.h"
 
@@ -66,6 +68,10 @@ enum class Fault {
   PictureIsADevice,
   TemporaryIsAFile,
   TemporaryHasNoParent,
+  SettingsFifo,
+  SettingsDevice,
+  SettingsHuge,
+  SettingsBadValue,
   // While the Cross is played:
   JournalFolderRemoved,
   JournalDiskFull,
@@ -205,6 +211,28 @@ void writeData(const fs::path& data, Fault fault) {
   }
 }
 
+// Puts the row's settings file into `folder`, the settings folder of the run.
+void writeSettings(const fs::path& folder, Fault fault) {
+  const fs::path file = folder / "valpernoise/valpernoise.conf";
+  fs::create_directories(file.parent_path());
+  switch (fault) {
+    case Fault::SettingsFifo:
+      testsupport::makeNonRegularFile(file, testsupport::NonRegularFile::Fifo);
+      break;
+    case Fault::SettingsDevice:
+      testsupport::makeNonRegularFile(file, testsupport::NonRegularFile::Device);
+      break;
+    case Fault::SettingsHuge:
+      testsupport::writeFile(file, "[journal]\nkeep=false\n" + std::string(100 * 1024, '#'));
+      break;
+    case Fault::SettingsBadValue:
+      testsupport::writeFile(file, "[journal]\nkeep=@Invalid()\n");
+      break;
+    default:
+      break;
+  }
+}
+
 QList<QMessageBox*> visibleMessageBoxes() {
   QList<QMessageBox*> boxes;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -221,6 +249,7 @@ class Run {
  public:
   Run(Fault fault, const fs::path& temporary) : tmpDir_(temporary) {
     writeData(data(), fault);
+    writeSettings(scratch_.path() / "config", fault);
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
     lancement_->SetDataDirectories({data()});
@@ -236,11 +265,14 @@ class Run {
       }
       notices_->report(problem);
     });
+    journal::SettingsFile::tellProblemsTo(
+        [this](const engine::Problem& problem) { lancement_->Report(problem); });
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();
   }
 
   ~Run() {
+    journal::SettingsFile::tellProblemsTo(nullptr);
     processDeferredDeletes();
     program_.reset();
     notices_.reset();
@@ -253,6 +285,7 @@ class Run {
   QString journalFolder() const { return QFileInfo(journal::defaultJournalFile()).path(); }
   engine::Lancement& lancement() { return *lancement_; }
   app::Program& program() { return *program_; }
+  journal::JournalStore& journal() { return *journal_; }
 
   void choose(int index) {
     QVERIFY(program_->menu());
@@ -278,6 +311,8 @@ class Run {
   testsupport::ScratchDirectory scratch_;
   testsupport::EnvironmentVariable journalData_{"XDG_DATA_HOME",
                                                 (scratch_.path() / "journal").c_str()};
+  testsupport::EnvironmentVariable settings_{"XDG_CONFIG_HOME",
+                                             (scratch_.path() / "config").c_str()};
   testsupport::TmpDirOverride tmpDir_;
   std::unique_ptr<app::ProblemNotices> notices_ = std::make_unique<app::ProblemNotices>();
   std::unique_ptr<engine::Lancement> lancement_;
@@ -352,6 +387,15 @@ void DamagedInputsTest::playsOnAndTellsOnce_data() {
   QTest::newRow("temporary directory is a file") << Fault::TemporaryIsAFile << noFolder << whole;
   QTest::newRow("temporary directory without parent")
       << Fault::TemporaryHasNoParent << noFolder << whole;
+  // The journal is kept whatever the settings file holds.
+  const QString notASettingsFile = QStringLiteral("n'est pas un fichier ordinaire");
+  QTest::newRow("settings file a FIFO") << Fault::SettingsFifo << notASettingsFile << whole;
+  QTest::newRow("settings file a device") << Fault::SettingsDevice << notASettingsFile << whole;
+  QTest::newRow("settings file huge")
+      << Fault::SettingsHuge << QStringLiteral("est trop grand (plus de 64 Kio)") << whole;
+  QTest::newRow("journal setting unreadable")
+      << Fault::SettingsBadValue << QStringLiteral("Le réglage « journal/keep » du fichier")
+      << whole;
   QTest::newRow("journal folder removed while playing")
       << Fault::JournalFolderRemoved << QStringLiteral("ne peut pas être écrit") << whole;
   QTest::newRow("disk full while playing")
@@ -418,6 +462,9 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     }
     run.click("Command2");
     QVERIFY2(run.program().menu(), "Retour comes back to the menu");
+    if (fault >= Fault::SettingsFifo && fault <= Fault::SettingsBadValue) {
+      QCOMPARE(run.journal().list().size(), std::size_t{1});
+    }
 
     // The viewer, paged forward past every spoiled picture and back.
     run.choose(2);

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,10 +26,13 @@
 
 #include "Fixtures.h"
 #include "FullDisk.h"
+#include "NonRegularFiles.h"
+#include "Watchdog.h"
 #include "engine/GameRecorder.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
 #include "journal/Schema.h"
+#include "journal/SettingsFile.h"
 
 namespace {
 
@@ -200,6 +204,8 @@ class JournalStoreTest : public QObject {
   void damagedNamesNeverOverwrite();
   void faults_data();
   void faults();
+  void keepingSettingFaults_data();
+  void keepingSettingFaults();
   void diskFullAtAChosenByte_data();
   void diskFullAtAChosenByte();
   void smallDiskKeepsEveryGameThatFits_data();
@@ -680,6 +686,72 @@ void JournalStoreTest::faults() {
     QCOMPARE(there.entry(entries[0].id).value(), crossGame());
   } else if (fault == "newer") {
     QCOMPARE(testsupport::readFile(file().toStdString()), before);
+  }
+}
+
+// The keeping setting in a settings file the game cannot use: the journal goes on keeping, the
+// fault is told once, and a file that is no settings file is left as it was. Other lines and
+// comments are kept when the setting is written.
+void JournalStoreTest::keepingSettingFaults_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QByteArray>("before");  // the settings file's text
+  QTest::addColumn<QByteArray>(
+      "after");  // what it holds once keeping is turned off; empty: untouched
+  QTest::addColumn<std::optional<engine::ProblemKind>>("told");
+  using engine::ProblemKind;
+  const QByteArray other = "; mes réglages\n[text]\nsizeStep=2\n";
+  QTest::newRow("invalid variant") << "text" << other + "[journal]\nkeep=@Invalid()\n"
+                                   << other + "[journal]\nkeep=false\n"
+                                   << std::optional(ProblemKind::SettingsValueBad);
+  QTest::newRow("a word") << "text" << QByteArray("[journal]\nkeep=oui\n")
+                          << QByteArray("[journal]\nkeep=false\n")
+                          << std::optional(ProblemKind::SettingsValueBad);
+  QTest::newRow("other lines kept") << "text" << other << other + "\n[journal]\nkeep=false\n"
+                                    << std::optional<ProblemKind>();
+  QTest::newRow("FIFO") << "fifo" << QByteArray() << QByteArray()
+                        << std::optional(ProblemKind::SettingsUnreadable);
+  QTest::newRow("device") << "device" << QByteArray() << QByteArray()
+                          << std::optional(ProblemKind::SettingsUnreadable);
+  QTest::newRow("huge file") << "text"
+                             << "[journal]\nkeep=false\n" +
+                                    QByteArray(journal::SettingsFile::kLargestSize, '#')
+                             << QByteArray() << std::optional(ProblemKind::SettingsTooLarge);
+}
+
+void JournalStoreTest::keepingSettingFaults() {
+  QFETCH(QString, fault);
+  QFETCH(QByteArray, before);
+  QFETCH(QByteArray, after);
+  QFETCH(std::optional<engine::ProblemKind>, told);
+  namespace fs = std::filesystem;
+  const fs::path settings = journal::defaultSettingsFile().toStdString();
+  fs::create_directories(settings.parent_path());
+  if (fault == "fifo") testsupport::makeNonRegularFile(settings, testsupport::NonRegularFile::Fifo);
+  if (fault == "device") {
+    testsupport::makeNonRegularFile(settings, testsupport::NonRegularFile::Device);
+  }
+  if (fault == "text") testsupport::writeFile(settings, before.toStdString());
+  std::vector<engine::Problem> settingsTold;
+  journal::SettingsFile::tellProblemsTo(
+      [&settingsTold](const engine::Problem& problem) { settingsTold.push_back(problem); });
+  {
+    const testsupport::Watchdog watchdog("the journal's setting in a strange settings file");
+    auto journal = store();
+    QVERIFY(journal->keeping());
+    QVERIFY(journal->add(crossGame()) > 0);
+    journal->setKeeping(false);
+    QVERIFY(!journal->keeping());
+    QCOMPARE(journal->add(crossGame()), 0LL);  // off for the run, whatever the file
+  }
+  journal::SettingsFile::tellProblemsTo(nullptr);
+  QCOMPARE(settingsTold.size(), std::size_t(told ? 1 : 0));
+  if (told) QCOMPARE(settingsTold.front().kind, *told);
+  QVERIFY(told_.empty());
+  if (fault == "fifo") QVERIFY(fs::is_fifo(settings));
+  if (fault == "device") QCOMPARE(fs::read_symlink(settings), fs::path("/dev/zero"));
+  if (fault == "text") {
+    QCOMPARE(QByteArray::fromStdString(testsupport::readFile(settings)),
+             after.isEmpty() ? before : after);
   }
 }
 

@@ -2,14 +2,17 @@
 // follow it together, and the settings that keep it for the next runs (in a scratch folder).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
+#include <vector>
 
+#include "journal/SettingsFile.h"
 #include "windows/TextSize.h"
 #include "windows/frmAide.h"
 
@@ -29,6 +32,16 @@ class TextSizeTest : public QObject {
   QTemporaryDir configuration_;
   std::unique_ptr<windows::frmAide> reading_;
   double design_ = 0;
+
+  QString settingsFile() const {
+    return configuration_.filePath(QStringLiteral("valpernoise/valpernoise.conf"));
+  }
+  void writeSettings(const QByteArray& text) {
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+  }
 
  private slots:
   void initTestCase() {
@@ -80,14 +93,59 @@ class TextSizeTest : public QObject {
     TextSize::shared().setStep(5);
     TextSize::shared().setStep(chosen);
     QCOMPARE(TextSize::shared().step(), kept);
-    QVERIFY(QFile::exists(configuration_.filePath(QStringLiteral("valpernoise/valpernoise.conf"))));
+    QVERIFY(QFile::exists(settingsFile()));
     QCOMPARE(TextSize().step(), kept);
   }
 
-  void damagedSettingIsClamped() {
-    QSettings(QStringLiteral("valpernoise"), QStringLiteral("valpernoise"))
-        .setValue(QStringLiteral("text/sizeStep"), 1000);
-    QCOMPARE(TextSize().step(), TextSize::kLargest);
+  // A step out of range is brought into it; a step that is no number is told once and the
+  // design size used (once a run: one row tells it).
+  void damagedSetting_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("beyond the largest")
+        << QByteArray("sizeStep=1000") << int(TextSize::kLargest) << false;
+    QTest::newRow("below the smallest")
+        << QByteArray("sizeStep=-50") << int(TextSize::kSmallest) << false;
+    QTest::newRow("no number") << QByteArray("sizeStep=grand") << 0 << true;
+  }
+  void damagedSetting() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, step);
+    QFETCH(bool, told);
+    std::vector<engine::Problem> problems;
+    journal::SettingsFile::tellProblemsTo(
+        [&problems](const engine::Problem& problem) { problems.push_back(problem); });
+    writeSettings("[text]\n" + line + "\n");
+    QCOMPARE(TextSize().step(), step);
+    QCOMPARE(TextSize().step(), step);
+    journal::SettingsFile::tellProblemsTo(nullptr);
+    QCOMPARE(problems.size(), std::size_t(told ? 1 : 0));
+    if (told) QCOMPARE(problems.front().kind, engine::ProblemKind::SettingsValueBad);
+  }
+
+  // A settings file far too large is neither read again nor written by the keys: the size
+  // changes for the run.
+  void hugeSettingsLeftAlone() {
+    const QByteArray huge =
+        "[text]\nsizeStep=3\n" + QByteArray(journal::SettingsFile::kLargestSize, ';');
+    writeSettings(huge);
+    std::vector<engine::Problem> problems;
+    journal::SettingsFile::tellProblemsTo(
+        [&problems](const engine::Problem& problem) { problems.push_back(problem); });
+    QCOMPARE(TextSize().step(), 0);
+    QTest::keyClick(reading_->Text1(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(reading_->Text1(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(TextSize::shared().step(), 2);
+    QCOMPARE(pointSizeOf(reading_->Text1()), TextSize::pointSize(design_, 2));
+    journal::SettingsFile::tellProblemsTo(nullptr);
+    QCOMPARE(problems.size(), std::size_t{1});
+    QCOMPARE(problems.front().kind, engine::ProblemKind::SettingsTooLarge);
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), huge);
+    file.close();
+    QVERIFY(file.remove());
   }
 
   // The keys in the reading window change every followed text at once; a text made later starts

@@ -134,9 +134,9 @@ class WindowPartsTest : public QObject {
                     {"medallion", windows::medallion, {253, 253}},
                     {"emblem", windows::emblem, {182, 157}}};
     for (const auto& [name, picture, size] : pictures) {
-      for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
-        QTest::addRow("%s at %.1f", name, ratio)
-            << picture(ratio) << size << (ratio > 1 ? 2.0 : 1.0);
+      for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        QTest::addRow("%s at %.2f", name, ratio)
+            << picture(ratio) << size << (ratio >= 1.5 ? 2.0 : 1.0);
       }
     }
   }
@@ -166,7 +166,8 @@ class WindowPartsTest : public QObject {
     QTest::addColumn<qreal>("copyRatio");
     QTest::newRow("ordinary screen") << true << 1.0 << QColor(Qt::red) << 1.0;
     QTest::newRow("dense screen") << true << 2.0 << QColor(Qt::blue) << 2.0;
-    QTest::newRow("between the two") << true << 1.25 << QColor(Qt::blue) << 2.0;
+    QTest::newRow("a game at 125 %") << true << 1.25 << QColor(Qt::red) << 1.0;
+    QTest::newRow("a game at 150 %") << true << 1.5 << QColor(Qt::blue) << 2.0;
     QTest::newRow("dense screen, no copy") << false << 2.0 << QColor(Qt::red) << 1.0;
   }
   void pictureForRatio() {
