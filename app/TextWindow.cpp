@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "windows/Fonts.h"
+#include "windows/GameActions.h"
 #include "windows/TextSize.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowSizes.h"
@@ -34,6 +35,9 @@ TextWindow::TextWindow(const QString& title, const QString& text)
   layout->addWidget(text1_);
   layout->addLayout(buttons);
   command1_->setFocus();
+  // Enter presses OK wherever the focus is in the window.
+  command1_->setDefault(true);
+  windows::GameActions::shared().offerKeys(this);
 }
 
 // Escape reaches the window from the text and the button, which leave it unused.

@@ -13,6 +13,7 @@
 #include "RunningProgram.h"
 #include "app/frmIntro.h"
 #include "windows/Fonts.h"
+#include "windows/MenuBar.h"
 
 using app::frmIntro;
 
@@ -74,7 +75,7 @@ class MenuTest : public QObject {
     checkFreshMenu();
     frmIntro* open = menu();
     QCOMPARE(open->windowTitle(), QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
-    QCOMPARE(open->size(), QSize(491, 377));
+    QCOMPARE(windows::designArea(open)->size(), QSize(491, 377));
     const QPoint screenCentre = open->screen()->availableGeometry().center();
     QVERIFY((open->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
     // A taskbar button, and no button on the title bar.
