@@ -64,6 +64,7 @@ void SharedWindows::setKeeping(bool keep) {
 }
 
 SharedWindows::~SharedWindows() {
+  if (readingWindow_) GameActions::shared().setReadingShown(false);
   delete readingWindow_;
   delete enlargedCard_;
   delete journal_;
