@@ -12,7 +12,8 @@ namespace app {
 namespace {
 
 QString path(const std::filesystem::path& file) {
-  return QString::fromStdString(file.lexically_normal().string()).toHtmlEscaped();
+  return QString::fromStdString(std::filesystem::absolute(file).lexically_normal().string())
+      .toHtmlEscaped();
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ QString aboutText(const engine::Lancement& lancement, const QString& journalFile
              "<p>Base de connaissances : %3<br>Dossier des images : %4<br>Journal : %5</p>"
              "<p>Qt %6</p>")
       .arg(QStringLiteral(VP_VERSION), windows::toQString(kCredits).toHtmlEscaped(),
-           path(lancement.DataFile("kvr.dir")), path(pictures.empty() ? "." : pictures),
+           path(lancement.DataFile("kvr.dir")),
+           path(pictures.empty() ? std::filesystem::path(".") : pictures),
            journalFile.isEmpty() ? QStringLiteral("aucun") : journalFile.toHtmlEscaped(),
            QString::fromLatin1(qVersion()));
 }

@@ -17,8 +17,12 @@
 #include <memory>
 
 #include "RunningProgram.h"
+#include "app/AboutBox.h"
+#include "app/KeysTable.h"
 #include "app/frmIntro.h"
 #include "journal/JournalStore.h"
+#include "windows/DisplayText.h"
+#include "windows/GameActions.h"
 #include "windows/MenuBar.h"
 #include "windows/TextSize.h"
 
@@ -311,6 +315,46 @@ class MenuBarTest : public QObject {
     });
     emit window->customContextMenuRequested(QPoint(5, 5));
     QCOMPARE(offered, expected);
+  }
+
+  // The "À propos" names the game, its version, its licences and credits, the files it plays
+  // with and Qt's version.
+  void aboutSaysWhatTheGamePlaysWith() {
+    const QString file = QStringLiteral("/un/journal.sqlite");
+    const QString text = app::aboutText(run_->lancement, file);
+    const QString folder = QString::fromStdString(run_->scratch.path().lexically_normal().string());
+    for (const QString& part :
+         QStringList{QStringLiteral("Le Jeu Valpernoise"), QStringLiteral("Version " VP_VERSION),
+                     QStringLiteral("Code : GPL-3.0-or-later ; textes et images : CC-BY-SA-4.0"),
+                     windows::toQString(app::kCredits), folder + QStringLiteral("/kvr.dir"),
+                     QStringLiteral("Dossier des images : ") + folder, file,
+                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())}) {
+      QVERIFY2(text.contains(part), qPrintable(part));
+    }
+    QVERIFY(app::aboutText(run_->lancement, QString()).contains(QStringLiteral("Journal : aucun")));
+  }
+
+  // The table of keys holds every key of the menus' actions, with the design's own keys.
+  void keysTableHoldsEveryKey() {
+    const QList<QPair<QString, QString>> keys = app::gameKeys();
+    QStringList shown;
+    for (const auto& [key, effect] : keys) {
+      QVERIFY(!key.isEmpty() && !effect.isEmpty());
+      shown << key.split(QStringLiteral(", "));
+    }
+    const windows::GameActions& actions = windows::GameActions::shared();
+    for (const QAction* action :
+         {actions.journal(), actions.saveReading(), actions.printReading(), actions.largerText(),
+          actions.smallerText(), actions.normalText(), actions.help()}) {
+      for (const QKeySequence& key : action->shortcuts()) {
+        QVERIFY2(shown.contains(key.toString(QKeySequence::NativeText)),
+                 qPrintable(key.toString()));
+      }
+    }
+    for (const char* key :
+         {"F10", "Alt", "Tab", "Espace", "Entrée", "Échap", "F6", "Ctrl+L", "Ctrl+Q"}) {
+      QVERIFY2(shown.contains(QString::fromUtf8(key)), key);
+    }
   }
 
   // Escape does what the screen's shown way out does, and nothing where none shows.
