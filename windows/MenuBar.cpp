@@ -1,5 +1,6 @@
 #include "windows/MenuBar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -95,6 +96,28 @@ int heightIn(const QMenuBar* bar) {
   return bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
 }
 
+// Screen readers learn of a menu's item from the one accessible that Qt keeps for its action,
+// made for the first menu that showed it; an action that several menus share (every window's
+// bar and context menu) is told afresh as the item of `menus`, the ones shown now.
+void exposeItemsOf(const QList<QMenu*>& menus) {
+  if (!QAccessible::isActive()) return;
+  for (QMenu* menu : menus) {
+    for (QAction* action : menu->actions()) {
+      if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+      }
+    }
+  }
+}
+
+QList<QMenu*> menusOf(const QMenuBar* bar) {
+  QList<QMenu*> menus;
+  for (QAction* title : bar->actions()) {
+    if (title->menu()) menus << title->menu();
+  }
+  return menus;
+}
+
 void showContextMenu(QWidget* window, QMenuBar* bar, const QPoint& place) {
   QMenu menu(window);
   for (QAction* title : bar->actions()) {
@@ -102,7 +125,9 @@ void showContextMenu(QWidget* window, QMenuBar* bar, const QPoint& place) {
     if (!menu.isEmpty()) menu.addSeparator();
     menu.addActions(title->menu()->actions());
   }
+  exposeItemsOf({&menu});
   menu.exec(window->mapToGlobal(place));
+  exposeItemsOf(menusOf(bar));
 }
 
 }  // namespace
@@ -148,6 +173,7 @@ QMenuBar* addMenuBar(QWidget* window, QWidget* area, QSize designSize, const Win
   help->addSeparator();
   help->addActions({actions.about(), actions.aboutQt()});
   actions.offerKeys(window);
+  exposeItemsOf(menusOf(bar));
 
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
