@@ -357,6 +357,27 @@ class MenuBarTest : public QObject {
     }
   }
 
+  // F10 opens the bar's first menu, Alt alone takes the keyboard to the bar, on every screen.
+  void f10AndAltReachTheBar_data() { keysClaimedOnce_data(); }
+  void f10AndAltReachTheBar() {
+    QFETCH(QString, screen);
+    QWidget* window = open(screen);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QMenuBar* bar = windows::menuBar(window);
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(focus, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), bar->actions().first());
+    QTRY_VERIFY(bar->actions().first()->menu()->isVisible());
+    bar->actions().first()->menu()->close();
+    QTRY_VERIFY(!bar->activeAction());
+
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Alt);
+    QTRY_COMPARE(bar->activeAction(), bar->actions().first());
+    QVERIFY(!bar->actions().first()->menu()->isVisible());
+  }
+
   // Escape does what the screen's shown way out does, and nothing where none shows.
   void escapeLeavesWhereAWayOutShows_data() {
     QTest::addColumn<QString>("screen");
