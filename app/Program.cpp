@@ -1,21 +1,29 @@
 #include "app/Program.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPixmapCache>
 
+#include "app/AboutBox.h"
+#include "app/KeysTable.h"
 #include "app/frmIntro.h"
 #include "cross/frmCroix.h"
+#include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "journal/JournalStore.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
 #include "viewer/frmdefil.h"
+#include "windows/GameActions.h"
 
 namespace app {
 
-Program::Program(engine::Lancement& lancement)
-    : lancement_(lancement), windows_(lancement), journalKey_([this] { windows_.showJournal(); }) {}
+Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {
+  connectGameActions();
+}
 
 Program::~Program() {
+  delete help_;
   delete game_;
   delete menu_;
 }
@@ -68,6 +76,28 @@ frmIntro* Program::menu() const {
 
 QWidget* Program::gameScreen() const {
   return game_;
+}
+
+void Program::connectGameActions() {
+  const windows::GameActions& actions = windows::GameActions::shared();
+  QObject::connect(actions.help(), &QAction::triggered, &connections_, [this] { showHelp(); });
+  QObject::connect(actions.keys(), &QAction::triggered, &connections_, [] { showKeysTable(); });
+  QObject::connect(actions.about(), &QAction::triggered, &connections_, [this] {
+    const journal::JournalStore* store = windows_.journalStore();
+    showAboutBox(lancement_, store ? store->file() : QString());
+  });
+}
+
+void Program::showHelp() {
+  if (menu_) {
+    menu_->showHelp();
+    return;
+  }
+  delete help_;
+  help_ = new TextWindow(QStringLiteral("Aide"), lookedUpText(lancement_, engine::kHelpKey));
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void Program::openMenu() {

@@ -1,12 +1,13 @@
 #pragma once
 // Start-up and the way between the screens: the main menu opens a game, and every way out of a
 // game comes back to a new menu. A Cross or a Question game is followed from its opening to its
-// end, for the journal; Ctrl+J opens the journal from any window.
+// end, for the journal. The game's own actions that are not a window's (the help, the table of
+// keys, the "À propos") are done here.
 
 #include <QPointer>
 #include <QWidget>
 
-#include "app/JournalKey.h"
+#include "app/TextWindow.h"
 #include "windows/SharedWindows.h"
 
 namespace engine {
@@ -44,12 +45,16 @@ class Program {
  private:
   void openMenu();
   void closeMenu();
+  void connectGameActions();
+  // F1: the help text, from the menu as its choice "Aide" shows it, else in a window of its own.
+  void showHelp();
 
   engine::Lancement& lancement_;
   windows::SharedWindows windows_;
-  JournalKey journalKey_;
   QPointer<frmIntro> menu_;
   QPointer<QWidget> game_;
+  QPointer<TextWindow> help_;  // the help shown while a game is open
+  QObject connections_;        // the game actions' connections to this program, while it lives
 };
 
 }  // namespace app

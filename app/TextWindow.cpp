@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "windows/Fonts.h"
+#include "windows/GameActions.h"
 #include "windows/TextSize.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowSizes.h"
@@ -34,12 +35,21 @@ TextWindow::TextWindow(const QString& title, const QString& text)
   layout->addWidget(text1_);
   layout->addLayout(buttons);
   command1_->setFocus();
+  command1_->setDefault(true);
+  windows::GameActions::shared().offerKeys(this);
 }
 
-// Escape reaches the window from the text and the button, which leave it unused.
+// Escape, and Enter for OK, reach the window from the text, which leaves them unused; on the
+// button Enter presses it (its default).
 void TextWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
+    return;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    command1_->click();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 // The window in which the menu shows the introduction or the help text: read-only, scrollable,
-// put away with its OK button, its close box or Escape.
+// put away with its OK button (Enter presses it), its close box or Escape.
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -1,5 +1,7 @@
 #include "app/frmIntro.h"
 
+#include <QAction>
+
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "windows/ChoiceButton.h"
@@ -8,6 +10,7 @@
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
+#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -41,12 +44,13 @@ enum ChoiceIndex { kIntroduction, kHelp, kCards, kCross, kQuestions, kEnd };
 }  // namespace
 
 frmIntro::frmIntro(engine::Lancement& lancement)
-    : QWidget(nullptr, windows::kTaskbarNoControlBox), lancement_(lancement) {
+    : QWidget(nullptr, windows::kTaskbarNoControlBox),
+      lancement_(lancement),
+      area_(windows::makeDesignArea(this)) {
   setObjectName(QStringLiteral("frmIntro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
   setFont(windows::defaultFont());
-  resize(windows::pixelSize(windows::designSize("frmIntro")));
   windows::setBackground(this, kBlack);
 
   // The pictures are read on worker threads while the controls are made, and put in last.
@@ -62,6 +66,27 @@ frmIntro::frmIntro(engine::Lancement& lancement)
   image2_->setPicture(std::move(medallion));
   image1_->setPicture(std::move(emblem));
   windows::leaveOnWindowManagerClose(this, [this] { choose(kEnd); });
+  addMenuBar();
+}
+
+// The bar's games and "Quitter" do what the choices do.
+void frmIntro::addMenuBar() {
+  const auto choice = [this](const char* text, int index) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    connect(action, &QAction::triggered, this, [this, index] { choose(index); });
+    return action;
+  };
+  QAction* quit = choice("Q&uitter", kEnd);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addAction(quit);
+  windows::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
+                      {.games = {choice("Les &Cartes", kCards), choice("La Cr&oix", kCross),
+                                 choice("Les &Questions", kQuestions)},
+                       .quit = quit});
+}
+
+void frmIntro::showHelp() {
+  showLookedUpText(engine::kHelpKey, QStringLiteral("Aide"));
 }
 
 frmIntro::~frmIntro() {
@@ -72,12 +97,12 @@ void frmIntro::buildTitle() {
   const QColor titleColour(0xC0, 0xC0, 0x00);
   const windows::DesignColours version{.text = QColor(0x80, 0x80, 0xFF), .background = kBlack};
   QLabel* label1 = windows::designControl<windows::DesignLabel>(
-      this, "Label1", "Le Jeu Valpernoise", {855, 135, 3750, 375}, {.text = titleColour});
+      area_, "Label1", "Le Jeu Valpernoise", {855, 135, 3750, 375}, {.text = titleColour});
   label1->setFont(windows::bard(15.75, true));
-  QLabel* label4 = windows::designControl<windows::DesignLabel>(this, "Label4", "Version PC-FR-1.0",
-                                                                {5490, 90, 1770, 240}, version);
-  QLabel* label3 = windows::designControl<windows::DesignLabel>(this, "Label3", "Windows95/98/2000",
-                                                                {5490, 360, 1770, 240}, version);
+  QLabel* label4 = windows::designControl<windows::DesignLabel>(
+      area_, "Label4", "Version PC-FR-1.0", {5490, 90, 1770, 240}, version);
+  QLabel* label3 = windows::designControl<windows::DesignLabel>(
+      area_, "Label3", "Windows95/98/2000", {5490, 360, 1770, 240}, version);
   for (QLabel* label : {label1, label4, label3}) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
@@ -85,19 +110,19 @@ void frmIntro::buildTitle() {
 
 void frmIntro::buildPictures() {
   image2_ = new windows::PictureBox(windows::PictureBox::Fit::Stretch,
-                                    windows::PictureBox::Border::None, this);
+                                    windows::PictureBox::Border::None, area_);
   windows::applyDesign(image2_, "Image2", {3105, 1170, 3795, 3795});
   image2_->setAccessibleName(QStringLiteral("Médaillon"));
 
   image1_ = new windows::PictureBox(windows::PictureBox::Fit::NaturalSize,
-                                    windows::PictureBox::Border::None, this);
+                                    windows::PictureBox::Border::None, area_);
   windows::applyDesign(image1_, "Image1", {1395, 765, 2730, 2355});
   image1_->setAccessibleName(QStringLiteral("Emblème du jeu Valpernoise"));
 }
 
 void frmIntro::buildChoices() {
   frame1_ =
-      windows::designControl<QGroupBox>(this, "Frame1", "Votre Choix", {405, 2430, 1635, 2220},
+      windows::designControl<QGroupBox>(area_, "Frame1", "Votre Choix", {405, 2430, 1635, 2220},
                                         {.text = QColor(0xFF, 0x00, 0x00), .background = kBlack});
   frame1_->setFont(windows::msSansSerif(8.25, true, true));
 
@@ -119,10 +144,10 @@ void frmIntro::buildChoices() {
 void frmIntro::buildFooter() {
   // The caption is set once the box has its font: a text box lays out its text in the
   // application's font as it is made, which would open that face and shape the caption in it.
-  text1_ = windows::designControl<QLineEdit>(this, "Text1", "", {3240, 5265, 3480, 240},
+  text1_ = windows::designControl<QLineEdit>(area_, "Text1", "", {3240, 5265, 3480, 240},
                                              {.text = QColor(0xFF, 0xFF, 0x00)});
   text1_->setFont(windows::zurichCalligraphic(8.25, true));
-  text1_->setText(QStringLiteral("TorvenKale - BrisolMeda - Pellicorne"));
+  text1_->setText(windows::toQString(kCredits));
   text1_->setFrame(false);
   text1_->setAlignment(Qt::AlignCenter);
   windows::setTextBoxBackground(text1_, kBlack);
@@ -169,12 +194,15 @@ void frmIntro::choose(int index) {
   }
 }
 
-void frmIntro::showLookedUpText(std::string_view key, const QString& title) {
-  // The introduction and the help show each record of their text on a line of its own; the
-  // text begins with a line break before its first line.
-  QString text = windows::displayText(lancement_.LookupText(key, engine::Layout::Paragraphs));
+// The text begins with a line break before its first line.
+QString lookedUpText(engine::Lancement& lancement, std::string_view key) {
+  QString text = windows::displayText(lancement.LookupText(key, engine::Layout::Paragraphs));
   if (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
+  return text;
+}
 
+void frmIntro::showLookedUpText(std::string_view key, const QString& title) {
+  const QString text = lookedUpText(lancement_, key);
   closeTextWindow();
   textWindow_ = new TextWindow(title, text);
   textWindow_->show();

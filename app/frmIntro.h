@@ -25,6 +25,12 @@ class PictureBox;
 
 namespace app {
 
+// The credits line of the menu's footer.
+inline constexpr std::string_view kCredits = "TorvenKale - BrisolMeda - Pellicorne";
+
+// The introduction or the help text under `key`, each record on a line of its own.
+QString lookedUpText(engine::Lancement& lancement, std::string_view key);
+
 // The games the menu opens.
 enum class Game { Cards, Cross, Questions };
 
@@ -43,6 +49,8 @@ class frmIntro : public QWidget {
 
   QRadioButton* Option1(int index) const { return option1_[static_cast<std::size_t>(index)]; }
   QLineEdit* Text1() const { return text1_; }
+  // Shows the help text as the choice "Aide" does, without selecting it.
+  void showHelp();
   // The introduction or help text window, or nullptr when none is open.
   TextWindow* textWindow() const { return textWindow_; }
 
@@ -53,6 +61,7 @@ class frmIntro : public QWidget {
   void endChosen();
 
  private:
+  void addMenuBar();
   void buildTitle();
   void buildPictures();
   void buildChoices();
@@ -62,6 +71,7 @@ class frmIntro : public QWidget {
   void closeTextWindow();
 
   engine::Lancement& lancement_;
+  QWidget* area_;                          // the designed client area, below the menu bar
   windows::PictureBox* image2_ = nullptr;  // the medallion
   windows::PictureBox* image1_ = nullptr;  // the emblem
   QGroupBox* frame1_ = nullptr;

@@ -69,29 +69,30 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
     : SpreadScreen(lancement, windows, std::move(onReturn), kDesign),
       dialogAsker_(this),
       asker_(&dialogAsker_) {
-  resize(windows::pixelSize(windows::designSize("frmCroix")));
-
   // Created bottom first: the pictures in their order, then the labels, then the buttons.
   layPictures();
-  footer_ = windows::designControl<windows::DesignLabel>(this, "Label1", "TorvenKale, Pellicorne.",
-                                                         {3870, 45, 3255, 285},
-                                                         {.text = QColor(0xFF, 0xFF, 0x00)});
+  footer_ = windows::designControl<windows::DesignLabel>(
+      designArea(), "Label1", "TorvenKale, Pellicorne.", {3870, 45, 3255, 285},
+      {.text = QColor(0xFF, 0xFF, 0x00)});
   footer_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   footer_->setFont(windows::zurichCalligraphic(8.25, true));
   guidance_ = windows::designControl<windows::DesignLabel>(
-      this, "Label2", kOpeningGuidance, {3825, 450, 3660, 1005}, {.text = Qt::white});
+      designArea(), "Label2", kOpeningGuidance, {3825, 450, 3660, 1005}, {.text = Qt::white});
   guidance_->setWordWrap(true);
 
-  draw_ = windows::designControl<QPushButton>(this, "Command1", "Tirage", {5040, 1530, 825, 330});
-  synthesis_ =
-      windows::designControl<QPushButton>(this, "Command4", "Synthèse", {5040, 1530, 1140, 330});
-  back_ = windows::designControl<QPushButton>(this, "Command2", "Retour", {5040, 1890, 1140, 285});
-  complements_ =
-      windows::designControl<QPushButton>(this, "Command3", "Compléments", {5040, 2205, 1140, 330});
+  draw_ = windows::designControl<QPushButton>(designArea(), "Command1", "Tirage",
+                                              {5040, 1530, 825, 330});
+  synthesis_ = windows::designControl<QPushButton>(designArea(), "Command4", "Synthèse",
+                                                   {5040, 1530, 1140, 330});
+  back_ = windows::designControl<QPushButton>(designArea(), "Command2", "Retour",
+                                              {5040, 1890, 1140, 285});
+  complements_ = windows::designControl<QPushButton>(designArea(), "Command3", "Compléments",
+                                                     {5040, 2205, 1140, 330});
   for (QPushButton* later : {synthesis_, back_, complements_}) later->hide();
   // The buttons, then the cards: top, centre, bottom, left, right, then the complements.
   chainFocus({draw_, back_, complements_, synthesis_});
   offerLaying({});
+  addMenuBar(windows::pixelSize(windows::designSize("frmCroix")), back_);
 
   connect(draw_, &QPushButton::clicked, this, &frmCroix::tirageClick);
   connect(synthesis_, &QPushButton::clicked, this, &frmCroix::syntheseClick);

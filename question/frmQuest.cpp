@@ -57,6 +57,10 @@ const windows::SpreadScreen::Design kDesign{
     .faceDownBorder = windows::PictureBox::Border::None,
 };
 
+// The designed client area; the screen itself fills the work area.
+constexpr int kDesignWidth = 11880;
+constexpr int kDesignHeight = 8610;
+
 struct Button {
   const char* caption;
   int top, height;
@@ -81,7 +85,7 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
   for (int n = 1; n <= 4; ++n) {
     const Button& design = kButtons[n - 1];
     commands_[n] =
-        windows::designControl<QPushButton>(this, QStringLiteral("Command%1").arg(n),
+        windows::designControl<QPushButton>(designArea(), QStringLiteral("Command%1").arg(n),
                                             design.caption, {585, design.top, 1230, design.height});
   }
   connect(commands_[1], &QPushButton::clicked, this, &frmQuest::DrawQuestionCards);
@@ -93,6 +97,7 @@ frmQuest::frmQuest(engine::Lancement& lancement, windows::SharedWindows& windows
   layPictures();
   // The buttons, then the upper row, the drawn row and the complements.
   chainFocus({commands_[1], commands_[2], commands_[3], commands_[4]});
+  addMenuBar(QSize(windows::px(kDesignWidth), windows::px(kDesignHeight)), commands_[4]);
 }
 
 frmQuest::~frmQuest() {

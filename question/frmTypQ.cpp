@@ -14,6 +14,7 @@
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/Fonts.h"
+#include "windows/GameActions.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
@@ -56,6 +57,7 @@ frmTypQ::frmTypQ()
   setFont(windows::defaultFont());
   windows::setBackground(this, kBackground);
   setFixedSize(windows::pixelSize(windows::designSize("frmTypQ")));
+  windows::GameActions::shared().offerKeys(this);
 
   prompt_ = windows::designControl<windows::DesignLabel>(this, "Label3", kPromptSex,
                                                          {135, 90, 3120, 420}, kOnDialog);

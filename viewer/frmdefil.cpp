@@ -8,6 +8,7 @@
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/MenuBar.h"
 #include "windows/Pictures.h"
 #include "windows/TextSize.h"
 #include "windows/Twips.h"
@@ -34,24 +35,24 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
     : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       onReturn_(std::move(onReturn)),
-      cardBack_(makeCardBox(this, "Image2", 270)),
+      area_(windows::makeDesignArea(this)),
+      cardBack_(makeCardBox(area_, "Image2", 270)),
       meaning_(
-          windows::designControl<QPlainTextEdit>(this, "Text1", "Text1", {3465, 270, 4650, 5775})),
-      card_(makeCardBox(this, "Image1", 8235)),
-      previous_(windows::designControl<QPushButton>(this, "Command3", "Précédente",
+          windows::designControl<QPlainTextEdit>(area_, "Text1", "Text1", {3465, 270, 4650, 5775})),
+      card_(makeCardBox(area_, "Image1", 8235)),
+      previous_(windows::designControl<QPushButton>(area_, "Command3", "Précédente",
                                                     {8235, 5715, 1185, 330})),
-      next_(windows::designControl<QPushButton>(this, "Command1", "Suivante",
+      next_(windows::designControl<QPushButton>(area_, "Command1", "Suivante",
                                                 {10260, 5715, 1095, 330})),
-      back_(
-          windows::designControl<QPushButton>(this, "Command2", "Retour", {1305, 5805, 1050, 330})),
+      back_(windows::designControl<QPushButton>(area_, "Command2", "Retour",
+                                                {1305, 5805, 1050, 330})),
       footer_(windows::designControl<windows::DesignLabel>(
-          this, "Label1", "TorvenKale - Pellicorne", {4455, 6075, 3210, 240},
+          area_, "Label1", "TorvenKale - Pellicorne", {4455, 6075, 3210, 240},
           {.text = QColor(0xFF, 0xFF, 0x00), .background = kBackground})) {
   setObjectName(QStringLiteral("frmdefil"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Les Lames une par une.."));
   setFont(windows::defaultFont());
-  resize(windows::pixelSize(windows::designSize("frmdefil")));
   windows::setBackground(this, kBackground);
 
   windows::showCardBack(*cardBack_);
@@ -79,6 +80,8 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   windows::followTextSize(meaning_);
   connect(back_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
   windows::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
+  windows::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmdefil")),
+                      {.wayOut = back_});
 }
 
 void frmdefil::Load() {

@@ -38,6 +38,7 @@ class frmdefil : public QWidget {
   engine::Lancement& lancement_;
   std::function<void()> onReturn_;
   int currentCard_ = 1;
+  QWidget* area_;                  // the designed client area, below the menu bar
   windows::PictureBox* cardBack_;  // Image2
   QPlainTextEdit* meaning_;        // Text1
   windows::PictureBox* card_;      // Image1

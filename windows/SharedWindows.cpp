@@ -1,9 +1,13 @@
 #include "windows/SharedWindows.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QShortcut>
 
 #include "engine/Lancement.h"
+#include "journal/JournalStore.h"
+#include "windows/GameActions.h"
 #include "windows/Pictures.h"
 #include "windows/ReadingExport.h"
 #include "windows/WindowManagerClose.h"
@@ -23,9 +27,44 @@ void focusControl(QWidget* control) {
 }  // namespace
 
 SharedWindows::SharedWindows(engine::Lancement& lancement)
-    : lancement_(lancement), faces_(windows::cardImages(lancement)) {}
+    : lancement_(lancement), faces_(windows::cardImages(lancement)) {
+  connectGameActions();
+}
+
+void SharedWindows::connectGameActions() {
+  const GameActions& actions = GameActions::shared();
+  QObject* context = &connections_;
+  QObject::connect(actions.journal(), &QAction::triggered, context, [this] { showJournal(); });
+  QObject::connect(actions.statistics(), &QAction::triggered, context, [this] {
+    showJournal();
+    if (journal_) journal_->showStatistics();
+  });
+  QObject::connect(actions.saveReading(), &QAction::triggered, context,
+                   [this] { askAndSaveReading(&readingWindow(), shownReading(), faces_); });
+  QObject::connect(actions.printReading(), &QAction::triggered, context,
+                   [this] { askAndPrintReading(&readingWindow(), shownReading(), faces_); });
+  QObject::connect(actions.keepReadings(), &QAction::toggled, context,
+                   [this](bool keep) { setKeeping(keep); });
+}
+
+void SharedWindows::setJournalStore(journal::JournalStore* store) {
+  store_ = store;
+  GameActions::shared().keepReadings()->setChecked(!store_ || store_->keeping());
+}
+
+// The menus' "Garder les tirages" and the journal window's "Ne plus garder les tirages" say the
+// same setting.
+void SharedWindows::setKeeping(bool keep) {
+  if (store_ && store_->keeping() != keep) store_->setKeeping(keep);
+  if (journal_) {
+    if (auto* stop = journal_->findChild<QCheckBox*>(QStringLiteral("stopKeeping"))) {
+      stop->setChecked(!keep);
+    }
+  }
+}
 
 SharedWindows::~SharedWindows() {
+  if (readingWindow_) GameActions::shared().setReadingShown(false);
   delete readingWindow_;
   delete enlargedCard_;
   delete journal_;
@@ -34,9 +73,13 @@ SharedWindows::~SharedWindows() {
 frmAide& SharedWindows::readingWindow() {
   if (!readingWindow_) {
     readingWindow_ = new frmAide;
+    // Its own save and print keys save and print the reading, as the bars' do.
+    GameActions::shared().offerKeys(readingWindow_, false);
     // Closed by its close box: the next use loads it afresh with its design values.
-    QObject::connect(readingWindow_, &frmAide::closed, readingWindow_,
-                     [this] { readingWindow_.clear(); });
+    QObject::connect(readingWindow_, &frmAide::closed, readingWindow_, [this] {
+      readingWindow_.clear();
+      GameActions::shared().setReadingShown(false);
+    });
     auto* back = new QShortcut(kReadingKey, readingWindow_);
     QObject::connect(back, &QShortcut::activated, readingWindow_, [this] { leaveReadingText(); });
     frmAide* window = readingWindow_;
@@ -66,6 +109,7 @@ void SharedWindows::showReadingWindow() {
   frmAide& window = readingWindow();
   window.show();
   window.raise();
+  GameActions::shared().setReadingShown(true);
 }
 
 void SharedWindows::offerReadingKey(QWidget* screen) {
@@ -86,6 +130,7 @@ void SharedWindows::leaveReadingText() {
 
 void SharedWindows::unloadReadingWindow() {
   delete readingWindow_;
+  GameActions::shared().setReadingShown(false);
 }
 
 void SharedWindows::ShowEnlargedCard(int k) {
@@ -98,6 +143,7 @@ void SharedWindows::ShowEnlargedCard(int k) {
     QObject::connect(enlargedCard_, &frmCarte::putAwayByKey, enlargedCard_,
                      [this] { putEnlargedCardAwayByKey(); });
     leaveOnWindowManagerClose(enlargedCard_, [this] { putEnlargedCardAway(); });
+    GameActions::shared().offerKeys(enlargedCard_);
   }
   enlargedFrom_ = QApplication::focusWidget();
   showCard(*enlargedCard_->Image1(), lancement_, slot);
@@ -122,6 +168,13 @@ void SharedWindows::showJournal() {
     journal_->refresh();
   } else {
     journal_ = new JournalWindow(*store_, faces_);
+    // The window saves and prints its own entry.
+    GameActions::shared().offerKeys(journal_, false);
+    if (auto* stop = journal_->findChild<QCheckBox*>(QStringLiteral("stopKeeping"))) {
+      QObject::connect(stop, &QCheckBox::toggled, journal_, [](bool stopped) {
+        GameActions::shared().keepReadings()->setChecked(!stopped);
+      });
+    }
   }
   journal_->show();
   journal_->raise();

@@ -3,6 +3,7 @@
 // window that is not loaded is created, hidden and with its design values, the first time it is
 // used. Its reading is saved and printed from here.
 
+#include <QObject>
 #include <QPointer>
 
 #include "windows/JournalWindow.h"
@@ -52,7 +53,9 @@ class SharedWindows {
   void hideEnlargedCard();
 
   // The journal the journal window shows; nullptr (the default): no journal window. Not owned.
-  void setJournalStore(journal::JournalStore* store) { store_ = store; }
+  // "Garder les tirages" (GameActions.h) shows and sets whether it keeps the readings.
+  void setJournalStore(journal::JournalStore* store);
+  journal::JournalStore* journalStore() const { return store_; }
   // Opens the journal window, or brings it to the front with its entries read again.
   void showJournal();
   JournalWindow* journalWindow() const { return journal_; }
@@ -64,6 +67,9 @@ class SharedWindows {
   const CardImages& cardImages() const { return faces_; }
 
  private:
+  // The game's journal, saving and printing actions (GameActions.h) do their work here.
+  void connectGameActions();
+  void setKeeping(bool keep);
   void putEnlargedCardAway();
   void putEnlargedCardAwayByKey();
   void focusReadingText(QWidget* screen);
@@ -77,6 +83,7 @@ class SharedWindows {
   journal::JournalStore* store_ = nullptr;
   QPointer<JournalWindow> journal_;
   CardImages faces_;
+  QObject connections_;  // the game actions' connections to these windows, while they live
 };
 
 }  // namespace windows

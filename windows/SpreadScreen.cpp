@@ -12,6 +12,7 @@
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
 #include "windows/LayCardsDialog.h"
+#include "windows/MenuBar.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 #include "windows/WindowDesign.h"
@@ -25,13 +26,29 @@ SpreadScreen::SpreadScreen(engine::Lancement& lancement, SharedWindows& windows,
       lancement_(lancement),
       windows_(windows),
       onReturn_(std::move(onReturn)),
-      design_(design) {
+      design_(design),
+      area_(makeDesignArea(this)),
+      layAction_(new QAction(QStringLiteral("&Poser mes lames…"), this)) {
   setObjectName(QString::fromLatin1(design_.name));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(toQString(design_.title));
   setFont(defaultFont());
   setBackground(this, QColor(design_.background));
   leaveOnWindowManagerClose(this, [this] { leaveGame(); });
+
+  layAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  layAction_->setEnabled(false);
+  addAction(layAction_);
+  connect(layAction_, &QAction::triggered, this, [this] {
+    if (layOwnCards(lancement_, design_.game, engine::cardsToLay(design_.game), onTable_, this)) {
+      laid_ = true;
+      closeLaying();
+    }
+  });
+}
+
+void SpreadScreen::addMenuBar(QSize designSize, QPushButton* wayOut) {
+  windows::addMenuBar(this, area_, designSize, {.wayOut = wayOut, .lay = layAction_});
 }
 
 void SpreadScreen::layPictures() {
@@ -40,7 +57,7 @@ void SpreadScreen::layPictures() {
     const bool faceDown = k <= design_.faceDown;
     auto* image =
         new PictureBox(PictureBox::Fit::Stretch,
-                       faceDown ? design_.faceDownBorder : PictureBox::Border::None, this);
+                       faceDown ? design_.faceDownBorder : PictureBox::Border::None, area_);
     const Place& place = design_.places[static_cast<std::size_t>(k - 1)];
     applyDesign(image, QStringLiteral("Image%1").arg(k),
                 {place.left, place.top, design_.cardSize.width(), design_.cardSize.height()});
@@ -77,23 +94,11 @@ void SpreadScreen::showSynthesis(const std::string& text) {
 
 void SpreadScreen::offerLaying(std::vector<int> onTable) {
   onTable_ = std::move(onTable);
-  if (!layAction_) {
-    layAction_ = new QAction(QStringLiteral("Poser mes lames…"), this);
-    layAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    addAction(layAction_);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(layAction_, &QAction::triggered, this, [this] {
-      if (layOwnCards(lancement_, design_.game, engine::cardsToLay(design_.game), onTable_, this)) {
-        laid_ = true;
-        closeLaying();
-      }
-    });
-  }
   layAction_->setEnabled(true);
 }
 
 void SpreadScreen::closeLaying() {
-  if (layAction_) layAction_->setEnabled(false);
+  layAction_->setEnabled(false);
 }
 
 bool SpreadScreen::layMore(std::vector<int> positions, const std::vector<int>& onTable) {

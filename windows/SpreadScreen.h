@@ -21,6 +21,7 @@
 #include "windows/PictureBox.h"
 
 class QAction;
+class QPushButton;
 
 namespace engine {
 class Lancement;
@@ -58,6 +59,12 @@ class SpreadScreen : public QWidget {
   SpreadScreen(engine::Lancement& lancement, SharedWindows& windows, std::function<void()> onReturn,
                const Design& design);
 
+  // The designed client area, below the menu bar, in which the controls lie.
+  QWidget* designArea() const { return area_; }
+  // Gives the screen its menu bar and context menu, the client area keeping `designSize`
+  // (pixels); `wayOut` is the screen's own way back to the menu.
+  void addMenuBar(QSize designSize, QPushButton* wayOut);
+
   // Creates Image1 to ImageN in their order, each lying over those before it.
   void layPictures();
   // Tab goes through `buttons`, then the pictures in their order; the first button has the focus
@@ -74,8 +81,9 @@ class SpreadScreen : public QWidget {
   // again.
   void leaveGame();
 
-  // Offers "Poser mes lames…" (Ctrl+L, and the window's context menu) for the cards that the
-  // game's "Tirage" shows, the cards at the positions `onTable` lying already, until closeLaying.
+  // Offers "Poser mes lames…" (Ctrl+L, the bar and the window's context menu) for the cards that
+  // the game's "Tirage" shows, the cards at the positions `onTable` lying already, until
+  // closeLaying.
   void offerLaying(std::vector<int> onTable);
   // The first card of the visit is shown: its cards are drawn or laid from now on.
   void closeLaying();
@@ -92,8 +100,9 @@ class SpreadScreen : public QWidget {
   std::function<void()> onReturn_;
   Design design_;
   std::vector<PictureBox*> images_;
-  QAction* layAction_ = nullptr;  // "Poser mes lames…", while offered
-  std::vector<int> onTable_;      // the positions whose cards lie when the player lays the first
+  QWidget* area_;
+  QAction* layAction_;        // "Poser mes lames…", enabled while offered
+  std::vector<int> onTable_;  // the positions whose cards lie when the player lays the first
   bool laid_ = false;
 };
 

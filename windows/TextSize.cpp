@@ -1,11 +1,11 @@
 #include "windows/TextSize.h"
 
 #include <QAbstractScrollArea>
-#include <QShortcut>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "journal/SettingsFile.h"
+#include "windows/GameActions.h"
 
 namespace windows {
 
@@ -30,19 +30,6 @@ class WheelSteps : public QObject {
     return true;
   }
 };
-
-// A shortcut for the keys `keys` anywhere in the window of `box`.
-void addKeys(QAbstractScrollArea* box, QList<QKeySequence> keys, int stepChange) {
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  auto* shortcut = new QShortcut(box);
-  shortcut->setKeys(keys);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, box, [stepChange] {
-    TextSize& size = TextSize::shared();
-    size.setStep(stepChange == 0 ? 0 : size.step() + stepChange);
-  });
-}
 
 }  // namespace
 
@@ -77,16 +64,9 @@ void followTextSize(QAbstractScrollArea* box) {
   QObject::connect(&TextSize::shared(), &TextSize::changed, box, apply);
 
   box->viewport()->installEventFilter(new WheelSteps(box));
-  // The platform's zoom keys too, and Ctrl+= for the keyboards where "+" needs Shift.
-  addKeys(box,
-          QKeySequence::keyBindings(QKeySequence::ZoomIn)
-              << QKeySequence(QStringLiteral("Ctrl++")) << QKeySequence(QStringLiteral("Ctrl+=")),
-          1);
-  addKeys(box,
-          QKeySequence::keyBindings(QKeySequence::ZoomOut)
-              << QKeySequence(QStringLiteral("Ctrl+-")),
-          -1);
-  addKeys(box, {QKeySequence(QStringLiteral("Ctrl+0"))}, 0);
+  // The keys are the game's own (GameActions.h), offered in the window of the text.
+  const GameActions& actions = GameActions::shared();
+  box->window()->addActions({actions.largerText(), actions.smallerText(), actions.normalText()});
 }
 
 }  // namespace windows

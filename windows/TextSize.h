@@ -1,8 +1,8 @@
 #pragma once
 // The size of the texts the player reads: the reading window's, the viewer's and the menu's
-// introduction and help. Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 in any of their windows, or the
-// wheel with Ctrl over them, make them all larger, smaller, or their design size again. The size
-// holds for the rest of the run and, through the settings, for the next runs.
+// introduction and help. Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0 from any window (GameActions.h), or
+// the wheel with Ctrl over them, make them all larger, smaller, or their design size again. The
+// size holds for the rest of the run and, through the settings, for the next runs.
 
 #include <QObject>
 

@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "app/frmIntro.h"
 #include "engine/Lancement.h"
+#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/frmCarte.h"
@@ -171,7 +172,8 @@ class HighDensityTest : public QObject {
 
   // The windows keep their design sizes, in device-independent pixels.
   void windowsKeepTheirDesignSizes() {
-    QCOMPARE(program_->menu()->size(), QSize(491, 377));
+    // The menu's designed client area, below its bar.
+    QCOMPARE(windows::designArea(program_->menu())->size(), QSize(491, 377));
     QCOMPARE(carte_->size(), QSize(221, 372));
   }
 };

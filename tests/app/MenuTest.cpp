@@ -13,6 +13,7 @@
 #include "RunningProgram.h"
 #include "app/frmIntro.h"
 #include "windows/Fonts.h"
+#include "windows/MenuBar.h"
 
 using app::frmIntro;
 
@@ -74,7 +75,7 @@ class MenuTest : public QObject {
     checkFreshMenu();
     frmIntro* open = menu();
     QCOMPARE(open->windowTitle(), QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
-    QCOMPARE(open->size(), QSize(491, 377));
+    QCOMPARE(windows::designArea(open)->size(), QSize(491, 377));
     const QPoint screenCentre = open->screen()->availableGeometry().center();
     QVERIFY((open->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
     // A taskbar button, and no button on the title bar.
@@ -192,17 +193,23 @@ class MenuTest : public QObject {
     QVERIFY(open->textWindow() && open->textWindow()->isVisible());
   }
 
-  // Escape puts the text away wherever the focus is in its window, as its OK button does.
-  void escapeClosesTheText_data() {
+  // Escape, and Enter as on OK, put the text away wherever the focus is in its window.
+  void keysCloseTheText_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("focusOnText");
-    QTest::newRow("Introduction, focus on OK") << 0 << false;
-    QTest::newRow("Introduction, focus in the text") << 0 << true;
-    QTest::newRow("Aide, focus in the text") << 1 << true;
+    QTest::addColumn<int>("key");
+    QTest::newRow("Introduction, Escape on OK") << 0 << false << int(Qt::Key_Escape);
+    QTest::newRow("Introduction, Escape in the text") << 0 << true << int(Qt::Key_Escape);
+    QTest::newRow("Aide, Escape in the text") << 1 << true << int(Qt::Key_Escape);
+    QTest::newRow("Introduction, Enter on OK") << 0 << false << int(Qt::Key_Return);
+    QTest::newRow("Aide, Enter on OK") << 1 << false << int(Qt::Key_Return);
+    QTest::newRow("Aide, Enter in the text") << 1 << true << int(Qt::Key_Return);
+    QTest::newRow("Aide, keypad Enter in the text") << 1 << true << int(Qt::Key_Enter);
   }
-  void escapeClosesTheText() {
+  void keysCloseTheText() {
     QFETCH(int, index);
     QFETCH(bool, focusOnText);
+    QFETCH(int, key);
     frmIntro* open = menu();
     choose(index);
     QPointer<app::TextWindow> window = open->textWindow();
@@ -212,7 +219,7 @@ class MenuTest : public QObject {
 
     QTest::keyClick(focus, Qt::Key_A);
     QVERIFY(window->isVisible());
-    QTest::keyClick(focus, Qt::Key_Escape);
+    QTest::keyClick(focus, Qt::Key(key));
     QVERIFY(!window->isVisible());
     processDeferredDeletes();
     QVERIFY(window.isNull());

@@ -18,6 +18,7 @@
 #include "engine/Lancement.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
@@ -162,7 +163,7 @@ void CrossScreenTest::openingState() {
 
   QVERIFY(screen->isVisible());
   QCOMPARE(screen->windowTitle(), QStringLiteral("La Croix."));
-  QCOMPARE(screen->size(), QSize(504, 574));  // 7560 x 8610 twips
+  QCOMPARE(windows::designArea(screen)->size(), QSize(504, 574));  // 7560 x 8610 twips
   QCOMPARE(screen->pos(), QPoint(0, 0));
   QVERIFY(screen->windowFlags().testFlag(Qt::Tool));
   QVERIFY(!screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));

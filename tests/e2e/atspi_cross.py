@@ -8,7 +8,10 @@ names the card just drawn and whose change was notified; the picture of that car
 drawn is named "Lame face cachée" or "Place vide", which names no card. Then "Retour", and a
 second Cross laid with one's own cards: Ctrl+L opens the dialog "Poser mes lames", whose cards
 are pressed by their accessible names ("Lame 7 : Le Voyage") and then "Valider"; each "Tirage"
-reads the card laid at its position. Then "Fin de Tirage", through its action.
+reads the card laid at its position. Between the two, the Cross's menu bar by its items' names:
+"Journal des tirages…" opens the journal, "Statistiques…" its page "Statistiques", "À propos du
+Jeu Valpernoise" the box of that name; and the second Cross's cards are laid from its item "Poser
+mes lames…". Then "Fin de Tirage", through its action.
 
 Usage: atspi_cross.py CARDS_LIST READY_FILE
 It creates READY_FILE once it listens to text changes: a program started after that sends them.
@@ -21,12 +24,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from locate import showing, window as shown_window
+from locate import game, showing, window as shown_window
 
 MENU = "TorvenKale - Pellicorne - Le jeu Valpernoise."
 CHOICES = ["Introduction", "Aide", "Les Cartes", "La Croix", "Les Questions", "Fin de Tirage"]
 CROSS = "La Croix."
 LAYING = "Poser mes lames"
+JOURNAL = "Journal des tirages"
+ABOUT = "À propos du Jeu Valpernoise"
 CAPTIONS = [
     "La Dominante de votre question.",
     "Désirs, Espoirs et craintes.",
@@ -73,7 +78,21 @@ def window(title, role=pyatspi.ROLE_FRAME):
 
 
 def descendants(root, role):
-    return pyatspi.findAllDescendants(root, lambda a: a is not None and a.getRole() == role)
+    """The descendants of `root` with the role `role`, in the tree's order; the items of a menu
+    that was never opened may still have no accessible, and are passed over."""
+    found = []
+
+    def walk(accessible):
+        for i in range(accessible.childCount):
+            child = accessible.getChildAtIndex(i)
+            if child is None:
+                continue
+            if child.getRole() == role:
+                found.append(child)
+            walk(child)
+
+    walk(root)
+    return found
 
 
 def press(accessible):
@@ -92,6 +111,53 @@ def button(root, name):
         if candidate.name == name and showing(candidate):
             return candidate
     return None
+
+
+def do_action(accessible, wanted):
+    action = accessible.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if wanted not in names:
+        fail(f"[{accessible.name}] offers no {wanted} action, only {names}")
+    action.doAction(names.index(wanted))
+
+
+def bar_title(root, title):
+    """The title `title` of the menu bar of the window `root`."""
+    for bar in descendants(root, pyatspi.ROLE_MENU_BAR):
+        for i in range(bar.childCount):
+            child = bar.getChildAtIndex(i)
+            if child is not None and child.name == title:
+                return child
+    return None
+
+
+def choose_item(root, title, name, modal=False):
+    """Opens the menu `title` of the bar of `root`, as a screen reader's user does, and chooses
+    its item `name`. An item that opens a modal dialog answers only once the dialog is closed:
+    with `modal`, the action's call is not waited for."""
+    menu = within(10, lambda: bar_title(root, title), f"no menu [{title}] in the bar of [{root.name}]")
+    do_action(menu, "showmenu")
+
+    def item():
+        # The opened menu shows as a window of its own, or under its title.
+        for place in [menu, game()]:
+            for role in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM):
+                for candidate in descendants(place, role):
+                    if candidate.name == name and showing(candidate):
+                        return candidate
+        return None
+
+    found = within(10, item, f"no item [{name}] shown in the menu [{title}] of [{root.name}]")
+    if not found.getState().contains(pyatspi.STATE_ENABLED):
+        fail(f"the menu item [{name}] is disabled")
+    if not modal:
+        press(found)
+        return
+    try:
+        press(found)
+    except GLib.GError as error:
+        if "Did not receive a reply" not in str(error):
+            raise
 
 
 def reading_text(reading):
@@ -174,6 +240,24 @@ def main():
                 fail(f"the face-down picture at [{place}] gives its card away: [{name}]")
         print(f"card {n}: {card}, pictured as [{expected}]")
 
+    # The journal, its statistics and the "À propos", from the Cross's menu bar.
+    choose_item(cross, "Journal", "Journal des tirages…")
+    journal = within(20, lambda: window(JOURNAL), f"[{JOURNAL}] did not open from the menu bar")
+
+    def statistics_shown():
+        """The page's table of the cards counted shows (the list of games does not)."""
+        return any(showing(table) for table in descendants(journal, pyatspi.ROLE_TABLE))
+
+    if statistics_shown():
+        fail("the journal opened on its statistics")
+    choose_item(cross, "Journal", "Statistiques…")
+    within(20, statistics_shown, "the journal's page [Statistiques] is not the one shown")
+    choose_item(cross, "Aide", ABOUT)
+    about = within(20, lambda: window(ABOUT, pyatspi.ROLE_ALERT), f"[{ABOUT}] did not open from the menu bar")
+    press(within(10, lambda: button(about, "Fermer"), f"no button [Fermer] in [{ABOUT}]"))
+    within(20, lambda: window(ABOUT, pyatspi.ROLE_ALERT) is None, f"[{ABOUT}] did not close")
+    print("menu bar: the journal, its statistics and the À propos")
+
     press(within(10, lambda: button(cross, "Retour"), "no Retour button after the fifth card"))
     menu = within(20, lambda: window(MENU), "the menu did not come back after Retour")
     choices = within(10, lambda: descendants(menu, pyatspi.ROLE_RADIO_BUTTON), "no choice in the menu")
@@ -182,8 +266,7 @@ def main():
     # the Cross through the X server, as a window manager gives a new window the keyboard.
     press(choices[CHOICES.index("La Croix")])
     cross = within(20, lambda: window(CROSS), "the Cross did not open again")
-    subprocess.run(["xdotool", "search", "--name", "^La Croix\\.$", "windowfocus", "--sync",
-                    "key", "--clearmodifiers", "ctrl+l"], check=True, timeout=20)
+    choose_item(cross, "Jeu", "Poser mes lames…", modal=True)
     laying = within(20, lambda: window(LAYING, pyatspi.ROLE_DIALOG), f"[{LAYING}] did not open")
     names = {number: name for name, number in cards.items()}
     laid = [names[number] for number in (7, 21, 13, 2, 27)]

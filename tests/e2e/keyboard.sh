@@ -2,7 +2,9 @@
 # Plays the real program with the keyboard alone (xdotool key events; the pointer is never used):
 # the menu, a whole Cross with its readings read from the reading window (F6 there and back), a
 # complement asked for in the rank box, an enlarged card put away with Escape, a Cross laid with
-# one's own cards in "Poser mes lames", the viewer paged both ways, and "Fin de Tirage". A key
+# one's own cards in "Poser mes lames", a Cross reached and played through the menu bars (F10, the
+# arrows, Enter: laying, the journal, its statistics, the "À propos", and Escape back to the
+# menu), the viewer paged both ways, and "Fin de Tirage". A key
 # only ever goes to the window that has the keyboard focus; a window that opens is given the focus
 # as a window manager gives it, and then only keys act.
 #
@@ -158,6 +160,55 @@ for n in 1 2 3 4 5; do
 done
 # Retour: from Synthèse over Compléments.
 keys shift+Tab shift+Tab space
+expect_windows "$menu"
+
+# ============================================================ Through the menu bars
+# F10 opens a bar's first menu, "Jeu"; the arrows go through its enabled items and to the next
+# menus, Enter chooses. On the menu: Les Cartes, La Croix.
+journal="Journal des tirages"
+about="À propos du Jeu Valpernoise"
+expect_windows "$menu"
+focus_window "$menu"
+keys F10 Down Down Return
+expect_windows "$cross"
+focus_window "$cross"
+# The Cross's "Jeu": its first enabled item is "Poser mes lames…"; Escape leaves the dialog.
+keys F10 Down Return
+expect_windows "$cross" "$laying"
+focus_window "$laying"
+keys Escape
+expect_windows "$cross"
+focus_window "$cross"
+# Before the fifth card the Cross shows no way out: Escape leaves it open.
+keys Escape
+expect_windows "$cross"
+for n in 1 2 3 4 5; do
+  focus_window "$cross"
+  keys space
+  expect_windows "$cross" "${captions[n - 1]}"
+done
+reading=${captions[4]}
+# "Journal", reached with Right, opens with its first item chosen: it opens the journal, the
+# second its statistics.
+for downs in "" "Down"; do
+  focus_window "$cross"
+  # shellcheck disable=SC2086 # the arrows, one word each
+  keys F10 Right $downs Return
+  expect_windows "$cross" "$reading" "$journal"
+  focus_window "$journal"
+  keys Escape
+  expect_windows "$cross" "$reading"
+done
+# "Aide", left of "Jeu", opens on "Aide"; two down, past "Raccourcis clavier", the "À propos".
+focus_window "$cross"
+keys F10 Left Down Down Return
+expect_windows "$cross" "$reading" "$about"
+focus_window "$about"
+keys Escape
+expect_windows "$cross" "$reading"
+# After the fifth card "Retour" shows: Escape does what it does.
+focus_window "$cross"
+keys Escape
 expect_windows "$menu"
 
 # ============================================================ The viewer

@@ -131,14 +131,23 @@ expect_windows() {
   done
 }
 
-# The window titled $1 has the client size that the design table gives the window named $2.
+# The window titled $1 has the client size that the design table gives the window named $2,
+# below the menu bar at its top where it has one (the menu, the viewer, the Cross).
 expect_size() {
-  local id X Y WIDTH HEIGHT width height
+  local id X Y WIDTH HEIGHT width height bar_top=0 bar_height=0
   id=$(window_id "$1") || fail "no window [$1]"
   client_area "$id"
   read -r width height < <(design_size "$2") || fail "no design size for $2"
-  [ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] ||
-    fail "[$1] is ${WIDTH}x$HEIGHT, expected ${width}x$height ($2)"
+  case $2 in
+  frmIntro | frmdefil | frmCroix)
+    control_box "$1" --role "menu bar" || fail "[$1] shows no menu bar"
+    bar_top=$CONTROL_Y bar_height=$CONTROL_HEIGHT
+    [ "$bar_top" -eq 0 ] && [ "$CONTROL_WIDTH" -eq "$WIDTH" ] ||
+      fail "[$1]'s menu bar lies at $CONTROL_X,$CONTROL_Y ${CONTROL_WIDTH}x$CONTROL_HEIGHT"
+    ;;
+  esac
+  [ "$WIDTH" -eq "$width" ] && [ $((HEIGHT - bar_height)) -eq "$height" ] ||
+    fail "[$1] is ${WIDTH}x$HEIGHT with a bar $bar_height high, expected ${width}x$height below it ($2)"
 }
 
 # The outer frame of the window titled $1 is $2, $3, $4 x $5 ("-" for any), once the window

@@ -503,6 +503,9 @@ void JournalWindowTest::ctrlJOpensTheJournalFromAnyWindow() {
     if (run.program->windows().journalWindow()) run.program->windows().journalWindow()->close();
     testsupport::processDeferredDeletes();
     QVERIFY(!run.program->windows().journalWindow());
+    // The key belongs to the whole program, in whichever of its windows is active.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier);
     QVERIFY(run.program->windows().journalWindow());
     QVERIFY(run.program->windows().journalWindow()->isVisible());

@@ -42,7 +42,7 @@ inline bool activate(QWidget* screen) {
 // The game screen's "Poser mes lames…", as its context menu offers it.
 inline QAction* layingAction(QWidget* screen) {
   for (QAction* action : screen->actions()) {
-    if (action->text() == QStringLiteral("Poser mes lames…")) return action;
+    if (QString(action->text()).remove(u'&') == QStringLiteral("Poser mes lames…")) return action;
   }
   qFatal("no \"Poser mes lames…\" offered");
 }
