@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build
 # The game looks its files up in the working directory first: start it beside its data.
-cd build/share/valpernoise
-exec ../../bin/valpernoise "$@"
+cd build/share/games/valpernoise
+exec ../../../bin/valpernoise "$@"

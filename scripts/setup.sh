@@ -10,6 +10,8 @@ packages=(
   fonts-urw-base35 fonts-junicode fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils wmctrl libxcb1-dev
   desktop-file-utils appstream xclip imagemagick
+  # Debian's package checker, run on the built package by scripts/package_check.sh.
+  lintian
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev time
   libqt6sql6-sqlite poppler-utils sqlite3 libsqlite3-dev

@@ -1,7 +1,7 @@
 #pragma once
-// Modules built beside the program (lib/valpernoise, installed or in the build tree) and loaded
-// when first needed, so that the program starts without the Qt libraries they link: the
-// statistics chart (Qt Charts) and the printer dialog (Qt Print Support).
+// Modules that lie with the program (lib/games/valpernoise, installed or in the build tree) and
+// are loaded when first needed, so that the program starts without the Qt libraries they link:
+// the statistics chart (Qt Charts) and the printer dialog (Qt Print Support).
 
 #include <QFunctionPointer>
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package once it is installed on this machine: its dependencies, its files in
-# /usr, and the installed program, started from a folder of its own under a virtual display and
+# /usr where Debian's policy puts a game's, its manual pages where man finds them, and the
+# installed program, started from a folder of its own under a virtual display and
 # played to its end through its menu (play.sh), with exit status 0, and its Cross played through
 # AT-SPI as a screen reader sees it (atspi.sh).
 # Usage: installed_package.sh PACKAGE_FILE SCREENS_DIR (after apt-get install ./PACKAGE_FILE)
@@ -28,7 +29,7 @@ owner_of() {
 # the package depends on (dpkg-shlibdeps finds them). libqt6gui6 is among them in any case: it also carries the xcb
 # platform and JPEG image plugins that the game loads at run time.
 depends=$(names_in Depends)
-for program in /usr/bin/valpernoise /usr/bin/kvr /usr/lib/valpernoise/*.so; do
+for program in /usr/games/valpernoise /usr/games/kvr /usr/lib/games/valpernoise/*.so; do
   for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
     # "libX.so => /path/libX.so (address)", or "/path/ld-linux.so (address)" for the loader.
     path=$(ldd "$program" | awk -v lib="$library" '
@@ -59,20 +60,30 @@ installed=$(dpkg-query -W -f='${Status} ${Version}' valpernoise 2>/dev/null || t
 [ "$installed" = "install ok installed $version" ] ||
   fail "valpernoise $version is not installed: [$installed]"
 
-for file in /usr/bin/valpernoise /usr/bin/kvr /usr/lib/valpernoise/libvp_statistics_chart.so \
-  /usr/lib/valpernoise/libvp_printing.so /usr/share/valpernoise/kvr.dir /usr/share/valpernoise/kvr01.jpg /usr/share/valpernoise/kvr27.jpg \
+for file in /usr/games/valpernoise /usr/games/kvr /usr/lib/games/valpernoise/libvp_statistics_chart.so \
+  /usr/lib/games/valpernoise/libvp_printing.so /usr/share/games/valpernoise/kvr.dir \
+  /usr/share/games/valpernoise/kvr01.jpg /usr/share/games/valpernoise/kvr27.jpg \
+  /usr/share/doc/valpernoise/copyright /usr/share/doc/valpernoise/changelog.Debian.gz \
   "/usr/share/metainfo/$app_id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
   dpkg -S "$file" 2>/dev/null | grep -q '^valpernoise:' || fail "the package does not install $file"
 done
-grep -qx "Path=/usr/share/valpernoise" "/usr/share/applications/$app_id.desktop" ||
-  fail "the installed desktop entry does not start the game in /usr/share/valpernoise"
+entry=/usr/share/applications/$app_id.desktop
+grep -qx "Exec=/usr/games/valpernoise" "$entry" ||
+  fail "the installed desktop entry does not start /usr/games/valpernoise"
+grep -qx "Path=/usr/share/games/valpernoise" "$entry" ||
+  fail "the installed desktop entry does not start the game in /usr/share/games/valpernoise"
+# "man valpernoise" and "man kvr" find the package's pages, in their sections.
+for page in 6/valpernoise 1/kvr; do
+  found=$(man -w "${page%/*}" "${page#*/}" 2>/dev/null) || fail "man does not find ${page#*/}(${page%/*})"
+  dpkg -S "$found" 2>/dev/null | grep -q '^valpernoise:' || fail "man finds ${page#*/} in $found, not in the package"
+done
 
 # The installed program, from a folder that holds none of its files.
 elsewhere=$(mktemp -d)
 trap 'rm -rf "$elsewhere"' EXIT
 cd "$elsewhere"
 bash "$here/on_display.sh" -- \
-  bash "$here/play.sh" /usr/bin/valpernoise "$here/../../data/cards.txt" "$screens"
+  bash "$here/play.sh" /usr/games/valpernoise "$here/../../data/cards.txt" "$screens"
 # And as a screen reader sees it, through AT-SPI.
-bash "$here/on_display.sh" -- bash "$here/atspi.sh" /usr/bin/valpernoise "$here/../../data/cards.txt"
+bash "$here/on_display.sh" -- bash "$here/atspi.sh" /usr/games/valpernoise "$here/../../data/cards.txt"
 echo "the installed package is complete and its program plays from $elsewhere"

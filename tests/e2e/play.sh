@@ -18,7 +18,8 @@
 # Usage: play.sh PROGRAM CARDS_LIST SCREENS_DIR
 # Run it under on_display.sh (a 1280x1024 screen, with or without a window manager), in the
 # folder to start the program in. CARDS_LIST is data/cards.txt; the card pictures are looked up
-# beside PROGRAM's knowledge base: in the working folder, else in PROGRAM's ../share/valpernoise.
+# beside PROGRAM's knowledge base: in the working folder, else in PROGRAM's
+# ../share/games/valpernoise.
 set -euo pipefail
 [ -n "${VP_ACCESSIBILITY_BUS:-}" ] ||
   exec bash "$(dirname "$0")/on_accessibility_bus.sh" bash "$0" "$@"
@@ -40,7 +41,7 @@ done <"$cards_list"
 [ "${#card_name[@]}" -eq 27 ] || { echo "FAIL: $cards_list does not list 27 cards"; exit 1; }
 
 picture_dir=$PWD
-[ -f "$picture_dir/kvr01.jpg" ] || picture_dir=$(cd "$(dirname "$program")/../share/valpernoise" && pwd)
+[ -f "$picture_dir/kvr01.jpg" ] || picture_dir=$(cd "$(dirname "$program")/../share/games/valpernoise" && pwd)
 
 # --- The program, with a temporary folder and a runtime folder of its own (where its reading
 # directory goes) so that what it leaves there shows.
