@@ -21,9 +21,10 @@ scripts/build.sh build-asan -DBUILD_TESTING=ON -DVP_SANITIZE=ON -DCMAKE_BUILD_TY
 # intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a thread-local block that happens to
 # start at a certain offset in its page for one laid out by glibc before 2.25 and reads the words
 # before it as its bounds; the leak check's tracer then dies at exit ("Tracer caught signal 11"),
-# at random, with no leak found (fixed upstream in later runtimes).
+# at random, with no leak found (fixed upstream in later runtimes). print_suppressions=0: the
+# tests that read a program's standard error whole see only what the program wrote.
 ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
 # Fuzzing: the libFuzzer targets, built with clang and the sanitizers in a tree of their own, run
