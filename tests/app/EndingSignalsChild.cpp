@@ -36,6 +36,11 @@ int main(int argc, char* argv[]) {
   engine::ReadingFile readings([](const engine::Problem& problem) { say(problem.subject); });
   endingSignals.onArrival([] { QCoreApplication::exit(0); });
   const std::string ready = "ready " + readings.directory().string();
+  // Lives as long as the event loop that calls it again.
+  std::function<void()> readyWhenShown = [&] {
+    if (QApplication::activeModalWidget()) return say(ready);
+    QTimer::singleShot(10, readyWhenShown);
+  };
 
   if (doing == "blocked") {
     int ends[2];
@@ -49,10 +54,6 @@ int main(int argc, char* argv[]) {
     for (volatile bool busy = true; busy;) {
     }
   } else if (doing == "rank box") {
-    std::function<void()> readyWhenShown = [&] {
-      if (QApplication::activeModalWidget()) return say(ready);
-      QTimer::singleShot(10, readyWhenShown);
-    };
     QTimer::singleShot(0, [&] {
       QTimer::singleShot(0, readyWhenShown);
       cross::CrossState state;
