@@ -11,9 +11,11 @@ namespace app {
 
 namespace {
 
+// The absolute, normal form of `file`; a folder without the separator that "." leaves behind.
 QString path(const std::filesystem::path& file) {
-  return QString::fromStdString(std::filesystem::absolute(file).lexically_normal().string())
-      .toHtmlEscaped();
+  std::filesystem::path normal = std::filesystem::absolute(file).lexically_normal();
+  if (!normal.has_filename()) normal = normal.parent_path();
+  return QString::fromStdString(normal.string()).toHtmlEscaped();
 }
 
 }  // namespace

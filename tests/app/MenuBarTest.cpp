@@ -327,8 +327,8 @@ class MenuBarTest : public QObject {
          QStringList{QStringLiteral("Le Jeu Valpernoise"), QStringLiteral("Version " VP_VERSION),
                      QStringLiteral("Code : GPL-3.0-or-later ; textes et images : CC-BY-SA-4.0"),
                      windows::toQString(app::kCredits), folder + QStringLiteral("/kvr.dir"),
-                     QStringLiteral("Dossier des images : ") + folder, file,
-                     QStringLiteral("Qt ") + QString::fromLatin1(qVersion())}) {
+                     QStringLiteral("Dossier des images : ") + folder + QStringLiteral("<br>"),
+                     file, QStringLiteral("Qt ") + QString::fromLatin1(qVersion())}) {
       QVERIFY2(text.contains(part), qPrintable(part));
     }
     QVERIFY(app::aboutText(run_->lancement, QString()).contains(QStringLiteral("Journal : aucun")));
