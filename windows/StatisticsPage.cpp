@@ -1,5 +1,6 @@
 #include "windows/StatisticsPage.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 
 #include "windows/ChartModule.h"
 #include "windows/ReadingExport.h"
+#include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
 
 namespace windows {
@@ -205,14 +207,19 @@ void StatisticsPage::askAndSave() {
   if (statistics_.games == 0) return;
   const QString title = QStringLiteral("Enregistrer les statistiques");
   QString path = QFileDialog::getSaveFileName(
-      this, title, QDir(savingFolder()).filePath(QStringLiteral("statistiques.csv")),
+      this, title,
+      QDir(savingFolder())
+          .filePath(QStringLiteral("Statistiques du %1.csv")
+                        .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))),
       QStringLiteral("Tableau CSV (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
   if (!saveReadingAsText(path, QString::fromStdString(journal::statisticsCsv(statistics_)))) {
     QMessageBox::warning(this, title,
                          QStringLiteral("Le fichier « %1 » ne peut pas être écrit.").arg(path));
+    return;
   }
+  showSavedNotice(window(), path);
 }
 
 }  // namespace windows

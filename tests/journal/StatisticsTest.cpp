@@ -7,8 +7,10 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,15 +427,23 @@ void StatisticsTest::savedCsvReadsBack() {
   window.showStatistics();
   const QString documents = QString::fromStdString(scratch.home + "/Documents");
   QString opened;
-  QTimer::singleShot(0, [&opened] {
+  QString proposed;
+  QTimer::singleShot(0, [&opened, &proposed] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     opened = dialog->directory().absolutePath();
+    proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
     dialog->selectFile(QStringLiteral("mes lames"));
     QMetaObject::invokeMethod(dialog, "accept");
   });
   window.findChild<QPushButton*>(QStringLiteral("saveStatistics"))->click();
   QCOMPARE(opened, documents);
+  // Named by what it holds and the day, as a saved reading is; its saving told.
+  QCOMPARE(proposed, QStringLiteral("Statistiques du ") +
+                         QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")) +
+                         QStringLiteral(".csv"));
+  auto* notice = window.findChild<QLabel*>(QStringLiteral("savedNotice"));
+  QVERIFY(notice && notice->text().contains(QStringLiteral("mes lames.csv")));
   QFile file(documents + QStringLiteral("/mes lames.csv"));
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString csv = QString::fromUtf8(file.readAll());
