@@ -1,7 +1,8 @@
 // The reading journal: keeping one game's update, alone and with its log copied once idle, and
 // with 10,000 generated entries, opening the journal window and a word search; with 10,000
-// Crosses and Question games of every card, the page "Statistiques" counted and shown. The journal lies in a scratch folder (XDG_DATA_HOME and
-// XDG_CONFIG_HOME point there); the window is made on the offscreen platform.
+// Crosses and Question games of every card, the page "Statistiques" counted and shown. The journal
+// lies in a scratch folder (XDG_DATA_HOME and XDG_CONFIG_HOME point there); the window is made on
+// the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
