@@ -182,10 +182,14 @@ void SharedWindows::showJournal() {
 }
 
 Reading SharedWindows::shownReading() {
+  const engine::GameRecord* game = lancement_.CurrentGame();
+  // The game's last text under the caption it gave it: the window keeps a complement's caption
+  // over the synthesis shown after it, and the player may have typed into the window.
+  if (game && !game->texts.empty()) return {*game, {game->texts.back()}};
   const frmAide& window = readingWindow();
   const std::string text = window.Text1()->toPlainText().toStdString();
   Reading reading{std::nullopt, {{window.windowTitle().toStdString(), text}}};
-  if (const engine::GameRecord* game = lancement_.CurrentGame()) reading.game = *game;
+  if (game) reading.game = *game;
   return reading;
 }
 

@@ -60,8 +60,9 @@ class SharedWindows {
   void showJournal();
   JournalWindow* journalWindow() const { return journal_; }
 
-  // The reading shown in the reading window as it is saved and printed: the game in progress,
-  // then the window's caption and text.
+  // The reading shown in the reading window as it is saved, printed and copied: the game in
+  // progress with the last text it showed, under the caption the game gave it (the journal's);
+  // before the game has shown a text, or outside any game, the window's caption and text.
   Reading shownReading();
   // The card pictures that the spreads are drawn with.
   const CardImages& cardImages() const { return faces_; }

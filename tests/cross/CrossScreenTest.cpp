@@ -1,8 +1,14 @@
 // The Cross screen played through its buttons, over a small knowledge base whose texts name
-// their card and card pictures written on the spot.
+// their card and card pictures written on the spot; its readings saved, printed and copied from
+// the reading window.
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -22,6 +28,7 @@
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
+#include "windows/SpreadPicture.h"
 
 namespace {
 
@@ -130,6 +137,52 @@ class Table {
   QPointer<cross::frmCroix> screen;
 };
 
+// Runs the reading window's action whose key is `key`.
+void pressKey(windows::frmAide& window, QKeySequence::StandardKey key) {
+  for (QAction* action : window.actions()) {
+    if (action->shortcut() == QKeySequence(key)) return action->trigger();
+  }
+  QFAIL("no action for the key");
+}
+
+// Saves the reading with the reading window's Ctrl+S, typing `path` into the save dialog.
+void saveReading(windows::frmAide& window, const QString& path) {
+  QTimer::singleShot(0, [path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) return dialog->reject();
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  pressKey(window, QKeySequence::Save);
+}
+
+// Prints the reading with the reading window's Ctrl+P, to the PDF file `path` that the printer
+// dialog offers.
+void printReading(windows::frmAide& window, const QString& path) {
+  QTimer::singleShot(0, [path] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    const int toFile = printers ? printers->findText(QStringLiteral("PDF"), Qt::MatchContains) : -1;
+    if (toFile < 0 || !file) return dialog->reject();
+    printers->setCurrentIndex(toFile);
+    file->setText(path);
+    dialog->accept();
+  });
+  pressKey(window, QKeySequence::Print);
+}
+
+// The text of the PDF file `path`, as poppler's pdftotext reads it.
+QString pdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", path, "-"});
+  if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 const QStringList kDrawing{"Command1"};
 const QStringList kComplete{"Command2", "Command3", "Command4"};
 
@@ -155,6 +208,7 @@ class CrossScreenTest : public QObject {
   void laidCrossReadsAsTheFixedDeck();
   void layingCancelledDrawsAtRandom();
   void laidComplementCancelledLeavesTheRankFree();
+  void synthesisAfterAComplementExportedUnderItsCaption();
 };
 
 void CrossScreenTest::openingState() {
@@ -578,6 +632,62 @@ void CrossScreenTest::laidComplementCancelledLeavesTheRankFree() {
   QCOMPARE(t.screen->state().ComplementTaken[3], 1);
   QCOMPARE(t.picture(8), t.cardFace(14));
   QCOMPARE(t.readingText(), shown(kCrLf + cardReading(14)));
+}
+
+// "Synthèse" after a complement keeps the complement's caption over the window; saved, printed
+// and copied, the synthesis is the game's, under the caption the journal files it under.
+void CrossScreenTest::synthesisAfterAComplementExportedUnderItsCaption() {
+  Table t;
+  const QString home = QDir::currentPath() + QStringLiteral("/home");
+  QDir().mkpath(home);
+  testsupport::EnvironmentVariable homeVariable("HOME", home.toUtf8().constData());
+  testsupport::EnvironmentVariable config("XDG_CONFIG_HOME",
+                                          (home + "/.config").toUtf8().constData());
+  t.lancement.BeginGame(engine::GameKind::Cross);
+  t.open();
+  t.draw(5);
+  t.click("Command4");
+  t.complement({3});
+  t.click("Command4");
+  const QString complementCaption = QStringLiteral("Complément de la troisième Lame");
+  QCOMPARE(t.readingCaption(), complementCaption);
+  const QString synthesis = t.readingText();
+  QCOMPARE(synthesis, shown(t.screen->state().SynthesisText));
+  // What the player types into the window is not the game's reading.
+  t.windows.readingWindow().Text1()->appendPlainText(QStringLiteral("Un mot tapé."));
+  windows::frmAide& window = t.windows.readingWindow();
+
+  const QString text = QDir::current().filePath(QStringLiteral("lecture.txt"));
+  saveReading(window, text);
+  const QString saved = QString::fromStdString(testsupport::readFile(text.toStdString()));
+  QVERIFY2(saved.startsWith(QStringLiteral("La Croix\nTirage du ")), qPrintable(saved));
+  QVERIFY(synthesis.endsWith('\n'));  // the complement of card 3 closes with a line break
+  QVERIFY2(saved.endsWith(QStringLiteral("\nLa Synthèse récapitulative.\n") + synthesis),
+           qPrintable(saved));
+  QVERIFY(saved.contains(QStringLiteral("  position 8 : Lame 06 (06)\n")));
+  QVERIFY(!saved.contains(complementCaption));
+  QVERIFY(!saved.contains(QStringLiteral("Un mot tapé.")));
+
+  // The PDF and the printout lay the same reading out.
+  const QString pdf = QDir::current().filePath(QStringLiteral("lecture.pdf"));
+  const QString printed = QDir::current().filePath(QStringLiteral("imprimé.pdf"));
+  saveReading(window, pdf);
+  printReading(window, printed);
+  for (const QString& path : {pdf, printed}) {
+    const QString read = pdfText(path);
+    QVERIFY2(read.contains(QStringLiteral("La Synthèse récapitulative.")), qPrintable(path));
+    QVERIFY2(read.contains(QStringLiteral("Complément à la troisième Lame.")), qPrintable(read));
+    QVERIFY2(!read.contains(complementCaption), qPrintable(read));
+    QVERIFY2(!read.contains(QStringLiteral("Un mot tapé.")), qPrintable(read));
+  }
+
+  // The spread copied is the game's: the five cards and the complement at their places.
+  QGuiApplication::clipboard()->clear();
+  window.copySpreadAction()->trigger();
+  const QImage spread =
+      windows::spreadImage(*t.lancement.CurrentGame(), t.windows.cardImages(), 203);
+  QCOMPARE(windows::laySpread(*t.lancement.CurrentGame(), 203).size(), std::size_t(6));
+  QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(spread.format()), spread);
 }
 
 QTEST_MAIN(CrossScreenTest)

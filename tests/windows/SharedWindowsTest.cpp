@@ -1,4 +1,4 @@
-// The reading window and the enlarged card that the games share.
+// The reading window and the enlarged card that the games share, and the reading they save.
 
 #include <QApplication>
 #include <QTest>
@@ -91,6 +91,43 @@ class SharedWindowsTest : public QObject {
     windows::frmAide& fresh = windows_->readingWindow();
     QVERIFY(!fresh.isVisible());
     checkReadingWindowDesign(fresh);
+  }
+
+  // Saved, printed and copied: the game's last text under the caption the game gave it, not
+  // what the window shows (a complement's caption over the synthesis, words the player typed);
+  // the window's own caption and text before a game has shown any, or outside any game.
+  void readingAsExported_data() {
+    QTest::addColumn<bool>("inGame");
+    QTest::addColumn<QStringList>("noted");  // caption, text, caption, text...
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    const QStringList synthesis{"La Dominante de votre question.", "\r\nLame 01 ",
+                                "La Synthèse récapitulative.", "Première Lame\r\nLame 01 "};
+    QTest::newRow("outside any game") << false << QStringList{} << "Complément de la troisième Lame"
+                                      << "Un mot tapé.";
+    QTest::newRow("no text shown yet") << true << QStringList{} << "Complément de la troisième Lame"
+                                       << "Un mot tapé.";
+    QTest::newRow("the game's last text") << true << synthesis << "La Synthèse récapitulative."
+                                          << "Première Lame\r\nLame 01 ";
+  }
+  void readingAsExported() {
+    QFETCH(bool, inGame);
+    QFETCH(QStringList, noted);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    if (inGame) lancement_->BeginGame(engine::GameKind::Cross);
+    for (qsizetype i = 0; i + 1 < noted.size(); i += 2) {
+      lancement_->NoteShown(noted[i].toStdString(), noted[i + 1].toStdString());
+    }
+    windows::frmAide& window = windows_->readingWindow();
+    window.setWindowTitle(QStringLiteral("Complément de la troisième Lame"));
+    window.Text1()->setPlainText(QStringLiteral("Un mot tapé."));
+
+    const windows::Reading reading = windows_->shownReading();
+    QCOMPARE(reading.game.has_value(), inGame);
+    if (inGame) QCOMPARE(*reading.game, *lancement_->CurrentGame());
+    const std::vector<engine::ShownText> texts{{caption.toStdString(), text.toStdString()}};
+    QCOMPARE(reading.texts, texts);
   }
 
   void enlargedCardWindowDesign() {
