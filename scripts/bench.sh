@@ -61,26 +61,27 @@ megabytes() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
 row "Start-up, valpernoise" "launch to menu shown, median of $runs" "$(milliseconds "${us[valpernoise]}")" ""
 row "Start-up, minimal Qt window" "launch to window shown, median of $runs" \
   "$(milliseconds "${us[minimal_window]}")" ""
-row "Start-up time ratio" "valpernoise / minimal" \
-  "$(ratio "${us[valpernoise]}" "${us[minimal_window]}")" "≤ 1.2"
+row "Start-up time ratio" "valpernoise / minimal (reference)" \
+  "$(ratio "${us[valpernoise]}" "${us[minimal_window]}")" ""
 row "Peak memory, valpernoise" "maximum resident set, median of $runs" \
   "$(megabytes "${kb[valpernoise]}")" ""
 row "Peak memory, minimal Qt window" "maximum resident set, median of $runs" \
   "$(megabytes "${kb[minimal_window]}")" ""
-row "Peak memory ratio" "valpernoise / minimal" \
-  "$(ratio "${kb[valpernoise]}" "${kb[minimal_window]}")" "≤ 1.2"
-# What the menu's texts cost on their own, in a bare window, and what the game adds to them: for
-# one measure, its array of medians (us or kb), the function that writes a median, and what it is.
+row "Peak memory ratio" "valpernoise / minimal (reference)" \
+  "$(ratio "${kb[valpernoise]}" "${kb[minimal_window]}")" ""
+# What the menu's texts (and its bar's titles) cost on their own, in a bare window, and what the
+# game adds to them, the floor of showing this menu, that the goals judge: for one measure, its
+# array of medians (us or kb), the function that writes a median, what it is, and its goal.
 beside_texts() {
   local -n medians=$2
   local texts=${medians[menu_texts_window]}
   row "$1, the menu's texts alone" "$4, median of $runs" "$($3 "$texts")" ""
   row "$1, texts alone" "menu's texts / minimal" "$(ratio "$texts" "${medians[minimal_window]}")" ""
   row "$1, beyond the texts" "valpernoise / menu's texts" \
-    "$(ratio "${medians[valpernoise]}" "$texts")" ""
+    "$(ratio "${medians[valpernoise]}" "$texts")" "$5"
 }
-beside_texts "Start-up" us milliseconds "launch to window shown"
-beside_texts "Peak memory" kb megabytes "maximum resident set"
+beside_texts "Start-up" us milliseconds "launch to window shown" "≤ 1.0"
+beside_texts "Peak memory" kb megabytes "maximum resident set" "≤ 1.05"
 
 # A long evening: the resident memory of one run once the menu shows and after 10, 50, 100 and
 # 250 Crosses. What the first games load is not growth: the goals hold the games after the 10th.
