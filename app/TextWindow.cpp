@@ -1,12 +1,18 @@
 #include "app/TextWindow.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "windows/Fonts.h"
 #include "windows/GameActions.h"
 #include "windows/TextSize.h"
 #include "windows/WindowDesign.h"
+#include "windows/WindowPlacement.h"
 #include "windows/WindowSizes.h"
 
 namespace app {
@@ -23,6 +29,7 @@ TextWindow::TextWindow(const QString& title, const QString& text)
 
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
+  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   windows::followTextSize(text1_);
   command1_->setObjectName(QStringLiteral("Command1"));
@@ -37,6 +44,35 @@ TextWindow::TextWindow(const QString& title, const QString& text)
   command1_->setFocus();
   command1_->setDefault(true);
   windows::GameActions::shared().offerKeys(this);
+
+  // The text has taken its size (followTextSize's connection comes first).
+  fitToLines();
+  connect(&windows::TextSize::shared(), &windows::TextSize::changed, this, &TextWindow::fitToLines);
+}
+
+int TextWindow::widthForLines() const {
+  const QFontMetricsF metrics(text1_->font());
+  qreal widest = 0;
+  for (QTextBlock line = text1_->document()->begin(); line.isValid(); line = line.next()) {
+    widest = std::max(widest, metrics.horizontalAdvance(line.text()));
+  }
+  // The text's margins and the cursor beside it, the box's frame and scroll bar, the window's
+  // margins.
+  const QMargins margins = layout()->contentsMargins();
+  return static_cast<int>(std::ceil(widest + 2 * text1_->document()->documentMargin())) +
+         text1_->cursorWidth() + 2 * text1_->frameWidth() +
+         text1_->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+}
+
+void TextWindow::fitToLines() {
+  const QRect area = windows::workArea(this);
+  const int frame = windows::outerFrame(this).width() - width();
+  const int designed = windows::pixelSize(windows::designSize("TextWindow")).width();
+  resize(std::min(std::max(widthForLines(), designed), area.width() - frame), height());
+  if (!isVisible()) return;
+  // Grown past the work area's right edge: moved back inside.
+  const int over = windows::outerFrame(this).right() - area.right();
+  if (over > 0) move(std::max(area.left(), x() - over), y());
 }
 
 // Escape, and Enter for OK, reach the window from the text, which leaves them unused; on the
