@@ -17,6 +17,13 @@
 
 namespace app {
 
+namespace {
+
+// The narrowest window shows lines of about this many characters.
+constexpr int kLeastCharacters = 40;
+
+}  // namespace
+
 TextWindow::TextWindow(const QString& title, const QString& text)
     : QWidget(nullptr, windows::kCloseBoxOnly),
       text1_(new QPlainTextEdit(text, this)),
@@ -52,7 +59,8 @@ TextWindow::TextWindow(const QString& title, const QString& text)
 
 int TextWindow::widthForLines() const {
   const QFontMetricsF metrics(text1_->font());
-  qreal widest = 0;
+  // A short text still has a window of some width.
+  qreal widest = kLeastCharacters * metrics.averageCharWidth();
   for (QTextBlock line = text1_->document()->begin(); line.isValid(); line = line.next()) {
     widest = std::max(widest, metrics.horizontalAdvance(line.text()));
   }
@@ -67,8 +75,10 @@ int TextWindow::widthForLines() const {
 void TextWindow::fitToLines() {
   const QRect area = windows::workArea(this);
   const int frame = windows::outerFrame(this).width() - width();
-  const int designed = windows::pixelSize(windows::designSize("TextWindow")).width();
-  resize(std::min(std::max(widthForLines(), designed), area.width() - frame), height());
+  // A width of whole fours covers whole device pixels at every game size, where the text box's
+  // edges and focus ring stay sharp.
+  const int fitted = (widthForLines() + 3) / 4 * 4;
+  resize(std::min(fitted, area.width() - frame), height());
   if (!isVisible()) return;
   // Grown past the work area's right edge: moved back inside.
   const int over = windows::outerFrame(this).right() - area.right();

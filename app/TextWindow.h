@@ -2,7 +2,7 @@
 // The window in which the menu shows the introduction or the help text: read-only, scrollable,
 // put away with its OK button (Enter presses it), its close box or Escape. The text's lines are
 // shown as they are, never wrapped again: the window is as wide as its widest line at the text
-// size of the moment (its design width at least), and no wider than the work area lets it be.
+// size of the moment, and no wider than the work area lets it be; its height is its design's.
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -27,8 +27,8 @@ QString textAround(const QString& line) {
   return QStringLiteral("AIDE\n\n") + line + QStringLiteral("\nFin.");
 }
 
-int designWidth() {
-  return windows::pixelSize(windows::designSize("TextWindow")).width();
+int designHeight() {
+  return windows::pixelSize(windows::designSize("TextWindow")).height();
 }
 
 // The width the widest line of `window` takes in its text, its margins beside it.
@@ -89,8 +89,12 @@ class TextWindowTest : public QObject {
     QCOMPARE(window->Text1()->toPlainText(), text);
     QCOMPARE(window->Text1()->document()->blockCount(), 3);
     QVERIFY(noLineWrapped(*window));
-    // Short lines: the window keeps its design width.
-    QCOMPARE(window->width(), designWidth());
+    QCOMPARE(window->height(), designHeight());
+    // Short lines give a narrower window than a record's whole line, but not a sliver.
+    const int shortLines = window->width();
+    QVERIFY(shortLines > 3 * window->Command1()->width());
+    QVERIFY(open(textAround(kLongLine)));
+    QVERIFY2(window_->width() > shortLines, qPrintable(QString::number(shortLines)));
   }
 
   // A whole record line shows without scrolling sideways, and leaves no wide strip empty beside
@@ -111,9 +115,7 @@ class TextWindowTest : public QObject {
     QVERIFY(noLineWrapped(*window));
     const int room = text->viewport()->width();
     QVERIFY2(room >= widestLine(*window), qPrintable(QString::number(room)));
-    if (window->width() > designWidth()) {
-      QVERIFY2(room - widestLine(*window) <= 4, qPrintable(QString::number(room)));
-    }
+    QVERIFY2(room - widestLine(*window) <= 8, qPrintable(QString::number(room)));
   }
 
   // Ctrl++ widens the open window with its text, up to the work area; the line stays one line,
