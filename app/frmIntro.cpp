@@ -196,7 +196,7 @@ void frmIntro::choose(int index) {
 
 // The text begins with a line break before its first line.
 QString lookedUpText(engine::Lancement& lancement, std::string_view key) {
-  QString text = windows::displayText(lancement.LookupText(key, engine::Layout::Paragraphs));
+  QString text = windows::displayText(lancement.LookupText(key, engine::Layout::Lines));
   if (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
   return text;
 }

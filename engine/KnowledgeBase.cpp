@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Keys.h"
+#include "engine/LineBreaks.h"
 #include "engine/Record.h"
 #include "engine/RecordSource.h"
 
@@ -57,23 +58,25 @@ bool dropForeignBytes(std::string& text) {
 }
 
 // Writes one record's text: a leading space starts a new line, a leading "µ" starts a new
-// paragraph after an empty line and is dropped; the text is trimmed. Joined records are each
-// followed by one space; in paragraphs, a record without a mark follows the one before it after
-// one space, so that a line holds a whole paragraph and nothing trails it.
-void appendRecordText(std::string_view text, Layout layout, bool opening, std::string& out) {
+// paragraph after an empty line and is dropped; the text is trimmed and followed by one space,
+// or by a line break when each record is a line of its own.
+void appendRecordText(std::string_view text, Layout layout, std::string& out) {
   if (!text.empty() && text.front() == kNewLineMark) {
-    out += "\r\n";
+    out += kCrLf;
   } else if (!text.empty() && text.front() == kNewParagraphMark) {
-    out += "\r\n\r\n";
+    out += kCrLf;
+    out += kCrLf;
     text.remove_prefix(1);
-  } else if (layout == Layout::Paragraphs && !opening) {
-    out += ' ';
   }
   const auto begin = text.find_first_not_of(' ');
   if (begin != std::string_view::npos) {
     out += text.substr(begin, text.find_last_not_of(' ') - begin + 1);
   }
-  if (layout == Layout::Joined) out += ' ';
+  if (layout == Layout::Lines) {
+    out += kCrLf;
+  } else {
+    out += ' ';
+  }
 }
 
 }  // namespace
@@ -131,7 +134,6 @@ LookupResult lookupParagraph(const RecordSource& source, std::string_view key, L
     if (before && before->key == target) result.damaged = true;
   }
   float expectedLine = 1;
-  bool nothingWritten = true;
   for (std::size_t number = first; number <= base.count(); ++number) {
     auto record = base.read(number);
     if (!record) {
@@ -146,10 +148,8 @@ LookupResult lookupParagraph(const RecordSource& source, std::string_view key, L
     if (record->line != expectedLine++) result.damaged = true;
     // The text is shown as if those bytes were not there, its layout mark included.
     if (dropForeignBytes(record->text)) result.damaged = true;
-    appendRecordText(record->text, layout, nothingWritten, out);
-    nothingWritten = false;
+    appendRecordText(record->text, layout, out);
   }
-  if (layout == Layout::Paragraphs && !nothingWritten) out += "\r\n";
   return result;
 }
 

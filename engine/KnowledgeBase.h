@@ -11,9 +11,8 @@ class RecordSource;
 
 // How a found paragraph is laid out in the reading file.
 enum class Layout {
-  Joined,      // records run on one line, each followed by one space
-  Paragraphs,  // records joined by one space, lines broken only by the marks, a line break at
-               // the end: paragraphs that the window wraps ("intro.txt" and "aide.txt")
+  Joined,  // records run on one line, each followed by one space
+  Lines,   // each record followed by a line break: a record a line (the introduction and help)
 };
 
 enum class KnowledgeBaseStatus {

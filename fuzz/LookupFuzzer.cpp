@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const engine::MemoryRecords base(input);
   const std::size_t records = input.size() / engine::kRecordSize;
 
-  for (const auto layout : {engine::Layout::Joined, engine::Layout::Paragraphs}) {
+  for (const auto layout : {engine::Layout::Joined, engine::Layout::Lines}) {
     std::string out;
     const auto result = engine::lookupParagraph(base, key, layout, out);
     require(result.status == (records == 0 ? engine::KnowledgeBaseStatus::TooShort

@@ -21,7 +21,7 @@ struct WindowSize {
 // clang-format off
 inline constexpr std::array kWindowSizes{
     WindowSize{"frmIntro", 7365, 5655},    // the menu
-    WindowSize{"TextWindow", 8400, 6300},  // the introduction and the help
+    WindowSize{"TextWindow", 8400, 6300},  // the introduction and the help, as wide as their lines
     WindowSize{"frmdefil", 11565, 6435},   // the card viewer
     WindowSize{"frmCroix", 7560, 8610},    // the Cross
     WindowSize{"frmAide", 4800, 8610},     // the reading window

@@ -22,9 +22,11 @@ namespace {
 using apptest::visibleWindow;
 using testsupport::processDeferredDeletes;
 
-// The texts as their window wraps them: records joined into paragraphs, lines broken at the marks.
-const QString kIntroduction = QStringLiteral("Bienvenue au jeu.\n\nUn second paragraphe.");
-const QString kHelp = QStringLiteral("AIDE\nAide une, suite.\n\nAide deux.");
+// The texts as their window shows them: a record a line, a record marked to start a line after
+// an empty line, one marked to start a paragraph after two.
+const QString kIntroduction =
+    QStringLiteral("Bienvenue dans le jeu.\nDeuxième ligne d'introduction.\nTroisième ligne.");
+const QString kHelp = QStringLiteral("AIDE\n\nAide une,\nsuite.\n\n\nAide deux.");
 
 template <typename T = QWidget>
 T* child(QWidget* window, const QString& name) {
@@ -60,7 +62,9 @@ class MenuTest : public QObject {
  private slots:
   void init() {
     auto paragraphs = testsupport::namedCardTexts();
-    paragraphs.push_back({"00000000000", {"Bienvenue", "au jeu.", "µUn second paragraphe."}});
+    paragraphs.push_back(
+        {"00000000000",
+         {"Bienvenue dans le jeu.", "Deuxième ligne d'introduction.", "Troisième ligne."}});
     paragraphs.push_back({"0010000000", {"AIDE", " Aide une,", "suite.", "µAide deux."}});
     run_ = std::make_unique<apptest::RunningProgram>(paragraphs);
     run_->program->StartUp();

@@ -1,8 +1,8 @@
 // The shipped knowledge base and card pictures: every card has its three texts, the menu's
-// introduction and help are there as paragraphs that their window wraps, the meetings are
-// numerous enough to speak in most spreads and each ends its line, every text is set in French
-// book typography, no wording is shared by many texts, and the 27 pictures lie beside the
-// knowledge base, each with its copy for high-density screens.
+// introduction and help are there a record a line, the meetings are numerous enough to speak in
+// most spreads and each ends its line, every text is set in French book typography, no wording
+// is shared by many texts, and the 27 pictures lie beside the knowledge base, each with its copy
+// for high-density screens.
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -218,30 +218,49 @@ TEST(ShippedData, NoWordingIsSharedByManyTexts) {
   EXPECT_LE(hedged, 5);
 }
 
-// The introduction and the help are paragraphs that their window wraps: every line ends a
-// sentence, a list item or a heading (capitals), one empty line sets paragraphs apart, and a
-// heading has an empty line before it and its text right under it.
-TEST(ShippedData, IntroductionAndHelpFlowAsParagraphs) {
+// The introduction and the help, a record a line as their window shows them: no line longer than
+// a record's 79 characters, each broken where the next word would not have fitted in its record
+// or at the end of a sentence, a list item or a heading (never short by hand); one empty line
+// before a paragraph, two before a heading, which has its text right under it.
+TEST(ShippedData, IntroductionAndHelpComeARecordALine) {
+  constexpr qsizetype kRecordText = 79;
   for (auto key : {engine::kIntroductionKey, engine::kHelpKey}) {
     std::string bytes;
-    engine::lookupParagraph(kKnowledgeBase, key, engine::Layout::Paragraphs, bytes);
-    const QStringList lines =
+    engine::lookupParagraph(kKnowledgeBase, key, engine::Layout::Lines, bytes);
+    QStringList lines =
         QString::fromStdString(engine::cp1252ToUtf8(bytes)).split(QStringLiteral("\r\n"));
-    ASSERT_GE(lines.size(), 5) << key;
-    EXPECT_TRUE(lines.back().isEmpty()) << key;  // the text ends with a line break
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    ASSERT_GE(lines.size(), 10) << key;
+    ASSERT_TRUE(lines.back().isEmpty()) << key;  // every record ends with a line break
+    lines.removeLast();
+    const auto heading = [](const QString& line) {
+      return line.contains(QRegularExpression(QStringLiteral("\\p{L}"))) && line == line.toUpper();
+    };
+    qsizetype empties = 0;  // empty lines right before this one
+    for (qsizetype i = 0; i < lines.size(); ++i) {
       const QString& line = lines[i];
-      const bool heading = !line.isEmpty() && line == line.toUpper();
       if (line.isEmpty()) {
-        EXPECT_TRUE(i > 0 && !lines[i - 1].isEmpty() && !lines[i + 1].isEmpty())
-            << key << " line " << i;
-      } else if (heading) {
-        EXPECT_TRUE(i == 0 || lines[i - 1].isEmpty()) << key << " heading " << line.toStdString();
-        EXPECT_FALSE(lines[i + 1].isEmpty()) << key << " heading " << line.toStdString();
-      } else {
-        EXPECT_TRUE(QStringLiteral(".:;!?…»").contains(line.back()))
-            << key << " breaks inside a sentence: " << line.toStdString();
+        ++empties;
+        continue;
       }
+      const std::string where =
+          std::string(key) + " line " + std::to_string(i) + ": " + line.toStdString();
+      EXPECT_LE(line.size(), kRecordText) << where;
+      EXPECT_TRUE(i == 0 ? empties == 0 : empties <= (heading(line) ? 2 : 1)) << where;
+      EXPECT_TRUE(!heading(line) || i == 0 || empties == 2) << where;
+      EXPECT_TRUE(i == 0 || empties != 2 || heading(line)) << where;
+      const bool last = i + 1 == lines.size() || lines[i + 1].isEmpty();
+      EXPECT_FALSE(heading(line) && last) << where;
+      const bool ends = heading(line) || QStringLiteral(".:;!?…»").contains(line.back());
+      if (last) {
+        EXPECT_TRUE(ends) << where;
+      } else if (!ends) {
+        // A marked record holds its mark, a space or "µ", before its text.
+        const qsizetype record = line.size() + (empties > 0 ? 1 : 0);
+        const qsizetype nextWord = lines[i + 1].indexOf(u' ');
+        EXPECT_GT(record + 1 + (nextWord < 0 ? lines[i + 1].size() : nextWord), kRecordText)
+            << where << " (broken short)";
+      }
+      empties = 0;
     }
   }
 }

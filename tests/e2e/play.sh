@@ -133,7 +133,8 @@ expect_windows() {
 }
 
 # The window titled $1 has the client size that the design table gives the window named $2,
-# below the menu bar at its top where it has one (the menu, the viewer, the Cross).
+# below the menu bar at its top where it has one (the menu, the viewer, the Cross); the
+# introduction's and help's window takes its design height, and the width of its widest line.
 expect_size() {
   local id X Y WIDTH HEIGHT width height bar_top=0 bar_height=0
   id=$(window_id "$1") || fail "no window [$1]"
@@ -147,7 +148,8 @@ expect_size() {
       fail "[$1]'s menu bar lies at $CONTROL_X,$CONTROL_Y ${CONTROL_WIDTH}x$CONTROL_HEIGHT"
     ;;
   esac
-  [ "$WIDTH" -eq "$width" ] && [ $((HEIGHT - bar_height)) -eq "$height" ] ||
+  [ "$2" = TextWindow ] || [ "$WIDTH" -eq "$width" ] || fail "[$1] is $WIDTH wide, expected $width ($2)"
+  [ $((HEIGHT - bar_height)) -eq "$height" ] ||
     fail "[$1] is ${WIDTH}x$HEIGHT with a bar $bar_height high, expected ${width}x$height below it ($2)"
 }
 
@@ -321,6 +323,7 @@ screenshot menu-introduction
 
 choose Aide
 expect_windows "$menu" "Aide"
+expect_size "Aide" TextWindow
 copy_text "Aide" click
 [[ $copied == "AIDE DU JEU VALPERNOISE"* ]] || fail "the help text does not begin with its title"
 screenshot menu-aide

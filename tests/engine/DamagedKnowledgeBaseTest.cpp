@@ -215,7 +215,7 @@ TEST(DamagedBase, FlippedBytesInKeysAndLinesNeverLeadOutside) {
         std::string bytes = good;
         bytes[record * engine::kRecordSize + field] = flip;
         for (const auto& key : kKeys) {
-          for (const Layout layout : {Layout::Joined, Layout::Paragraphs}) {
+          for (const Layout layout : {Layout::Joined, Layout::Lines}) {
             std::string out;
             const auto result = lookUp(bytes, key, layout, out);
             ASSERT_EQ(result.status, KnowledgeBaseStatus::Ok);

@@ -6,6 +6,7 @@
 
 #include "CaseName.h"
 #include "Fixtures.h"
+#include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "engine/ReadingStore.h"
 
@@ -68,19 +69,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {"100", "100"},
                     "\r\nabc abc ",
                     "abc abc \r\n"},
-        CollectCase{"introduction_in_paragraphs",
-                    engine::Layout::Paragraphs,
+        CollectCase{"lines_a_record_a_line",
+                    engine::Layout::Lines,
                     {"200"},
-                    "\r\nUn\r\nDeux\r\n\r\nTrois",
-                    "Un\r\nDeux\r\n\r\nTrois\r\n"},
-        CollectCase{
-            "help_in_paragraphs", engine::Layout::Paragraphs, {"100"}, "\r\nabc", "abc\r\n"},
+                    "\r\nUn\r\n\r\nDeux\r\n\r\n\r\nTrois",
+                    "Un\r\n\r\nDeux\r\n\r\n\r\nTrois\r\n"},
+        CollectCase{"lines_of_two_lookups",
+                    engine::Layout::Lines,
+                    {"100", "100"},
+                    "\r\nabc\r\nabc",
+                    "abc\r\nabc\r\n"},
         CollectCase{"windows_1252_decoded",
                     engine::Layout::Joined,
                     {"300"},
                     "\r\nLame œuvre à l’été € µ ",
                     "Lame œuvre à l’été € µ \r\n"}),
     CaseName());
+
+// The menu's texts come a record a line; the same records in the games' layout run on.
+TEST(ReadingCycle, IntroductionInLinesIsARecordALine) {
+  const std::vector<std::string> records = {"Bienvenue dans le jeu.",
+                                            "Deuxième ligne d'introduction.", "Troisième ligne."};
+  Lancement lancement = testsupport::memoryRun(
+      {{std::string(engine::kIntroductionKey), records}, {"10000001", {"Après"}}});
+  EXPECT_EQ(lancement.LookupText(engine::kIntroductionKey, engine::Layout::Lines),
+            "\r\nBienvenue dans le jeu.\r\nDeuxième ligne d'introduction.\r\nTroisième ligne.");
+  EXPECT_EQ(lancement.FoundFlagValue(), 1);
+  EXPECT_EQ(lancement.LookupText(engine::kIntroductionKey, engine::Layout::Joined),
+            "\r\nBienvenue dans le jeu. Deuxième ligne d'introduction. Troisième ligne. ");
+}
 
 TEST(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
   Lancement lancement = testsupport::memoryRun(kTexts);

@@ -75,8 +75,8 @@ int lookup(const std::vector<std::string>& args) {
   const std::string& path = arguments.positional[0];
   const std::string& key = arguments.positional[1];
   const std::string layout = arguments.has("--layout") ? arguments.options.at("--layout") : "";
-  if (layout != "" && layout != "joined" && layout != "paragraphs") {
-    throw UsageFailure{"unknown layout \"" + excerpt(layout) + "\" (joined or paragraphs)"};
+  if (layout != "" && layout != "joined" && layout != "lines") {
+    throw UsageFailure{"unknown layout \"" + excerpt(layout) + "\" (joined or lines)"};
   }
   if (!engine::isDigitKey(key)) {
     throw Failure{kError, "bad key \"" + excerpt(key) + "\": a key is made of decimal digits"};
@@ -85,7 +85,7 @@ int lookup(const std::vector<std::string>& args) {
   std::string text;
   const engine::LookupResult result = engine::lookupParagraph(
       engine::MemoryRecords(bytes), key,
-      layout == "paragraphs" ? engine::Layout::Paragraphs : engine::Layout::Joined, text);
+      layout == "lines" ? engine::Layout::Lines : engine::Layout::Joined, text);
   // Read from memory, the base is whole or too short, never unreadable.
   if (result.status == engine::KnowledgeBaseStatus::TooShort) {
     std::cerr << "kvr: " << path << " holds no whole record\n";
@@ -180,12 +180,12 @@ numbered 1, 2, 3 ..., and that their texts are printable Windows-1252 characters
 spaces. Prints each fault with its record number (from 1); exit status 1 when there is any.
 )",
        check},
-      {"lookup", "FILE KEY [--layout joined|paragraphs] [--raw]",
+      {"lookup", "FILE KEY [--layout joined|lines] [--raw]",
        R"(Prints what the game writes into a reading file for KEY: the records of its paragraph run
 together, each followed by one space; a record that begins with a space starts a new line, one
-that begins with "µ" starts after an empty line. With --layout paragraphs, the layout of the
-introduction and help texts, records are joined by one space with nothing after a line, and the
-text ends with a line break.
+that begins with "µ" starts after an empty line. With --layout lines, the layout of the
+introduction and help texts, each record is followed by a line break instead of a space, so that
+every record is a line of its own.
 Line breaks are CR LF. The output is UTF-8; --raw prints the Windows-1252 bytes.
 Exit status 0 when KEY is found, 1 when it is not.
 )",

@@ -143,8 +143,7 @@ TEST_P(KvrLookup, PrintsWhatTheEngineWrites) {
   std::string expected;
   const bool found =
       engine::lookupParagraph("kb.dir", GetParam().key, GetParam().layout, expected).found;
-  const std::string layout =
-      GetParam().layout == engine::Layout::Paragraphs ? " --layout paragraphs" : "";
+  const std::string layout = GetParam().layout == engine::Layout::Lines ? " --layout lines" : "";
   const Outcome raw = kvr("lookup kb.dir " + GetParam().key + layout + " --raw");
   EXPECT_EQ(raw.status, found ? 0 : 1);
   EXPECT_EQ(raw.out, expected);
@@ -156,10 +155,24 @@ TEST_P(KvrLookup, PrintsWhatTheEngineWrites) {
 INSTANTIATE_TEST_SUITE_P(
     Kvr, KvrLookup,
     testing::Values(LookupCase{"Paragraph", "10501000000", engine::Layout::Joined},
-                    LookupCase{"HelpInParagraphs", "0010000000", engine::Layout::Paragraphs},
+                    LookupCase{"HelpByLines", "0010000000", engine::Layout::Lines},
                     LookupCase{"HelpJoined", "10000000", engine::Layout::Joined},
                     LookupCase{"Absent", "10502000000", engine::Layout::Joined}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The introduction's layout: each record a line of its own, where the games' layout runs them on.
+TEST_F(KvrCommand, LookupByLinesPrintsARecordALine) {
+  writeFile("intro.kvr",
+            "[00000000000]\n=Bienvenue dans le jeu.\n=Deuxième ligne d'introduction.\n"
+            "=Troisième ligne.\n");
+  ASSERT_EQ(kvr("build intro.kvr -o intro.dir").status, 0);
+  const Outcome lines = kvr("lookup intro.dir 00000000000 --layout lines");
+  EXPECT_EQ(lines.status, 0);
+  EXPECT_EQ(lines.out,
+            "Bienvenue dans le jeu.\r\nDeuxième ligne d'introduction.\r\nTroisième ligne.\r\n");
+  const Outcome joined = kvr("lookup intro.dir 0");
+  EXPECT_EQ(joined.out, "Bienvenue dans le jeu. Deuxième ligne d'introduction. Troisième ligne. ");
+}
 
 TEST_F(KvrCommand, LookupFoundTextIsNotEmpty) {
   const Outcome run = kvr("lookup kb.dir 10501000000");
