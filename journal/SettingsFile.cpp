@@ -18,6 +18,7 @@
 
 #include "engine/RegularFile.h"
 #include "journal/IniText.h"
+#include "journal/JournalFile.h"
 
 namespace journal {
 
@@ -116,8 +117,8 @@ bool replaceFile(const QString& file, const QByteArray& bytes) {
   const QByteArray path = QFile::encodeName(target);
   struct stat existing {};
   const bool exists = ::stat(path.constData(), &existing) == 0;
-  // A file the player made read-only is left as it is.
-  if (exists && ::access(path.constData(), W_OK) != 0) return false;
+  // A file the player made read-only is left as it is, even by root.
+  if (exists && madeReadOnly(QString::fromLocal8Bit(path))) return false;
   QByteArray temporary = path + ".XXXXXX";
   const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return false;

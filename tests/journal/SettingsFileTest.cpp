@@ -177,7 +177,6 @@ class SettingsFileTest : public QObject {
     QCOMPARE(contentsOf(real), QByteArray("[text]\nsizeStep=6\n"));
 
     fs::permissions(real, fs::perms(0400));
-    if (::access(real.c_str(), W_OK) == 0) QSKIP("root writes a read-only file");
     QVERIFY(!SettingsFile().setInteger(QStringLiteral("text/sizeStep"), 7));
     QCOMPARE(contentsOf(real), QByteArray("[text]\nsizeStep=6\n"));
     QCOMPARE(told(), (std::vector<Problem>{{ProblemKind::SettingsUnwritable, file().string()}}));
