@@ -27,7 +27,7 @@ std::optional<std::string> playersScaleFactor;
 }  // namespace
 
 void applyGameSize() {
-  running = journal::SettingsFile().oneOf(kGameSizeKey, kGameSizes, 100);
+  running = chosenGameSize();
   const char* own = std::getenv(kScaleFactor);
   playersScaleFactor = own ? std::optional<std::string>(own) : std::nullopt;
   if (running == 100) return;
