@@ -1,16 +1,20 @@
 // The reading journal: keeping one game's update, alone and with its log copied once idle, and
 // with 10,000 generated entries, opening the journal window and a word search; with 10,000
-// Crosses and Question games of every card, the page "Statistiques" counted and shown. The journal
-// lies in a scratch folder (XDG_DATA_HOME and XDG_CONFIG_HOME point there); the window is made on
-// the offscreen platform.
+// Crosses and Question games of every card, the page "Statistiques" counted and shown; and with
+// a lifetime of 100,000 games played on the shipped knowledge base (LifetimeJournal.h), the
+// window opened with its list shown, a word search's first results shown and the statistics
+// shown. The journals lie in scratch folders (XDG_DATA_HOME and XDG_CONFIG_HOME point there), the
+// lifetime's in the build tree, written once; the window is made on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
+#include "LifetimeJournal.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
 #include "windows/JournalWindow.h"
@@ -108,11 +112,19 @@ journal::JournalStore& fullJournal() {
   return *store;
 }
 
+// Card pictures drawn plain: the measure is the journal's, not the picture files'.
+QPixmap plainPicture(const std::string&) {
+  return QPixmap();
+}
+
+std::string cardName(int card) {
+  return "Lame " + std::to_string(card);
+}
+
 void BM_JournalWindowOpen10k(benchmark::State& state) {
   journal::JournalStore& store = fullJournal();
   for (auto _ : state) {
-    // Card pictures drawn plain: the measure is the journal's, not the picture files'.
-    windows::JournalWindow window(store, [](const std::string&) { return QPixmap(); });
+    windows::JournalWindow window(store, plainPicture, cardName);
     benchmark::DoNotOptimize(&window);
   }
 }
@@ -130,7 +142,7 @@ void BM_JournalStatistics10k(benchmark::State& state) {
   Scratch scratch;
   auto store = openStore();
   for (int n = 1; n <= 10000; ++n) store->add(countedGame(n));
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, plainPicture, cardName);
   window.resize(1100, 820);
   window.show();
   for (auto _ : state) {
@@ -139,6 +151,60 @@ void BM_JournalStatistics10k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JournalStatistics10k)->Unit(benchmark::kMillisecond);
+
+// --- A lifetime of games.
+
+journal::JournalStore& lifetime() {
+  static Scratch scratch;
+  static journal::JournalStore store(bench::lifetimeJournal(VP_BENCH_DATA, 100000, VP_SHIPPED_DATA),
+                                     [](const engine::Problem& problem) {
+                                       std::fprintf(stderr, "The journal fails: %s\n",
+                                                    problem.subject.c_str());
+                                       std::exit(1);
+                                     });
+  return store;
+}
+
+// From nothing on the screen to the window drawn with its list and its newest game's page.
+void BM_JournalWindowOpen100k(benchmark::State& state) {
+  journal::JournalStore& store = lifetime();
+  for (auto _ : state) {
+    windows::JournalWindow window(store, plainPicture, cardName);
+    window.resize(1100, 820);
+    window.show();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_JournalWindowOpen100k)->Unit(benchmark::kMillisecond);
+
+// The words typed into the search box, to the window drawn with the first games found. Two
+// words that most games hold, in turn, so that each one is a new search.
+void BM_JournalWordSearch100k(benchmark::State& state) {
+  journal::JournalStore& store = lifetime();
+  windows::JournalWindow window(store, plainPicture, cardName);
+  window.resize(1100, 820);
+  window.show();
+  auto* search = window.findChild<QLineEdit*>(QStringLiteral("search"));
+  const QString words[] = {QStringLiteral("amour"), QStringLiteral("chemin")};
+  int turn = 0;
+  for (auto _ : state) {
+    search->setText(words[turn++ % 2]);
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_JournalWordSearch100k)->Unit(benchmark::kMillisecond);
+
+void BM_JournalStatistics100k(benchmark::State& state) {
+  journal::JournalStore& store = lifetime();
+  windows::JournalWindow window(store, plainPicture, cardName);
+  window.resize(1100, 820);
+  window.show();
+  for (auto _ : state) {
+    window.showStatistics();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_JournalStatistics100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,9 +36,6 @@ int cardNumber(const std::string& number) {
   return card >= 1 && card <= kStatisticsCards ? card : 0;
 }
 
-using CardSet = std::bitset<kStatisticsCards + 1>;  // bit n for card n
-
-// Games in which both cards came up, by card numbers: [n][m] for n < m.
 using Together = std::array<std::array<int, kStatisticsCards + 1>, kStatisticsCards + 1>;
 
 // The five pairs seen together most often, among the pairs seen at least once.
@@ -80,48 +77,81 @@ std::string csvField(const std::string& field) {
 
 }  // namespace
 
-CardStatistics countCards(std::span<const engine::GameRecord> games) {
-  CardStatistics statistics;
-  for (int n = 1; n <= kStatisticsCards; ++n) statistics.cards[n - 1].card = n;
-  std::array<double, kStatisticsCards + 1> chance{};  // summed over the games, by card
-  Together together{};
-  for (const engine::GameRecord& game : games) {
-    CardSet fixed;
-    CardSet given;
-    for (const engine::ShownCard& shown : game.cards) {
-      const int card = cardNumber(shown.number);
-      const Source source = sourceOf(game.game, shown.position);
-      if (card == 0 || source == Source::None) continue;
-      if (source == Source::Setup) {
-        fixed.set(static_cast<std::size_t>(card));
-        continue;
-      }
-      CardCount& count = statistics.cards[static_cast<std::size_t>(card - 1)];
-      if (count.name.empty()) count.name = shown.name;
-      ++(source == Source::Drawn ? count.drawn : count.complements);
-      ++(game.game == engine::GameKind::Cross ? count.inCross : count.inQuestion);
-      given.set(static_cast<std::size_t>(card));
+CardCounter::CardCounter() {
+  for (int n = 1; n <= kStatisticsCards; ++n) statistics_.cards[n - 1].card = n;
+}
+
+void CardCounter::add(engine::GameKind game, std::span<const PlacedCard> cards) {
+  std::bitset<kStatisticsCards + 1> fixed;
+  std::bitset<kStatisticsCards + 1> given;
+  // The cards chance gave, each once, in the order they came.
+  std::array<int, kStatisticsCards> givenCards{};
+  std::size_t givenCount = 0;
+  for (const PlacedCard& placed : cards) {
+    const Source source = sourceOf(game, placed.position);
+    if (placed.card < 1 || placed.card > kStatisticsCards || source == Source::None) continue;
+    const auto bit = static_cast<std::size_t>(placed.card);
+    if (source == Source::Setup) {
+      fixed.set(bit);
+      continue;
     }
-    ++statistics.games;
-    const double free = static_cast<double>(kStatisticsCards) - static_cast<double>(fixed.count());
-    const double probability = static_cast<double>(given.count()) / free;
-    for (int n = 1; n <= kStatisticsCards; ++n) {
-      const auto bit = static_cast<std::size_t>(n);
-      if (!fixed.test(bit)) chance[bit] += probability;
-      if (!given.test(bit)) continue;
-      ++statistics.cards[bit - 1].games;
-      for (int m = n + 1; m <= kStatisticsCards; ++m) {
-        if (given.test(static_cast<std::size_t>(m))) ++together[bit][static_cast<std::size_t>(m)];
-      }
+    CardCount& count = statistics_.cards[bit - 1];
+    ++(source == Source::Drawn ? count.drawn : count.complements);
+    ++(game == engine::GameKind::Cross ? count.inCross : count.inQuestion);
+    if (!given.test(bit)) givenCards[givenCount++] = placed.card;
+    given.set(bit);
+  }
+  ++statistics_.games;
+  const double free = static_cast<double>(kStatisticsCards) - static_cast<double>(fixed.count());
+  const double probability = static_cast<double>(givenCount) / free;
+  chance_ += probability;
+  for (int n = 1; n <= kStatisticsCards; ++n) {
+    if (fixed.test(static_cast<std::size_t>(n)))
+      fixedChance_[static_cast<std::size_t>(n)] += probability;
+  }
+  for (std::size_t i = 0; i < givenCount; ++i) {
+    ++statistics_.cards[static_cast<std::size_t>(givenCards[i] - 1)].games;
+    for (std::size_t j = i + 1; j < givenCount; ++j) {
+      const auto [low, high] = std::minmax(givenCards[i], givenCards[j]);
+      ++together_[static_cast<std::size_t>(low)][static_cast<std::size_t>(high)];
     }
   }
-  statistics.pairs = topPairs(together);
+}
+
+CardStatistics CardCounter::statistics() const {
+  CardStatistics statistics = statistics_;
+  statistics.pairs = topPairs(together_);
   if (statistics.games > 0) {
     const auto counted = static_cast<double>(statistics.games);
     for (CardCount& count : statistics.cards) {
       count.shareOfGames = count.games / counted;
-      count.shareByChance = chance[static_cast<std::size_t>(count.card)] / counted;
+      count.shareByChance =
+          (chance_ - fixedChance_[static_cast<std::size_t>(count.card)]) / counted;
     }
+  }
+  return statistics;
+}
+
+CardStatistics countCards(std::span<const engine::GameRecord> games) {
+  CardCounter counter;
+  std::array<std::string, kStatisticsCards + 1> names;
+  std::vector<PlacedCard> cards;
+  for (const engine::GameRecord& game : games) {
+    cards.clear();
+    for (const engine::ShownCard& shown : game.cards) {
+      const int card = cardNumber(shown.number);
+      cards.push_back({shown.position, card});
+      const Source source = sourceOf(game.game, shown.position);
+      const bool counted = source == Source::Drawn || source == Source::Complement;
+      if (card != 0 && counted && names[static_cast<std::size_t>(card)].empty()) {
+        names[static_cast<std::size_t>(card)] = shown.name;
+      }
+    }
+    counter.add(game.game, cards);
+  }
+  CardStatistics statistics = counter.statistics();
+  for (CardCount& count : statistics.cards) {
+    if (count.games > 0) count.name = names[static_cast<std::size_t>(count.card)];
   }
   return statistics;
 }

@@ -52,6 +52,31 @@ struct CardStatistics {
   std::vector<CardPair> pairs;  // at most five, most often first, then by card number
 };
 
+// One card of a game as the statistics read it.
+struct PlacedCard {
+  int position = 0;
+  int card = 0;  // 1 to 27
+};
+
+// Counts the games one at a time, so that a long journal is counted without being held whole.
+class CardCounter {
+ public:
+  CardCounter();
+  void add(engine::GameKind game, std::span<const PlacedCard> cards);
+  // What the games added so far tell; the cards are left unnamed.
+  CardStatistics statistics() const;
+
+ private:
+  CardStatistics statistics_;
+  // The share by chance summed over the games: the games' probabilities, less for each card
+  // those of the games whose setup fixed it.
+  double chance_ = 0;
+  std::array<double, kStatisticsCards + 1> fixedChance_{};
+  // Games in which both cards came up, by card numbers: [n][m] for n < m.
+  std::array<std::array<int, kStatisticsCards + 1>, kStatisticsCards + 1> together_{};
+};
+
+// The games' cards counted, each card named as the first game that shows it names it.
 CardStatistics countCards(std::span<const engine::GameRecord> games);
 
 // The table's column titles, as the journal window shows them and the CSV file heads them: the

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <atomic>
-#include <charconv>
+#include <limits>
 #include <map>
 
 #include "engine/GameText.h"
@@ -50,10 +50,23 @@ QString cardNames(const engine::GameRecord& game) {
   return names.join(QStringLiteral(", "));
 }
 
-// The entry's own columns that a game's progress changes: sex, subject, status, card_names, laid.
+// The game's cards in short, as Schema.h tells: two letters a card, its position and its number.
+QString spreadOf(const engine::GameRecord& game) {
+  QString spread;
+  for (const engine::ShownCard& card : game.cards) {
+    const int number = QString::fromStdString(card.number).toInt();
+    if (card.position < 1 || card.position > 26 || number < 1 || number > 27) continue;
+    spread += QChar(u'@' + card.position);
+    spread += QChar(u'@' + number);
+  }
+  return spread;
+}
+
+// The entry's own columns that a game's progress changes: sex, subject, status, card_names, laid,
+// spread.
 QVariantList changingColumns(const engine::GameRecord& game) {
   return {q(game.setup.sex), q(game.setup.subject), q(game.setup.status), cardNames(game),
-          game.laid};
+          game.laid,         spreadOf(game)};
 }
 
 // What the index holds as the game's cards: their names, and for a laid game the words the list
@@ -119,7 +132,7 @@ long long JournalStore::add(const engine::GameRecord& game) {
   const bool kept = inTransaction([&](QSqlQuery& query) {
     query.prepare(
         QStringLiteral("INSERT INTO entries (played_at, game, sex, subject, status, card_names, "
-                       "laid) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                       "laid, spread) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(q(game.playedAt));
     query.addBindValue(gameCode(game.game));
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
@@ -143,7 +156,7 @@ void JournalStore::update(long long entry, const engine::GameRecord& game) {
   inTransaction([&](QSqlQuery& query) {
     query.prepare(
         QStringLiteral("UPDATE entries SET sex = ?, subject = ?, status = ?, card_names = ?, laid "
-                       "= ? WHERE id = ?"));
+                       "= ?, spread = ? WHERE id = ?"));
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
     query.addBindValue(entry);
     if (!query.exec()) return false;
@@ -201,29 +214,35 @@ bool JournalStore::addDetails(QSqlQuery& query, long long entry, const engine::G
 }
 
 std::vector<EntrySummary> JournalStore::list() {
-  return summaries(QStringLiteral("SELECT id, played_at, game, card_names, laid FROM entries "
-                                  "ORDER BY id DESC"),
-                   {});
+  return entries({}, 0, -1);
 }
 
 std::vector<EntrySummary> JournalStore::search(const std::string& words) {
-  const QString match = matchQuery(words);
-  if (match.isEmpty()) return list();
-  return summaries(QStringLiteral("SELECT e.id, e.played_at, e.game, e.card_names, e.laid "
-                                  "FROM entry_search JOIN entries e ON e.id = entry_search.rowid "
-                                  "WHERE entry_search MATCH ? ORDER BY e.id DESC"),
-                   match);
+  return entries(words, 0, -1);
 }
 
-std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QString& match) {
+std::vector<EntrySummary> JournalStore::entries(const std::string& words, long long before,
+                                                int count) {
   std::vector<EntrySummary> entries;
   if (!usable()) return entries;
+  const QString match = matchQuery(words);
   QSqlError error;
   {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    query.prepare(sql);
+    // The index is read from its newest row back, so that the first rows come at once however
+    // many games hold the words.
+    query.prepare(match.isEmpty()
+                      ? QStringLiteral("SELECT id, played_at, game, card_names, laid FROM entries "
+                                       "WHERE id < ? ORDER BY id DESC LIMIT ?")
+                      : QStringLiteral("SELECT e.id, e.played_at, e.game, e.card_names, e.laid "
+                                       "FROM entry_search JOIN entries e ON e.id = "
+                                       "entry_search.rowid WHERE entry_search MATCH ? AND "
+                                       "entry_search.rowid < ? ORDER BY entry_search.rowid DESC "
+                                       "LIMIT ?"));
     if (!match.isEmpty()) query.addBindValue(match);
+    query.addBindValue(before > 0 ? before : std::numeric_limits<long long>::max());
+    query.addBindValue(count);
     if (!query.exec()) error = query.lastError();
     while (query.next()) {
       entries.push_back({query.value(0).toLongLong(), s(query.value(1)), gameOf(query.value(2)),
@@ -264,38 +283,53 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   return game;
 }
 
-std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
-  std::vector<engine::GameRecord> games;
-  if (!usable()) return games;
-  // One row a game, its cards in order as numbers, position × 100 + card: "107,211,...".
+void JournalStore::forEachSpread(const std::string& words, const SpreadVisitor& visit) {
+  if (!usable()) return;
+  // One row for all the games, "cross:ALBC question:AB…", rather than a row read a game.
   const QString match = matchQuery(words);
   QSqlQuery query(database());
   query.setForwardOnly(true);
   query.prepare(
-      QStringLiteral("SELECT e.game, (SELECT group_concat(position * 100 + number) FROM cards "
-                     "WHERE entry = e.id) FROM entries e %1 ORDER BY e.id DESC")
+      QStringLiteral("SELECT group_concat(game || ':' || spread, ' ') FROM (SELECT game, spread "
+                     "FROM entries %1 ORDER BY id DESC)")
           .arg(match.isEmpty() ? QString()
-                               : QStringLiteral("WHERE e.id IN (SELECT rowid FROM entry_search "
+                               : QStringLiteral("WHERE id IN (SELECT rowid FROM entry_search "
                                                 "WHERE entry_search MATCH ?)")));
   if (!match.isEmpty()) query.addBindValue(match);
   // A search the index cannot read finds nothing, as search() does.
-  if (!query.exec()) return games;
-  std::map<int, std::string> names;  // by card
-  while (query.next()) {
-    engine::GameRecord& game = games.emplace_back();
-    game.game = gameOf(query.value(0));
-    const QByteArray spread = query.value(1).toByteArray();
-    const char* end = spread.constData() + spread.size();
-    for (const char* at = spread.constData(); at < end; ++at) {
-      int code = 0;
-      at = std::from_chars(at, end, code).ptr;
-      const int card = code % 100;
-      game.cards.push_back({code / 100, (card < 10 ? "0" : "") + std::to_string(card), {}});
-      names.try_emplace(card);
+  if (!query.exec() || !query.next()) return;
+  const QString all = query.value(0).toString();
+  std::vector<PlacedCard> cards;
+  for (qsizetype at = 0; at < all.size();) {
+    const qsizetype colon = all.indexOf(QLatin1Char(':'), at);
+    qsizetype end = all.indexOf(QLatin1Char(' '), colon);
+    if (colon < 0) break;
+    if (end < 0) end = all.size();
+    cards.clear();
+    for (qsizetype card = colon + 1; card + 1 < end; card += 2) {
+      cards.push_back({all[card].unicode() - u'@', all[card + 1].unicode() - u'@'});
     }
+    visit(gameOf(all.mid(at, colon - at)), cards);
+    at = end + 1;
   }
+}
+
+std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
+  std::vector<engine::GameRecord> games;
+  std::map<int, std::string> names;  // by card
+  forEachSpread(words, [&](engine::GameKind kind, std::span<const PlacedCard> cards) {
+    engine::GameRecord& game = games.emplace_back();
+    game.game = kind;
+    for (const PlacedCard& card : cards) {
+      game.cards.push_back(
+          {card.position, (card.card < 10 ? "0" : "") + std::to_string(card.card), {}});
+      names.try_emplace(card.card);
+    }
+  });
+  if (games.empty()) return games;
   // Each card's name as the newest game names it: a few look-ups from the newest entry back,
   // rather than a name read with every card.
+  QSqlQuery query(database());
   query.prepare(
       QStringLiteral("SELECT name FROM cards WHERE number = ? ORDER BY entry DESC LIMIT 1"));
   for (auto& [card, name] : names) {

@@ -15,11 +15,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/GameRecord.h"
 #include "engine/Problem.h"
+#include "journal/CardStatistics.h"
 
 class QSqlDatabase;
 class QSqlError;
@@ -56,11 +58,17 @@ class JournalStore : public engine::GameJournal {
   // found by "lames posées".
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
+  // A page of list() or search(words): at most `count` entries (all for -1) older than the entry
+  // `before` (from the newest for 0).
+  std::vector<EntrySummary> entries(const std::string& words, long long before, int count);
   std::optional<engine::GameRecord> entry(long long id);
   // The game and the cards of each entry that list() or search(words) gives, in the same order,
   // without their setup and texts: what the statistics count. Each card is named as the newest
   // game names it.
   std::vector<engine::GameRecord> spreads(const std::string& words);
+  // The same games told one at a time, their cards unnamed, none of them held once told.
+  using SpreadVisitor = std::function<void(engine::GameKind, std::span<const PlacedCard>)>;
+  void forEachSpread(const std::string& words, const SpreadVisitor& visit);
   void remove(long long id);
   void removeAll();
 
@@ -95,7 +103,6 @@ class JournalStore : public engine::GameJournal {
                   std::size_t cards, std::size_t texts);
   // How many rows of `table` (cards, texts) `entry` holds, or -1 on a fault.
   long long rowCount(QSqlQuery& query, const char* table, long long entry);
-  std::vector<EntrySummary> summaries(const QString& sql, const QString& match);
 
   QString file_;
   Report report_;

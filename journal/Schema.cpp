@@ -42,6 +42,14 @@ const QStringList kUpgradeTo4{
     QStringLiteral("ALTER TABLE entries ADD COLUMN laid INTEGER NOT NULL DEFAULT 0"),
 };
 
+// From version 4 to 5; each game's spread is written from its cards.
+const QStringList kUpgradeTo5{
+    QStringLiteral("ALTER TABLE entries ADD COLUMN spread TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("UPDATE entries SET spread = coalesce((SELECT group_concat(char(64 + position) "
+                   "|| char(64 + CAST(number AS INTEGER)), '') FROM (SELECT position, number FROM "
+                   "cards WHERE entry = entries.id ORDER BY seq)), '')"),
+};
+
 bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
   QSqlQuery query(db);
   for (const QString& statement : statements) {
@@ -98,6 +106,7 @@ SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
       (version >= 2 || run(db, kUpgradeTo2, error)) &&
       (version >= 3 || fileCrossSyntheses(db, error)) &&
       (version >= 4 || run(db, kUpgradeTo4, error)) &&
+      (version >= 5 || run(db, kUpgradeTo5, error)) &&
       run(db, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}, error) &&
       run(db, {QStringLiteral("COMMIT")}, error);
   if (!done) query.exec(QStringLiteral("ROLLBACK"));

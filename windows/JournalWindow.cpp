@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 
 #include "engine/GameText.h"
 #include "windows/DisplayText.h"
+#include "windows/EntryListModel.h"
 #include "windows/ReadingExport.h"
 #include "windows/SpreadView.h"
 #include "windows/StatisticsPage.h"
@@ -42,15 +43,6 @@ class RowAsWideAsTheList : public QStyledItemDelegate {
   }
 };
 
-// "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", the game named "La Croix, lames posées"
-// when the player laid its cards.
-QString entryLine(const journal::EntrySummary& entry) {
-  QString game = toQString(engine::gameName(entry.game));
-  if (entry.laid) game += QStringLiteral(", ") + toQString(engine::kLaidCards);
-  return toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
-         QStringLiteral(" — ") + toQString(entry.cardNames);
-}
-
 // A deletion cannot be undone: Enter, at once, keeps the games.
 bool askInBox(QWidget* parent, const QString& question) {
   return QMessageBox::question(parent, QStringLiteral("Journal des tirages"), question,
@@ -66,7 +58,7 @@ QPushButton* makeButton(const char* name, const QString& caption, QWidget* paren
 
 }  // namespace
 
-JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
+JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces, CardNames names)
     : QWidget(nullptr, Qt::Window), store_(store), faces_(std::move(faces)), confirm_(askInBox) {
   setObjectName(QStringLiteral("JournalWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -77,8 +69,10 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   search_->setObjectName(QStringLiteral("search"));
   search_->setPlaceholderText(QStringLiteral("Chercher une lame ou un mot"));
   search_->setClearButtonEnabled(true);
-  list_ = new QListWidget;
+  model_ = new EntryListModel(store_, this);
+  list_ = new QListView;
   list_->setObjectName(QStringLiteral("entries"));
+  list_->setModel(model_);
   list_->setUniformItemSizes(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setTextElideMode(Qt::ElideRight);
@@ -96,7 +90,7 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   splitter->addWidget(list_);
   splitter->addWidget(entry);
   splitter->setSizes({320, 780});
-  statistics_ = new StatisticsPage;
+  statistics_ = new StatisticsPage(std::move(names));
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pages"));
   pages_->addTab(splitter, QStringLiteral("Tirages"));
@@ -168,7 +162,8 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   connect(removeAll_, &QPushButton::clicked, this, &JournalWindow::removeAll);
   connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
-  connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &JournalWindow::showChosen);
   // Counted when the page is turned to, so that a long journal opens at once.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     if (pages_->currentWidget() == statistics_) countStatistics();
@@ -180,18 +175,11 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
 }
 
 void JournalWindow::refresh() {
-  const std::string words = search_->text().toStdString();
-  entries_ = words.empty() ? store_.list() : store_.search(words);
-  const QSignalBlocker quiet(list_);
-  list_->clear();
-  for (const journal::EntrySummary& entry : entries_) {
-    auto* row = new QListWidgetItem(list_);
-    const QString line = entryLine(entry);
-    row->setText(line);
-    row->setToolTip(line);
-    row->setData(Qt::AccessibleTextRole, line);
+  {
+    const QSignalBlocker quiet(list_->selectionModel());
+    model_->setWords(search_->text().toStdString());
+    list_->setCurrentIndex(model_->index(0));
   }
-  list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
 }
@@ -205,8 +193,13 @@ void JournalWindow::showStatistics() {
 }
 
 void JournalWindow::countStatistics() {
-  const std::vector<engine::GameRecord> games = store_.spreads(search_->text().toStdString());
-  statistics_->setStatistics(journal::countCards(games), nothingToShow());
+  journal::CardCounter counter;
+  store_.forEachSpread(
+      search_->text().toStdString(),
+      [&counter](engine::GameKind game, std::span<const journal::PlacedCard> cards) {
+        counter.add(game, cards);
+      });
+  statistics_->setStatistics(counter.statistics(), nothingToShow());
 }
 
 QString JournalWindow::nothingToShow() const {
@@ -216,8 +209,8 @@ QString JournalWindow::nothingToShow() const {
 }
 
 long long JournalWindow::chosenId() const {
-  const int row = list_->currentRow();
-  return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[row].id : 0;
+  const journal::EntrySummary* entry = model_->entryAt(list_->currentIndex().row());
+  return entry ? entry->id : 0;
 }
 
 Reading JournalWindow::chosenReading() const {
@@ -245,7 +238,7 @@ void JournalWindow::showChosen() {
   for (QPushButton* button : {save_, print_, remove_}) button->setEnabled(chosen);
   copyReading_->setEnabled(chosen);
   copySpread_->setEnabled(chosen && !reading.game->cards.empty());
-  removeAll_->setEnabled(!entries_.empty());
+  removeAll_->setEnabled(model_->rowCount() > 0);
 }
 
 void JournalWindow::showEntryMenu(const QPoint& globalPlace) {
@@ -266,14 +259,14 @@ void JournalWindow::showPageMenu(const QPoint& place) {
 void JournalWindow::removeChosen() {
   const long long id = chosenId();
   if (id == 0 || !confirm_(this, QStringLiteral("Supprimer ce tirage du journal ?"))) return;
-  const int row = list_->currentRow();
+  const int row = list_->currentIndex().row();
   store_.remove(id);
   refresh();
-  list_->setCurrentRow(std::min(row, list_->count() - 1));
+  list_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1)));
 }
 
 void JournalWindow::removeAll() {
-  if (entries_.empty() ||
+  if (model_->rowCount() == 0 ||
       !confirm_(this, QStringLiteral("Supprimer tous les tirages du journal ?"))) {
     return;
   }

@@ -15,18 +15,19 @@
 
 #include "journal/JournalStore.h"
 #include "windows/ReadingPage.h"
+#include "windows/StatisticsPage.h"
 
 class QCheckBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 
 namespace windows {
 
+class EntryListModel;
 class SpreadView;
-class StatisticsPage;
 
 class JournalWindow : public QWidget {
   Q_OBJECT
@@ -34,7 +35,8 @@ class JournalWindow : public QWidget {
   // Asks the player a yes-or-no question; true for yes.
   using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
 
-  JournalWindow(journal::JournalStore& store, CardImages faces);
+  // `names` names the cards on the page "Statistiques".
+  JournalWindow(journal::JournalStore& store, CardImages faces, CardNames names);
 
   // Reads the journal again, keeping the search.
   void refresh();
@@ -62,12 +64,12 @@ class JournalWindow : public QWidget {
   journal::JournalStore& store_;
   CardImages faces_;
   Confirmation confirm_;
-  std::vector<journal::EntrySummary> entries_;
+  EntryListModel* model_;
 
   QLineEdit* search_;
   QTabWidget* pages_;
   StatisticsPage* statistics_;
-  QListWidget* list_;
+  QListView* list_;
   SpreadView* spread_;
   QTextBrowser* page_;
   QPushButton* save_;

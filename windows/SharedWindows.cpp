@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QShortcut>
 
+#include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
 #include "windows/GameActions.h"
@@ -27,7 +28,9 @@ void focusControl(QWidget* control) {
 }  // namespace
 
 SharedWindows::SharedWindows(engine::Lancement& lancement)
-    : lancement_(lancement), faces_(windows::cardImages(lancement)) {
+    : lancement_(lancement),
+      faces_(windows::cardImages(lancement)),
+      names_([&lancement](int card) { return lancement.CardName(engine::twoDigitNumber(card)); }) {
   connectGameActions();
 }
 
@@ -167,7 +170,7 @@ void SharedWindows::showJournal() {
   if (journal_) {
     journal_->refresh();
   } else {
-    journal_ = new JournalWindow(*store_, faces_);
+    journal_ = new JournalWindow(*store_, faces_, names_);
     // The window saves and prints its own entry.
     GameActions::shared().offerKeys(journal_, false);
     if (auto* stop = journal_->findChild<QCheckBox*>(QStringLiteral("stopKeeping"))) {

@@ -66,6 +66,8 @@ class SharedWindows {
   Reading shownReading();
   // The card pictures that the spreads are drawn with.
   const CardImages& cardImages() const { return faces_; }
+  // The cards' names as the knowledge base gives them.
+  const CardNames& cardNames() const { return names_; }
 
  private:
   // The game's journal, saving and printing actions (GameActions.h) do their work here.
@@ -84,6 +86,7 @@ class SharedWindows {
   journal::JournalStore* store_ = nullptr;
   QPointer<JournalWindow> journal_;
   CardImages faces_;
+  CardNames names_;
   QObject connections_;  // the game actions' connections to these windows, while they live
 };
 

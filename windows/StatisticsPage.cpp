@@ -74,7 +74,8 @@ QString cardLabel(const journal::CardCount& count) {
                             : number + QStringLiteral(" : ") + QString::fromStdString(count.name);
 }
 
-StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
+StatisticsPage::StatisticsPage(CardNames names, QWidget* parent)
+    : QWidget(parent), names_(std::move(names)) {
   setObjectName(QStringLiteral("statistics"));
   table_ = new QTableWidget(journal::kStatisticsCards,
                             static_cast<int>(journal::kStatisticsColumns.size()));
@@ -139,6 +140,7 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
 
 void StatisticsPage::setStatistics(journal::CardStatistics statistics, const QString& nothing) {
   statistics_ = std::move(statistics);
+  for (journal::CardCount& count : statistics_.cards) count.name = names_(count.card);
   nothing_->setText(nothing);
   stack_->setCurrentIndex(statistics_.games > 0 ? 0 : 1);
   save_->setEnabled(statistics_.games > 0);

@@ -7,6 +7,8 @@
 // statistiques…" saves the table as CSV. With no game counted, the page says so.
 
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "journal/CardStatistics.h"
 
@@ -18,12 +20,16 @@ class QTableWidget;
 
 namespace windows {
 
+// The name of card `card` (1 to 27), as the knowledge base gives it.
+using CardNames = std::function<std::string(int card)>;
+
 class StatisticsPage : public QWidget {
   Q_OBJECT
  public:
-  explicit StatisticsPage(QWidget* parent = nullptr);
+  explicit StatisticsPage(CardNames names, QWidget* parent = nullptr);
 
-  // Shows `statistics`; `nothing` is said in their place when they count no game.
+  // Shows `statistics`, every card named by the page's names; `nothing` is said in their place
+  // when they count no game.
   void setStatistics(journal::CardStatistics statistics, const QString& nothing);
   // Asks where to save the table, in the documents folder, and saves it as CSV.
   void askAndSave();
@@ -33,6 +39,7 @@ class StatisticsPage : public QWidget {
   void fillChart();
   void fillPairs();
 
+  CardNames names_;
   journal::CardStatistics statistics_;
   QStackedWidget* stack_;
   QLabel* nothing_;
@@ -42,7 +49,7 @@ class StatisticsPage : public QWidget {
   QPushButton* save_;
 };
 
-// The name a card goes by on the page: "Lame 7 : Le Voyage", "Lame 7" when no game names it.
+// The name a card goes by on the page: "Lame 7 : Le Voyage", "Lame 7" when it has no name.
 QString cardLabel(const journal::CardCount& count);
 
 }  // namespace windows

@@ -123,7 +123,7 @@ class FocusOutlineTest : public QObject {
     if (name == QLatin1String("JournalWindow")) {
       journal_ = std::make_unique<journal::JournalStore>(QStringLiteral("journal.sqlite"),
                                                          [](const engine::Problem&) {});
-      window = new windows::JournalWindow(*journal_, shared_->cardImages());
+      window = new windows::JournalWindow(*journal_, shared_->cardImages(), shared_->cardNames());
     }
     if (name == QLatin1String("QScrollArea")) window = scrolledButtons();
     if (name == QLatin1String("QMessageBox")) {

@@ -502,6 +502,7 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
     // Back to version 2's tables.
     Connection v2(file());
     QVERIFY(v2.exec(QStringLiteral("ALTER TABLE entries DROP COLUMN laid")));
+    QVERIFY(v2.exec(QStringLiteral("ALTER TABLE entries DROP COLUMN spread")));
     QVERIFY(v2.exec(QStringLiteral("PRAGMA user_version = 2")));
   }
   auto journal = store();
@@ -521,8 +522,8 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
   QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
 }
 
-// A version-3 journal, as that version created it: its games are drawn ones, found and read as
-// before, and the games laid since are kept as laid.
+// A version-3 journal, as that version created it: its games are drawn ones, found, read and
+// counted as before, and the games laid since are kept as laid.
 void JournalStoreTest::upgradesAVersion3File() {
   QDir().mkpath(QFileInfo(file()).path());
   {
@@ -560,6 +561,11 @@ void JournalStoreTest::upgradesAVersion3File() {
   QCOMPARE(kept.texts.at(0).text, std::string("Une balance juste."));
   QCOMPARE(journal->search("balance juge").size(), std::size_t(1));
   QVERIFY(journal->search("posées").empty());
+  // Its cards are counted by the statistics, which read the spread the upgrade wrote.
+  const std::vector<GameRecord> spreads = journal->spreads("");
+  QCOMPARE(spreads.size(), std::size_t(1));
+  QCOMPARE(spreads[0].cards,
+           (std::vector<engine::ShownCard>{{1, "02", "La Femme"}, {2, "25", "Le Juge"}}));
   GameRecord laid = crossGame();
   laid.laid = true;
   const long long id = journal->add(laid);
@@ -568,7 +574,7 @@ void JournalStoreTest::upgradesAVersion3File() {
   QCOMPARE(journal->search("posées").size(), std::size_t(1));
   QVERIFY(told_.empty());
   Connection check(file());
-  QCOMPARE(check.value("PRAGMA user_version").toInt(), 4);
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
   QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 

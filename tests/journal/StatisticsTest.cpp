@@ -45,6 +45,15 @@ const std::vector<std::string> kNames{
     "Le Masque", "La Reine",  "Le Roi",   "La Source", "Le Puits",  "La Harpe", "Le Miroir",
     "La Forge",  "Le Navire", "La Plume", "Le Jardin", "La Porte",  "Le Chemin"};
 
+QPixmap noPictures(const std::string&) {
+  return {};
+}
+
+// The knowledge base's names for the window.
+std::string ourNames(int card) {
+  return kNames[static_cast<std::size_t>(card - 1)];
+}
+
 engine::ShownCard shown(int position, int card) {
   const std::string number = (card < 10 ? "0" : "") + std::to_string(card);
   return {position, number, kNames[static_cast<std::size_t>(card - 1)]};
@@ -281,7 +290,7 @@ void StatisticsTest::theSearchChoosesTheGamesCounted() {
   const auto store =
       scratch.store({cross({5, 12, 3, 7, 9}, {}, "Une licorne passe."), cross({1, 2, 3, 4, 6}),
                      question({{1, 2}, {2, 25}}, {5, 8, 10, 11, 13})});
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   QTableWidget* table = tableOf(&window);
   const auto totalOf = [table](int card) {
@@ -323,7 +332,7 @@ void StatisticsTest::sortsByAnyColumn() {
   Scratch scratch;
   const Games games = aFewWeeks();
   const auto store = scratch.store(games);
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   QTableWidget* table = tableOf(&window);
   const QList<QStringList> before = rowsOf(table);
@@ -350,7 +359,7 @@ void StatisticsTest::sortsByAnyColumn() {
 void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   QTableWidget* table = tableOf(&window);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
@@ -390,7 +399,7 @@ void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
 void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   auto* view = window.findChild<QChartView*>(QStringLiteral("cardChart"));
   QVERIFY(view);
@@ -423,7 +432,7 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
 void StatisticsTest::savedCsvReadsBack() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   const QString documents = QString::fromStdString(scratch.home + "/Documents");
   QString opened;
@@ -471,7 +480,7 @@ void StatisticsTest::savedCsvReadsBack() {
 void StatisticsTest::nothingKeptIsSaid() {
   Scratch scratch;
   const auto store = scratch.store({});
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   auto* nothing = window.findChild<QLabel*>(QStringLiteral("nothingCounted"));
   QVERIFY(nothing->isVisibleTo(&window));
@@ -493,7 +502,7 @@ void StatisticsTest::nothingKeptIsSaid() {
 void StatisticsTest::pictureOfThePageAtScaleTwo() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  windows::JournalWindow window(*store, noPictures, ourNames);
   window.resize(1100, 820);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
