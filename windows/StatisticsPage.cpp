@@ -66,6 +66,22 @@ QTableWidgetItem* shareCell(double share, int card) {
 
 constexpr int kPairsShown = 5;
 
+// The count axis's step: 1, 2 or 5 times a power of ten, the smallest that marks `highest` in five
+// steps at most.
+int wholeStep(int highest) {
+  for (int power = 1;; power *= 10) {
+    for (const int step : {power, 2 * power, 5 * power}) {
+      if (highest <= 5 * step) return step;
+    }
+  }
+}
+
+const QString kChanceExplained = QStringLiteral(
+    "Par hasard (%) : la part des parties où la lame serait venue si le hasard seul choisissait "
+    "les lames, d’après le nombre de lames que chaque partie a tirées et celles que ses réponses "
+    "ont posées. Une lame venue bien plus souvent que cette part revient plus que le hasard ne le "
+    "voudrait.");
+
 }  // namespace
 
 QString cardLabel(const journal::CardCount& count) {
@@ -86,8 +102,7 @@ StatisticsPage::StatisticsPage(CardNames names, QWidget* parent)
   table_->setHorizontalHeaderLabels(titles);
   table_->horizontalHeaderItem(Games)->setToolTip(
       QStringLiteral("Part des parties comptées où la lame est venue"));
-  table_->horizontalHeaderItem(Chance)->setToolTip(
-      QStringLiteral("Part des parties où le hasard seul la ferait venir"));
+  table_->horizontalHeaderItem(Chance)->setToolTip(kChanceExplained);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,8 +127,16 @@ StatisticsPage::StatisticsPage(CardNames names, QWidget* parent)
   save_->setObjectName(QStringLiteral("saveStatistics"));
   connect(save_, &QPushButton::clicked, this, &StatisticsPage::askAndSave);
 
+  auto* chanceExplained = new QLabel(kChanceExplained);
+  chanceExplained->setObjectName(QStringLiteral("chanceExplained"));
+  chanceExplained->setWordWrap(true);
+  auto* tableAndLine = new QWidget;
+  auto* tableLayout = new QVBoxLayout(tableAndLine);
+  tableLayout->setContentsMargins(0, 0, 0, 0);
+  tableLayout->addWidget(table_, 1);
+  tableLayout->addWidget(chanceExplained);
   auto* splitter = new QSplitter;
-  splitter->addWidget(table_);
+  splitter->addWidget(tableAndLine);
   if (chart_) splitter->addWidget(chart_);
   splitter->setSizes({560, 480});
   auto* counted = new QWidget;
@@ -189,6 +212,7 @@ void StatisticsPage::fillChart() {
     bars.highest = std::max(bars.highest, count.total());
   }
   bars.stacks = {std::move(cross), std::move(question)};
+  bars.step = wholeStep(bars.highest);
   showStatisticsChart(chart_, bars);
 }
 

@@ -1,7 +1,9 @@
 // The statistics of the games kept: small journals written here and counted by hand (drawn cards,
 // complements, games, the share by chance, the pairs), and the journal window's page
-// "Statistiques": the search, sorting, what a screen reader reads, the chart, the CSV file read
-// back, the empty page, and a picture of the page at a scale of 2 in the build folder.
+// "Statistiques": every card named by the knowledge base, the search, sorting, what a screen
+// reader reads, the share by chance explained, the chart (each card's label shown, whole counts
+// on its axis; also run on a 1366×768 screen, and there at a scale of 2), the CSV file read back,
+// the empty page, and a picture of the page at a scale of 2 in the build folder.
 
 #include <QAccessible>
 #include <QBarCategoryAxis>
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -154,6 +159,28 @@ Games aFewWeeks() {
   return games;
 }
 
+// Many Crosses: totals in the tens.
+Games aSeason() {
+  Games games;
+  for (int n = 0; n < 150; ++n) {
+    const auto card = [n](int k) { return (n * 11 + k * 5) % 27 + 1; };
+    games.push_back(cross({card(1), card(2), card(3), card(4), card(5)}));
+  }
+  return games;
+}
+
+// The texts the chart's scene shows, each with its place in the scene.
+QList<std::pair<QString, QRectF>> shownTexts(QChartView* view) {
+  QList<std::pair<QString, QRectF>> texts;
+  for (QGraphicsItem* item : view->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text && text->isVisible() && !text->toPlainText().isEmpty()) {
+      texts.push_back({text->toPlainText(), text->sceneBoundingRect()});
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Games)
@@ -171,7 +198,12 @@ class StatisticsTest : public QObject {
   void sortsByAnyColumn_data();
   void sortsByAnyColumn();
   void screenReadersReadRowByRowUnderTheTitles();
+  void tableNamesEveryCard_data();
+  void tableNamesEveryCard();
+  void chanceShareIsExplained();
   void chartHasTheTwentySevenCardsNamed();
+  void chartLabelsEveryCardInWholeSteps_data();
+  void chartLabelsEveryCardInWholeSteps();
   void savedCsvReadsBack();
   void nothingKeptIsSaid();
   void pictureOfThePageAtScaleTwo();
@@ -396,6 +428,53 @@ void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
   QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
+void StatisticsTest::tableNamesEveryCard_data() {
+  QTest::addColumn<Games>("games");
+  QTest::newRow("nothing kept") << Games{};
+  // Its cards named otherwise than the knowledge base names them.
+  GameRecord renamed = cross({5, 12, 3, 7, 9});
+  for (engine::ShownCard& card : renamed.cards) card.name = "Nom d’autrefois";
+  QTest::newRow("one Cross") << Games{renamed};
+}
+
+// Each of the 27 cards under the knowledge base's name, those no game showed too.
+void StatisticsTest::tableNamesEveryCard() {
+  QFETCH(Games, games);
+  Scratch scratch;
+  const auto store = scratch.store(games);
+  windows::JournalWindow window(*store, noPictures, ourNames);
+  window.showStatistics();
+  QTableWidget* table = tableOf(&window);
+  QCOMPARE(table->rowCount(), 27);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const int card = table->item(row, 0)->text().toInt();
+    QCOMPARE(table->item(row, 1)->text(), QString::fromStdString(ourNames(card)));
+  }
+}
+
+// "Par hasard (%)" says what it is in its title's tooltip and in a line under the table.
+void StatisticsTest::chanceShareIsExplained() {
+  Scratch scratch;
+  const auto store = scratch.store(aFewWeeks());
+  windows::JournalWindow window(*store, noPictures, ourNames);
+  window.resize(1100, 820);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.showStatistics();
+  QTableWidget* table = tableOf(&window);
+  QTableWidgetItem* title = table->horizontalHeaderItem(6);
+  QCOMPARE(title->text(), QStringLiteral("Par hasard (%)"));
+  auto* line = window.findChild<QLabel*>(QStringLiteral("chanceExplained"));
+  QVERIFY(line && line->isVisible());
+  QVERIFY(line->text().startsWith(QStringLiteral("Par hasard (%) : ")));
+  QVERIFY(line->text().contains(QStringLiteral("hasard seul")));
+  QCOMPARE(title->toolTip(), line->text());
+  const QRect tableArea(table->mapTo(&window, QPoint()), table->size());
+  const QRect lineArea(line->mapTo(&window, QPoint()), line->size());
+  QVERIFY(lineArea.top() >= tableArea.bottom());
+  QVERIFY(lineArea.left() < tableArea.right() && lineArea.right() > tableArea.left());
+}
+
 void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
@@ -427,6 +506,70 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
   }
   // The Question game's upper cards are the player's answers: none counted.
   QCOMPARE(series->barSets()[1]->sum() + series->barSets()[0]->sum(), 16. * 6 + 8. * 5);
+}
+
+void StatisticsTest::chartLabelsEveryCardInWholeSteps_data() {
+  QTest::addColumn<Games>("games");
+  QTest::newRow("one Cross: counts of one") << Games{cross({5, 12, 3, 7, 9})};
+  QTest::newRow("a few weeks: counts of a few") << aFewWeeks();
+  QTest::newRow("a season: counts in the tens") << aSeason();
+}
+
+// In the window as large as the screen lets it be, every card's label is shown once, none on
+// another, and the count axis reads whole numbers from 0 up, each once, up to the highest count
+// or past it.
+void StatisticsTest::chartLabelsEveryCardInWholeSteps() {
+  QFETCH(Games, games);
+  Scratch scratch;
+  const auto store = scratch.store(games);
+  windows::JournalWindow window(*store, noPictures, ourNames);
+  window.showMaximized();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.showStatistics();
+  auto* view = window.findChild<QChartView*>(QStringLiteral("cardChart"));
+  QVERIFY(view);
+  auto* names = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+  QVERIFY(names);
+  QTRY_VERIFY(!shownTexts(view).isEmpty());
+  const QList<std::pair<QString, QRectF>> texts = shownTexts(view);
+  QList<QRectF> labels;
+  for (const QString& name : names->categories()) {
+    const auto shown = std::count_if(texts.begin(), texts.end(),
+                                     [&name](const auto& text) { return text.first == name; });
+    QVERIFY2(shown == 1, qPrintable(name));
+    labels << std::find_if(texts.begin(), texts.end(), [&name](const auto& text) {
+                return text.first == name;
+              })->second;
+  }
+  QCOMPARE(labels.size(), 27);
+  for (int i = 0; i < labels.size(); ++i) {
+    for (int j = i + 1; j < labels.size(); ++j) {
+      QVERIFY2(labels[i].adjusted(0, 1, 0, -1).intersected(labels[j]).isEmpty(),
+               qPrintable(names->at(i) + QStringLiteral(" / ") + names->at(j)));
+    }
+  }
+  // The count axis: its labels from left to right.
+  QList<std::pair<qreal, int>> ticks;
+  for (const auto& [text, place] : texts) {
+    bool whole = false;
+    const int value = text.toInt(&whole);
+    if (whole) ticks.push_back({place.center().x(), value});
+  }
+  std::sort(ticks.begin(), ticks.end());
+  QVERIFY(ticks.size() >= 2);
+  QCOMPARE(ticks.front().second, 0);
+  int highest = 0;
+  for (const journal::CardCount& count : journal::countCards(store->spreads("")).cards) {
+    highest = std::max(highest, count.total());
+  }
+  const int step = ticks[1].second - ticks[0].second;
+  QVERIFY(step >= 1);
+  for (int i = 1; i < ticks.size(); ++i) QCOMPARE(ticks[i].second - ticks[i - 1].second, step);
+  QVERIFY(ticks.back().second >= highest);
+  QVERIFY(ticks.back().second < highest + step);
+  auto* counts = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+  QVERIFY(counts);
+  QCOMPARE(counts->max(), static_cast<qreal>(ticks.back().second));
 }
 
 void StatisticsTest::savedCsvReadsBack() {
