@@ -195,6 +195,8 @@ class JournalStoreTest : public QObject {
   void listsNewestFirst();
   void searches_data();
   void searches();
+  void pagesMakeTheWholeList_data();
+  void pagesMakeTheWholeList();
   void deletesOneAndAll();
   void stopKeepingWritesNothing();
   void privateFolderAndFileInWalMode();
@@ -391,6 +393,37 @@ void JournalStoreTest::searches() {
     games << (entry.game == GameKind::Cross ? "cross" : "question");
   }
   QCOMPARE(games, found);
+  QVERIFY(told_.empty());
+}
+
+void JournalStoreTest::pagesMakeTheWholeList_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<int>("size");  // entries a page
+  QTest::newRow("the list, one a page") << "" << 1;
+  QTest::newRow("the list, three a page") << "" << 3;
+  QTest::newRow("a search, two a page") << "pont" << 2;
+  QTest::newRow("a search, more than it finds") << "malle" << 20;
+  QTest::newRow("a search that finds nothing") << "licorne" << 2;
+}
+
+// Read a page at a time, each page after the last entry of the one before: list() or search(),
+// each entry once, in its order.
+void JournalStoreTest::pagesMakeTheWholeList() {
+  QFETCH(QString, words);
+  QFETCH(int, size);
+  auto journal = store();
+  for (int n = 0; n < 7; ++n) journal->add(n % 3 == 0 ? questionGame() : crossGame());
+  const std::string searched = words.toStdString();
+  std::vector<long long> whole;
+  for (const auto& entry : journal->search(searched)) whole.push_back(entry.id);
+  std::vector<long long> paged;
+  for (int page = 0; page <= 7; ++page) {
+    const auto entries = journal->entries(searched, paged.empty() ? 0 : paged.back(), size);
+    QVERIFY(entries.size() <= static_cast<std::size_t>(size));
+    for (const auto& entry : entries) paged.push_back(entry.id);
+    if (entries.size() < static_cast<std::size_t>(size)) break;
+  }
+  QCOMPARE(paged, whole);
   QVERIFY(told_.empty());
 }
 

@@ -279,6 +279,8 @@ class JournalWindowTest : public QObject {
   void pageOfAPlayedGame();
   void opensCentredInTheWorkArea();
   void rowsFitTheListWithTheWholeRowAsTooltip();
+  void listReadsTheGamesAsItScrolls_data();
+  void listReadsTheGamesAsItScrolls();
   void nothingToShowIsSaid();
   void searchedWordsAreMarkedInThePage();
   void spreadPictureCopiedFromBothMenus();
@@ -686,6 +688,50 @@ void JournalWindowTest::rowsFitTheListWithTheWholeRowAsTooltip() {
     QCOMPARE(whole > 0, width == wide);  // the Cross's row fits a wide list
     QVERIFY(!list->horizontalScrollBar()->isVisible());
   }
+}
+
+void JournalWindowTest::listReadsTheGamesAsItScrolls_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<int>("every");  // the games shown: every game, every other one
+  QTest::newRow("every game") << QString() << 1;
+  QTest::newRow("the games found") << QStringLiteral("rivière") << 2;
+}
+
+// A long journal: the list holds fewer rows than there are games until it is scrolled down, and
+// then every game found, each once, newest first.
+void JournalWindowTest::listReadsTheGamesAsItScrolls() {
+  QFETCH(QString, words);
+  QFETCH(int, every);
+  Run run;
+  constexpr int kGames = 700;
+  const QDateTime first(QDate(2024, 1, 1), QTime(0, 0));
+  for (int n = 0; n < kGames; ++n) {
+    GameRecord game = sample();
+    game.playedAt =
+        first.addSecs(60LL * n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    if (n % 2 == 0) game.texts[0].text += " Au bord de la rivière.";
+    QVERIFY(run.store->add(game) > 0);
+  }
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  window->findChild<QLineEdit*>("search")->setText(words);
+  auto* list = window->findChild<QListView*>("entries");
+  const int found = kGames / every;
+  QApplication::processEvents();
+  QVERIFY(rows(list) > 0);
+  QVERIFY(rows(list) < found);
+  for (int scrolled = 0; scrolled < kGames && rows(list) < found; ++scrolled) {
+    list->scrollToBottom();
+    QApplication::processEvents();
+  }
+  QCOMPARE(rows(list), found);
+  for (int row = 0; row < found; ++row) {
+    const int n = kGames - every - row * every;
+    const QString date = first.addSecs(60LL * n).toString(QStringLiteral("dd/MM/yyyy à HH:mm"));
+    QVERIFY2(rowText(list, row).startsWith(date + QStringLiteral(" — ")), qPrintable(date));
+  }
+  QVERIFY(!list->model()->canFetchMore({}));
 }
 
 void JournalWindowTest::nothingToShowIsSaid() {
