@@ -154,16 +154,37 @@ BENCHMARK(BM_JournalStatistics10k)->Unit(benchmark::kMillisecond);
 
 // --- A lifetime of games.
 
-journal::JournalStore& lifetime() {
+QString lifetimeFile() {
   static Scratch scratch;
-  static journal::JournalStore store(bench::lifetimeJournal(VP_BENCH_DATA, 100000, VP_SHIPPED_DATA),
-                                     [](const engine::Problem& problem) {
-                                       std::fprintf(stderr, "The journal fails: %s\n",
-                                                    problem.subject.c_str());
-                                       std::exit(1);
-                                     });
-  return store;
+  static const QString file = bench::lifetimeJournal(VP_BENCH_DATA, 100000, VP_SHIPPED_DATA);
+  return file;
 }
+
+std::unique_ptr<journal::JournalStore> openLifetime() {
+  return std::make_unique<journal::JournalStore>(
+      lifetimeFile(), [](const engine::Problem& problem) {
+        std::fprintf(stderr, "The journal fails: %s\n", problem.subject.c_str());
+        std::exit(1);
+      });
+}
+
+// The journal opened once for the measures below, as a run opens it at its first use.
+journal::JournalStore& lifetime() {
+  static std::unique_ptr<journal::JournalStore> store = [] {
+    auto opened = openLifetime();
+    opened->usable();
+    return opened;
+  }();
+  return *store;
+}
+
+// A run's first use of the journal: the file opened and checked (PRAGMA quick_check reads it
+// whole), before any window.
+void BM_JournalFirstUse100k(benchmark::State& state) {
+  lifetimeFile();
+  for (auto _ : state) benchmark::DoNotOptimize(openLifetime()->usable());
+}
+BENCHMARK(BM_JournalFirstUse100k)->Unit(benchmark::kMillisecond);
 
 // From nothing on the screen to the window drawn with its list and its newest game's page.
 void BM_JournalWindowOpen100k(benchmark::State& state) {
@@ -178,7 +199,7 @@ void BM_JournalWindowOpen100k(benchmark::State& state) {
 BENCHMARK(BM_JournalWindowOpen100k)->Unit(benchmark::kMillisecond);
 
 // The words typed into the search box, to the window drawn with the first games found. Two
-// words that most games hold, in turn, so that each one is a new search.
+// words that a third of the games hold or more, in turn, so that each one is a new search.
 void BM_JournalWordSearch100k(benchmark::State& state) {
   journal::JournalStore& store = lifetime();
   windows::JournalWindow window(store, plainPicture, cardName);

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringTokenizer>
 #include <QTimer>
 #include <QVariant>
 #include <atomic>
@@ -284,40 +285,56 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
 }
 
 void JournalStore::forEachSpread(const std::string& words, const SpreadVisitor& visit) {
+  // One row for all the games rather than a row for each: two lists read in one pass over the
+  // entries, in the order of the table, without joining each game's code to its spread.
+  readSpreads(
+      QStringLiteral("SELECT group_concat(game, ' '), group_concat(spread, ' ') FROM entries "
+                     "%1"),
+      words, visit);
+}
+
+void JournalStore::readSpreads(const QString& sql, const std::string& words,
+                               const SpreadVisitor& visit) {
   if (!usable()) return;
-  // One row for all the games, "cross:ALBC question:AB…", rather than a row read a game.
   const QString match = matchQuery(words);
   QSqlQuery query(database());
   query.setForwardOnly(true);
-  query.prepare(
-      QStringLiteral("SELECT group_concat(game || ':' || spread, ' ') FROM (SELECT game, spread "
-                     "FROM entries %1 ORDER BY id DESC)")
-          .arg(match.isEmpty() ? QString()
-                               : QStringLiteral("WHERE id IN (SELECT rowid FROM entry_search "
-                                                "WHERE entry_search MATCH ?)")));
+  query.prepare(sql.arg(match.isEmpty()
+                            ? QString()
+                            : QStringLiteral("WHERE id IN (SELECT rowid FROM "
+                                             "entry_search WHERE entry_search MATCH ?)")));
   if (!match.isEmpty()) query.addBindValue(match);
   // A search the index cannot read finds nothing, as search() does.
-  if (!query.exec() || !query.next()) return;
-  const QString all = query.value(0).toString();
+  if (!query.exec()) return;
   std::vector<PlacedCard> cards;
-  for (qsizetype at = 0; at < all.size();) {
-    const qsizetype colon = all.indexOf(QLatin1Char(':'), at);
-    qsizetype end = all.indexOf(QLatin1Char(' '), colon);
-    if (colon < 0) break;
-    if (end < 0) end = all.size();
-    cards.clear();
-    for (qsizetype card = colon + 1; card + 1 < end; card += 2) {
-      cards.push_back({all[card].unicode() - u'@', all[card + 1].unicode() - u'@'});
+  while (query.next()) {
+    // The games' codes and their spreads, in the same order, a space between two.
+    const QString codes = query.value(0).toString();
+    const QString spreads = query.value(1).toString();
+    if (codes.isEmpty()) continue;
+    const QChar* at = spreads.constData();
+    const QChar* const end = at + spreads.size();
+    QStringView code;
+    engine::GameKind game{};
+    for (const QStringView next : QStringTokenizer(codes, u' ')) {
+      if (next != code) {
+        code = next;
+        game = gameOf(code.toString());
+      }
+      cards.clear();
+      for (; at + 1 < end && *at != u' '; at += 2) {
+        cards.push_back({at[0].unicode() - u'@', at[1].unicode() - u'@'});
+      }
+      if (at < end) ++at;  // the space before the next game's spread
+      visit(game, cards);
     }
-    visit(gameOf(all.mid(at, colon - at)), cards);
-    at = end + 1;
   }
 }
 
 std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
   std::vector<engine::GameRecord> games;
   std::map<int, std::string> names;  // by card
-  forEachSpread(words, [&](engine::GameKind kind, std::span<const PlacedCard> cards) {
+  const auto keep = [&](engine::GameKind kind, std::span<const PlacedCard> cards) {
     engine::GameRecord& game = games.emplace_back();
     game.game = kind;
     for (const PlacedCard& card : cards) {
@@ -325,7 +342,8 @@ std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) 
           {card.position, (card.card < 10 ? "0" : "") + std::to_string(card.card), {}});
       names.try_emplace(card.card);
     }
-  });
+  };
+  readSpreads(QStringLiteral("SELECT game, spread FROM entries %1 ORDER BY id DESC"), words, keep);
   if (games.empty()) return games;
   // Each card's name as the newest game names it: a few look-ups from the newest entry back,
   // rather than a name read with every card.

@@ -66,7 +66,8 @@ class JournalStore : public engine::GameJournal {
   // without their setup and texts: what the statistics count. Each card is named as the newest
   // game names it.
   std::vector<engine::GameRecord> spreads(const std::string& words);
-  // The same games told one at a time, their cards unnamed, none of them held once told.
+  // The same games told one at a time, their cards unnamed, none of them held once told, in no
+  // particular order.
   using SpreadVisitor = std::function<void(engine::GameKind, std::span<const PlacedCard>)>;
   void forEachSpread(const std::string& words, const SpreadVisitor& visit);
   void remove(long long id);
@@ -101,6 +102,9 @@ class JournalStore : public engine::GameJournal {
   // The cards and the texts of `game` from the `cards`-th and the `texts`-th on.
   bool addDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game,
                   std::size_t cards, std::size_t texts);
+  // Tells `visit` of each game of the rows of `sql` (its %1 the entries that hold `words`, or
+  // nothing): the codes of one or more games and their spreads, a space between two.
+  void readSpreads(const QString& sql, const std::string& words, const SpreadVisitor& visit);
   // How many rows of `table` (cards, texts) `entry` holds, or -1 on a fault.
   long long rowCount(QSqlQuery& query, const char* table, long long entry);
 
