@@ -8,9 +8,9 @@ namespace cross {
 
 namespace {
 
-// What the Cross writes for one of its cards, beside its caption and heading (engine/games/Cross.cpp).
-// The synthesis entry is: the line breaks before the heading, the heading, a line break, the
-// reading, and for some cards a closing line break.
+// What the Cross writes for one of its cards, beside its caption and heading
+// (engine/games/Cross.cpp). The synthesis entry is: the line breaks before the heading, the
+// heading, a line break, the reading, and for some cards a closing line break.
 struct CardTexts {
   std::string_view guidance1;
   std::string_view guidance2;

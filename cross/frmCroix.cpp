@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine/GameDescription.h"
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
-#include "engine/GameDescription.h"
 #include "engine/games/Cross.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"

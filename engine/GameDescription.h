@@ -29,9 +29,9 @@ struct PlaceRun {
 
 struct GameDescription {
   GameKind kind;
-  std::string_view code;       // what the journal keeps: "cross", "question"
-  std::string_view name;       // "La Croix"
-  std::string_view menuEntry;  // "La Cr&oix", the "Jeu" menu's entry with its mnemonic
+  std::string_view code;                    // what the journal keeps: "cross", "question"
+  std::string_view name;                    // "La Croix"
+  std::string_view menuEntry;               // "La Cr&oix", the "Jeu" menu's entry with its mnemonic
   std::span<const SpreadPlace> places;      // by position
   std::span<const PlaceRun> runs;           // every position of the places in exactly one run
   PositionRange drawn;                      // what "Tirage" shows, what the player may lay

@@ -16,9 +16,9 @@
 #include "engine/Lancement.h"
 #include "engine/Meetings.h"
 #include "engine/ReadingStore.h"
-#include "engine/games/Cross.h"
 #include "engine/Record.h"
 #include "engine/RecordSource.h"
+#include "engine/games/Cross.h"
 #include "fuzz/Require.h"
 
 namespace {

@@ -9,7 +9,6 @@ namespace journal {
 
 namespace {
 
-
 // "07" as 7; 0 for anything that is not a card number.
 int cardNumber(const std::string& number) {
   int card = 0;

@@ -9,8 +9,9 @@ namespace question {
 
 namespace {
 
-// How one position's reading joins the text around its heading (engine/games/Question.cpp): what goes before
-// the heading (nothing when the position starts the text afresh) and what follows the reading.
+// How one position's reading joins the text around its heading (engine/games/Question.cpp): what
+// goes before the heading (nothing when the position starts the text afresh) and what follows the
+// reading.
 struct Section {
   bool restart;
   std::string_view before;

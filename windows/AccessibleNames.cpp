@@ -22,7 +22,8 @@ QString cardPictureName(CardSide side, int number, const QString& name) {
 QString spreadPlace(engine::GameKind game, int position) {
   const engine::PlaceRun* run = engine::describe(game).runOf(position);
   if (!run) return {};
-  return toQString(run->spoken) + QStringLiteral(", position %1").arg(run->positions.rank(position));
+  return toQString(run->spoken) +
+         QStringLiteral(", position %1").arg(run->positions.rank(position));
 }
 
 }  // namespace windows

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/GameDescription.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
-#include "engine/GameDescription.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"

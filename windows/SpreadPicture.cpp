@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/PageSections.h"
 #include "engine/GameDescription.h"
+#include "engine/PageSections.h"
 #include "windows/AccessibleNames.h"
 #include "windows/Pictures.h"
 

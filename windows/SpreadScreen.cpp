@@ -3,9 +3,9 @@
 #include <QAction>
 #include <utility>
 
+#include "engine/GameDescription.h"
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
-#include "engine/GameDescription.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DesignControls.h"
 #include "windows/DisplayText.h"

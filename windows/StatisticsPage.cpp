@@ -20,8 +20,8 @@
 
 #include "engine/GameDescription.h"
 #include "windows/ChartModule.h"
-#include "windows/ReadingExport.h"
 #include "windows/DisplayText.h"
+#include "windows/ReadingExport.h"
 #include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
 

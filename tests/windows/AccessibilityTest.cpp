@@ -22,10 +22,10 @@
 #include "windows/SharedWindows.h"
 #include "windows/SpreadScreen.h"
 
+using engine::GameKind;
 using testsupport::processDeferredDeletes;
 using windows::CardSide;
 using windows::PictureBox;
-using engine::GameKind;
 
 namespace {
 
