@@ -104,6 +104,72 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"90203040000", "90203000000", "90304000000"}}),
     CaseName());
 
+// A run shorter than five: from each card on, its runs of three and two as far as it reaches.
+struct ShortRunCase {
+  const char* name;
+  std::vector<std::string> cards;
+  std::vector<Paragraph> texts;
+  std::string expected;              // UTF-8
+  std::vector<std::string> lookups;  // keys looked up, in order
+};
+
+class ShortRunMeetings : public testing::TestWithParam<ShortRunCase> {};
+
+TEST_P(ShortRunMeetings, LooksUpItsOwnRunsWithTheSameStopRules) {
+  const ShortRunCase& c = GetParam();
+  std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
+  paragraphs.insert(paragraphs.end(), c.texts.begin(), c.texts.end());
+  const std::string base = testsupport::knowledgeBaseBytes(paragraphs);
+  const engine::MemoryRecords records(base);
+  std::vector<std::string> lookups;
+  std::string bytes;
+  engine::writeMeetings(
+      c.cards,
+      [&](const std::string& key) {
+        lookups.push_back(key);
+        return engine::lookupParagraph(records, key, engine::Layout::Joined, bytes).found;
+      },
+      [&](std::string_view text) { bytes += *engine::utf8ToCp1252(text); });
+  EXPECT_EQ(engine::cp1252ToUtf8(bytes), c.expected);
+  EXPECT_EQ(lookups, c.lookups);
+}
+
+const std::vector<std::string> kThree = {"07", "12", "21"};
+const std::vector<std::string> kThreeLookups = {"90712210000", "90712000000", "91221000000"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ShortRunMeetings,
+    testing::Values(ShortRunCase{"three_none", kThree, {}, kHeading + kClosing, kThreeLookups},
+                    ShortRunCase{"three_card_key_ends_the_search",
+                                 kThree,
+                                 {{"90712210000", {"Trio"}}, {"90712000000", {"Paire"}}},
+                                 kHeading + "Trio ",
+                                 {"90712210000"}},
+                    ShortRunCase{"three_then_both_pairs",
+                                 kThree,
+                                 {{"90712000000", {"PaireA"}}, {"91221000000", {"PaireB"}}},
+                                 kHeading + "PaireA PaireB ",
+                                 kThreeLookups},
+                    ShortRunCase{"three_second_pair_only",
+                                 kThree,
+                                 {{"91221000000", {"PaireB"}}},
+                                 kHeading + "PaireB ",
+                                 kThreeLookups},
+                    ShortRunCase{"three_with_an_empty_middle",
+                                 {"07", "", "21"},
+                                 {{"90721000000", {"Jamais"}}},
+                                 kHeading + kClosing,
+                                 {}},
+                    ShortRunCase{
+                        "two_is_its_pair", {"07", "12"}, {}, kHeading + kClosing, {"90712000000"}},
+                    ShortRunCase{"one_card_has_no_run", {"07"}, {}, kHeading + kClosing, {}},
+                    ShortRunCase{"four_cards",
+                                 {"01", "02", "03", "04"},
+                                 {{"90203040000", {"Trio234"}}},
+                                 kHeading + "Trio234 ",
+                                 {"90102030400", "90102030000", "90102000000", "90203040000"}}),
+    CaseName());
+
 TEST(Meetings, FileTextIsWindows1252) {
   EXPECT_EQ(engine::meetingsText(engine::MemoryRecords(""), kCards),
             "\r\nSignification de rencontres de lames :\r\n"
@@ -132,6 +198,20 @@ TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
             "\r\nLame 05 \r\nSens 05 \r\nSignification de rencontres de "
             "lames :\r\nPaire34 é ");
   EXPECT_EQ(lancement.FoundFlagValue(), 0);  // the last lookup, pair 04 05, found nothing
+}
+
+TEST(LookupMeetings, ReadsARunOfThree) {
+  std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
+  paragraphs.push_back({"90203040000", {"Trio"}});
+  paragraphs.push_back({"90102000000", {"Paire12"}});
+  engine::Lancement lancement = testsupport::memoryRun(paragraphs);
+  lancement.BuildDeck(1);
+  for (int k = 1; k <= 4; ++k) lancement.SetPosition(k, static_cast<float>(k));
+  // Positions 2 to 4 only: the pair of cards 01 02 lies outside the run.
+  const engine::PositionRange run{2, 4};
+  EXPECT_EQ(lancement.ReadPosition(4, &run),
+            "\r\nLame 04 \r\nSens 04 \r\nSignification de rencontres de lames :\r\nTrio ");
+  EXPECT_EQ(lancement.FoundFlagValue(), 1);
 }
 
 TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
