@@ -4,13 +4,13 @@
 
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "menus/MenuBar.h"
 #include "windows/ChoiceButton.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
-#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -46,7 +46,7 @@ enum ChoiceIndex { kIntroduction, kHelp, kCards, kCross, kQuestions, kEnd };
 frmIntro::frmIntro(engine::Lancement& lancement)
     : QWidget(nullptr, windows::kTaskbarNoControlBox),
       lancement_(lancement),
-      area_(windows::makeDesignArea(this)) {
+      area_(menus::makeDesignArea(this)) {
   setObjectName(QStringLiteral("frmIntro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
@@ -69,7 +69,8 @@ frmIntro::frmIntro(engine::Lancement& lancement)
   addMenuBar();
 }
 
-// The bar's games and "Quitter" do what the choices do.
+// The bar's "Les Cartes" and "Quitter" do what the choices do; after "Les Cartes" it lists every
+// game the program can open.
 void frmIntro::addMenuBar() {
   const auto choice = [this](const char* text, int index) {
     auto* action = new QAction(QString::fromUtf8(text), this);
@@ -79,10 +80,19 @@ void frmIntro::addMenuBar() {
   QAction* quit = choice("Q&uitter", kEnd);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   addAction(quit);
-  windows::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
-                      {.games = {choice("Les &Cartes", kCards), choice("La Cr&oix", kCross),
-                                 choice("Les &Questions", kQuestions)},
-                       .quit = quit});
+  QList<QAction*> games{choice("Les &Cartes", kCards)};
+  for (const engine::GameDescription* game : menus::listedGames()) {
+    auto* action = new QAction(windows::toQString(game->menuEntry), this);
+    connect(action, &QAction::triggered, this, [this, kind = game->kind] { chooseSpread(kind); });
+    games << action;
+  }
+  menus::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
+                    {.games = games, .quit = quit});
+}
+
+void frmIntro::chooseSpread(engine::GameKind kind) {
+  closeTextWindow();
+  emit spreadChosen(kind);
 }
 
 void frmIntro::showHelp() {

@@ -17,7 +17,7 @@
 #include "LifetimeJournal.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
-#include "windows/JournalWindow.h"
+#include "journalview/JournalWindow.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ std::string cardName(int card) {
 void BM_JournalWindowOpen10k(benchmark::State& state) {
   journal::JournalStore& store = fullJournal();
   for (auto _ : state) {
-    windows::JournalWindow window(store, plainPicture, cardName);
+    journalview::JournalWindow window(store, plainPicture, cardName);
     benchmark::DoNotOptimize(&window);
   }
 }
@@ -142,7 +142,7 @@ void BM_JournalStatistics10k(benchmark::State& state) {
   Scratch scratch;
   auto store = openStore();
   for (int n = 1; n <= 10000; ++n) store->add(countedGame(n));
-  windows::JournalWindow window(*store, plainPicture, cardName);
+  journalview::JournalWindow window(*store, plainPicture, cardName);
   window.resize(1100, 820);
   window.show();
   for (auto _ : state) {
@@ -190,7 +190,7 @@ BENCHMARK(BM_JournalFirstUse100k)->Unit(benchmark::kMillisecond);
 void BM_JournalWindowOpen100k(benchmark::State& state) {
   journal::JournalStore& store = lifetime();
   for (auto _ : state) {
-    windows::JournalWindow window(store, plainPicture, cardName);
+    journalview::JournalWindow window(store, plainPicture, cardName);
     window.resize(1100, 820);
     window.show();
     benchmark::DoNotOptimize(window.grab());
@@ -202,7 +202,7 @@ BENCHMARK(BM_JournalWindowOpen100k)->Unit(benchmark::kMillisecond);
 // words that a third of the games hold or more, in turn, so that each one is a new search.
 void BM_JournalWordSearch100k(benchmark::State& state) {
   journal::JournalStore& store = lifetime();
-  windows::JournalWindow window(store, plainPicture, cardName);
+  journalview::JournalWindow window(store, plainPicture, cardName);
   window.resize(1100, 820);
   window.show();
   auto* search = window.findChild<QLineEdit*>(QStringLiteral("search"));
@@ -217,7 +217,7 @@ BENCHMARK(BM_JournalWordSearch100k)->Unit(benchmark::kMillisecond);
 
 void BM_JournalStatistics100k(benchmark::State& state) {
   journal::JournalStore& store = lifetime();
-  windows::JournalWindow window(store, plainPicture, cardName);
+  journalview::JournalWindow window(store, plainPicture, cardName);
   window.resize(1100, 820);
   window.show();
   for (auto _ : state) {

@@ -19,7 +19,7 @@
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
-#include "windows/JournalWindow.h"
+#include "journalview/JournalWindow.h"
 #include "windows/Pictures.h"
 
 namespace {
@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
   lancement.SetDataDirectories({VP_SHIPPED_DATA});
   journal::JournalStore store(bench::lifetimeJournal(VP_BENCH_DATA, kGames, VP_SHIPPED_DATA),
                               [](const engine::Problem&) { std::exit(1); });
-  auto* window = new windows::JournalWindow(store, windows::cardImages(lancement), [&](int card) {
-    return lancement.CardName(engine::twoDigitNumber(card));
-  });
+  auto* window = new journalview::JournalWindow(
+      store, windows::cardImages(lancement),
+      [&](int card) { return lancement.CardName(engine::twoDigitNumber(card)); });
   window->resize(1100, 820);
   window->show();
   settle();

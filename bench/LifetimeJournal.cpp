@@ -8,9 +8,11 @@
 #include <string>
 
 #include "cross/CrossState.h"
+#include "engine/GameDescription.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/games/Cross.h"
+#include "engine/games/Question.h"
 #include "journal/JournalStore.h"
 #include "question/QuestionTexts.h"
 
@@ -37,24 +39,22 @@ class LastGame : public engine::GameJournal {
 void playCross(engine::Lancement& lancement, int complements) {
   lancement.BeginGame(GameKind::Cross);
   std::string synthesis;
-  const auto draw = [&](int k, int meetingsFirst, std::string_view top) {
+  const auto draw = [&](int k, const engine::PositionRange& row, std::string_view top) {
     lancement.DrawPosition(k);
-    const std::string& reading = lancement.ReadPosition(k, meetingsFirst);
-    lancement.NoteShown(std::string(engine::spreadPlace(GameKind::Cross, k)->caption),
+    const std::string& reading = lancement.ReadPosition(k, k == row.last ? &row : nullptr);
+    lancement.NoteShown(std::string(engine::describe(GameKind::Cross).place(k)->caption),
                         std::string(top) + reading);
-    const engine::PositionRange& row =
-        engine::kCrossRow.contains(k) ? engine::kCrossRow : engine::kCrossComplements;
     const int rank = row.rank(k);
     synthesis = row.first == 1 ? cross::extendSynthesis(rank, synthesis, reading)
                                : cross::complementSynthesis(rank, synthesis, reading);
   };
-  for (int k = 1; k <= 5; ++k) draw(k, k == 5 ? 1 : 0, "");
-  for (int r = 1; r <= complements; ++r) {
-    const int k = engine::kCrossComplements.at(r);
-    draw(k, k == engine::kCrossComplements.last ? engine::kCrossComplements.first : 0,
-         engine::kCrLf);
+  for (int k = engine::kCrossRow.first; k <= engine::kCrossRow.last; ++k) {
+    draw(k, engine::kCrossRow, "");
   }
-  lancement.NoteShown(std::string(engine::synthesisCaption(GameKind::Cross)), synthesis);
+  for (int r = 1; r <= complements; ++r) {
+    draw(engine::kCrossComplements.at(r), engine::kCrossComplements, engine::kCrLf);
+  }
+  lancement.NoteShown(std::string(engine::describe(GameKind::Cross).synthesisCaption), synthesis);
   lancement.EndGame();
 }
 
@@ -74,14 +74,15 @@ void playQuestion(engine::Lancement& lancement, int n) {
         k, static_cast<float>(lancement.FindDeckSlot(engine::twoDigitNumber(upper[k - 1]))));
     lancement.NoteCard(k);
   }
-  const auto readRun = [&](engine::PositionRange run, std::string& text, auto add) {
+  const auto readRun = [&](const engine::PositionRange& run, std::string& text, auto add) {
     for (int k = run.first; k <= run.last; ++k) lancement.DrawPosition(k);
     for (int k = run.first; k <= run.last; ++k) {
-      if (lancement.SlotAt(k) > 0)
-        add(text, k, lancement.ReadPosition(k, k == run.last ? run.first : 0));
+      if (lancement.SlotAt(k) > 0) {
+        add(text, k, lancement.ReadPosition(k, k == run.last ? &run : nullptr));
+      }
     }
   };
-  const std::string caption(engine::synthesisCaption(GameKind::Question));
+  const std::string caption(engine::describe(GameKind::Question).synthesisCaption);
   std::string drawn;
   readRun(engine::kQuestionDrawn, drawn, question::addCardReading);
   lancement.NoteShown(caption, drawn);
@@ -89,9 +90,9 @@ void playQuestion(engine::Lancement& lancement, int n) {
     std::string complements;
     for (int k = engine::kQuestionUpperComplements.first;
          k <= engine::kQuestionUpperComplements.last; ++k) {
-      if (lancement.SlotAt(engine::spreadPlace(GameKind::Question, k)->completes) == 0) continue;
+      if (lancement.SlotAt(engine::describe(GameKind::Question).place(k)->completes) == 0) continue;
       lancement.DrawPosition(k);
-      question::addComplementReading(complements, k, lancement.ReadPosition(k, 0));
+      question::addComplementReading(complements, k, lancement.ReadPosition(k, nullptr));
     }
     readRun(engine::kQuestionDrawnComplements, complements, question::addComplementReading);
     lancement.NoteShown(caption, complements);

@@ -4,9 +4,10 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine/GameDescription.h"
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/games/Cross.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
@@ -25,7 +26,7 @@ using engine::kCrossComplements;
 using engine::kCrossRow;
 
 // Image1 to Image10, in twips; every image is 1740 x 2805.
-constexpr std::array<windows::SpreadScreen::Place, 10> kImagePlaces{{
+constexpr std::array<spreads::SpreadScreen::Place, 10> kImagePlaces{{
     {1980, 0},     // card 1, top centre
     {1980, 2880},  // card 2, centre
     {1980, 5760},  // card 3, bottom centre
@@ -39,7 +40,7 @@ constexpr std::array<windows::SpreadScreen::Place, 10> kImagePlaces{{
 }};
 
 // The cross cards open face down, in a single-line frame.
-const windows::SpreadScreen::Design kDesign{
+const spreads::SpreadScreen::Design kDesign{
     .name = "frmCroix",
     .title = "La Croix.",
     .background = qRgb(0x80, 0x80, 0xFF),
@@ -180,8 +181,8 @@ void frmCroix::DrawCrossCard(int k) {
   // The last card of the cross, and of the complements, closes its row with the meetings of the
   // five.
   const std::string& R =
-      lancement_.ReadPosition(k, k == texts.positions.last ? texts.positions.first : 0);
-  showReading(engine::spreadPlace(engine::GameKind::Cross, k)->caption,
+      lancement_.ReadPosition(k, k == texts.positions.last ? &texts.positions : nullptr);
+  showReading(engine::describe(engine::GameKind::Cross).place(k)->caption,
               std::string(texts.readingTop).append(R));
   guidance_->setText(windows::displayText(texts.guidance(rank)));
   state_.SynthesisText = texts.synthesis(rank, state_.SynthesisText, R);

@@ -9,23 +9,6 @@ namespace journal {
 
 namespace {
 
-enum class Source { Setup, Drawn, Complement, None };
-
-// How the game gave the card at `position`: the Cross draws positions 1 to 5 and complements
-// them at 6 to 10; the Question game's setup fixes 1 to 3, it draws 4 to 8 and complements the
-// eight at 9 to 16.
-Source sourceOf(engine::GameKind game, int position) {
-  if (game == engine::GameKind::Cross) {
-    if (position >= 1 && position <= 5) return Source::Drawn;
-    if (position >= 6 && position <= 10) return Source::Complement;
-    return Source::None;
-  }
-  if (position >= 1 && position <= 3) return Source::Setup;
-  if (position >= 4 && position <= 8) return Source::Drawn;
-  if (position >= 9 && position <= 16) return Source::Complement;
-  return Source::None;
-}
-
 // "07" as 7; 0 for anything that is not a card number.
 int cardNumber(const std::string& number) {
   int card = 0;
@@ -82,22 +65,25 @@ CardCounter::CardCounter() {
 }
 
 void CardCounter::add(engine::GameKind game, std::span<const PlacedCard> cards) {
+  const engine::GameDescription& description = engine::describe(game);
+  const std::size_t order = engine::gameOrder(game);
   std::bitset<kStatisticsCards + 1> fixed;
   std::bitset<kStatisticsCards + 1> given;
   // The cards chance gave, each once, in the order they came.
   std::array<int, kStatisticsCards> givenCards{};
   std::size_t givenCount = 0;
   for (const PlacedCard& placed : cards) {
-    const Source source = sourceOf(game, placed.position);
-    if (placed.card < 1 || placed.card > kStatisticsCards || source == Source::None) continue;
+    // How the game gave the card: a position outside its runs gave none.
+    const engine::PlaceRun* run = description.runOf(placed.position);
+    if (placed.card < 1 || placed.card > kStatisticsCards || !run) continue;
     const auto bit = static_cast<std::size_t>(placed.card);
-    if (source == Source::Setup) {
+    if (run->source == engine::CardSource::Setup) {
       fixed.set(bit);
       continue;
     }
     CardCount& count = statistics_.cards[bit - 1];
-    ++(source == Source::Drawn ? count.drawn : count.complements);
-    ++(game == engine::GameKind::Cross ? count.inCross : count.inQuestion);
+    ++(run->source == engine::CardSource::Drawn ? count.drawn : count.complements);
+    ++count.inGame[order];
     if (!given.test(bit)) givenCards[givenCount++] = placed.card;
     given.set(bit);
   }
@@ -141,8 +127,8 @@ CardStatistics countCards(std::span<const engine::GameRecord> games) {
     for (const engine::ShownCard& shown : game.cards) {
       const int card = cardNumber(shown.number);
       cards.push_back({shown.position, card});
-      const Source source = sourceOf(game.game, shown.position);
-      const bool counted = source == Source::Drawn || source == Source::Complement;
+      const engine::PlaceRun* run = engine::describe(game.game).runOf(shown.position);
+      const bool counted = run && run->source != engine::CardSource::Setup;
       if (card != 0 && counted && names[static_cast<std::size_t>(card)].empty()) {
         names[static_cast<std::size_t>(card)] = shown.name;
       }

@@ -37,12 +37,14 @@ std::string s(const QVariant& value) {
 }
 
 QString gameCode(engine::GameKind game) {
-  return game == engine::GameKind::Cross ? QStringLiteral("cross") : QStringLiteral("question");
+  const std::string_view code = engine::describe(game).code;
+  return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
-engine::GameKind gameOf(const QVariant& code) {
-  return code.toString() == QStringLiteral("cross") ? engine::GameKind::Cross
-                                                    : engine::GameKind::Question;
+// The game kept under `code`, or nullptr for a code that no game of this program has (a game
+// of a later version): such an entry is left out of what the journal gives.
+const engine::GameDescription* gameOf(const QVariant& code) {
+  return engine::gameWithCode(code.toString().toStdString());
 }
 
 QString cardNames(const engine::GameRecord& game) {
@@ -246,7 +248,9 @@ std::vector<EntrySummary> JournalStore::entries(const std::string& words, long l
     query.addBindValue(count);
     if (!query.exec()) error = query.lastError();
     while (query.next()) {
-      entries.push_back({query.value(0).toLongLong(), s(query.value(1)), gameOf(query.value(2)),
+      const engine::GameDescription* game = gameOf(query.value(2));
+      if (!game) continue;
+      entries.push_back({query.value(0).toLongLong(), s(query.value(1)), game->kind,
                          s(query.value(3)), query.value(4).toBool()});
     }
   }
@@ -264,9 +268,11 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
                      "WHERE id = ?"));
   query.addBindValue(id);
   if (!query.exec() || !query.next()) return std::nullopt;
+  const engine::GameDescription* kind = gameOf(query.value(1));
+  if (!kind) return std::nullopt;
   engine::GameRecord game;
   game.playedAt = s(query.value(0));
-  game.game = gameOf(query.value(1));
+  game.game = kind->kind;
   game.setup = {s(query.value(2)), s(query.value(3)), s(query.value(4))};
   game.laid = query.value(5).toBool();
   query.prepare(
@@ -315,7 +321,7 @@ void JournalStore::readSpreads(const QString& sql, const std::string& words,
     const QChar* at = spreads.constData();
     const QChar* const end = at + spreads.size();
     QStringView code;
-    engine::GameKind game{};
+    const engine::GameDescription* game = nullptr;  // none for a code this version does not know
     for (const QStringView next : QStringTokenizer(codes, u' ')) {
       if (next != code) {
         code = next;
@@ -326,7 +332,7 @@ void JournalStore::readSpreads(const QString& sql, const std::string& words,
         cards.push_back({at[0].unicode() - u'@', at[1].unicode() - u'@'});
       }
       if (at < end) ++at;  // the space before the next game's spread
-      visit(game, cards);
+      if (game) visit(game->kind, cards);
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
+#include "engine/games/Question.h"
 #include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
@@ -26,7 +27,7 @@ using engine::kQuestionUpperComplements;
 
 // Image1 to Image16, in twips; every image is 2010 x 3525. Each complement (9 to 16) lies a
 // little below and to the right of the card it complements.
-constexpr std::array<windows::SpreadScreen::Place, kImageCount> kImagePlaces{{
+constexpr std::array<spreads::SpreadScreen::Place, kImageCount> kImagePlaces{{
     {2475, 45},  // sex card
     {5625, 45},  // question-type card
     {8730, 45},  // marital card
@@ -46,7 +47,7 @@ constexpr std::array<windows::SpreadScreen::Place, kImageCount> kImagePlaces{{
 }};
 
 // The upper cards open face down, without a frame.
-const windows::SpreadScreen::Design kDesign{
+const spreads::SpreadScreen::Design kDesign{
     .name = "frmQuest",
     .title = "Le Jeu des Questions.",
     .background = qRgb(0x00, 0x80, 0x00),
@@ -142,7 +143,7 @@ void frmQuest::DrawQuestionComplements() {
   // An upper position without a card has no complement.
   drawRun(kQuestionUpperComplements);
   for (int p = kQuestionUpperComplements.first; p <= kQuestionUpperComplements.last; ++p) {
-    if (lancement_.SlotAt(engine::spreadPlace(GameKind::Question, p)->completes) == 0) {
+    if (lancement_.SlotAt(engine::describe(GameKind::Question).place(p)->completes) == 0) {
       lancement_.SetPosition(p, 0);
     }
   }
@@ -161,7 +162,7 @@ void frmQuest::readRun(engine::PositionRange run, std::string& text,
   for (int k = run.first; k <= run.last; ++k) {
     if (lancement_.SlotAt(k) == 0) continue;
     showPosition(k);
-    add(text, k, lancement_.ReadPosition(k, meetings && k == run.last ? run.first : 0));
+    add(text, k, lancement_.ReadPosition(k, meetings && k == run.last ? &run : nullptr));
   }
 }
 
@@ -204,7 +205,7 @@ void frmQuest::placeReadingWindow() {
 }
 
 void frmQuest::showReading(const std::string& text) {
-  SpreadScreen::showReading(engine::synthesisCaption(GameKind::Question), text);
+  SpreadScreen::showReading(engine::describe(GameKind::Question).synthesisCaption, text);
   windows_.showReadingWindow();
 }
 

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QShortcut>
 
-#include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
 #include "windows/GameActions.h"
@@ -28,9 +27,7 @@ void focusControl(QWidget* control) {
 }  // namespace
 
 SharedWindows::SharedWindows(engine::Lancement& lancement)
-    : lancement_(lancement),
-      faces_(windows::cardImages(lancement)),
-      names_([&lancement](int card) { return lancement.CardName(engine::twoDigitNumber(card)); }) {
+    : lancement_(lancement), faces_(windows::cardImages(lancement)) {
   connectGameActions();
 }
 
@@ -40,7 +37,7 @@ void SharedWindows::connectGameActions() {
   QObject::connect(actions.journal(), &QAction::triggered, context, [this] { showJournal(); });
   QObject::connect(actions.statistics(), &QAction::triggered, context, [this] {
     showJournal();
-    if (journal_) journal_->showStatistics();
+    if (journal_) journalPages_->showStatistics();
   });
   QObject::connect(actions.saveReading(), &QAction::triggered, context,
                    [this] { askAndSaveReading(&readingWindow(), shownReading(), faces_); });
@@ -166,11 +163,12 @@ void SharedWindows::hideEnlargedCard() {
 }
 
 void SharedWindows::showJournal() {
-  if (!store_) return;
+  if (!store_ || !makeJournal_) return;
   if (journal_) {
-    journal_->refresh();
+    journalPages_->refresh();
   } else {
-    journal_ = new JournalWindow(*store_, faces_, names_);
+    journalPages_ = makeJournal_(*store_, faces_);
+    journal_ = journalPages_->widget();
     // The window saves and prints its own entry.
     GameActions::shared().offerKeys(journal_, false);
     if (auto* stop = journal_->findChild<QCheckBox*>(QStringLiteral("stopKeeping"))) {

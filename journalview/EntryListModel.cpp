@@ -1,0 +1,80 @@
+#include "journalview/EntryListModel.h"
+
+#include "engine/GameText.h"
+#include "windows/DisplayText.h"
+
+namespace journalview {
+
+namespace {
+
+// As many rows as a tall list shows, and a few screens more.
+constexpr int kPageSize = 200;
+
+// "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", the game named "La Croix, lames posées"
+// when the player laid its cards.
+QString entryLine(const journal::EntrySummary& entry) {
+  QString game = windows::toQString(engine::gameName(entry.game));
+  if (entry.laid) game += QStringLiteral(", ") + windows::toQString(engine::kLaidCards);
+  return windows::toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
+         QStringLiteral(" — ") + windows::toQString(entry.cardNames);
+}
+
+}  // namespace
+
+EntryListModel::EntryListModel(journal::JournalStore& store, QObject* parent)
+    : QAbstractListModel(parent), store_(store) {}
+
+void EntryListModel::setWords(std::string words) {
+  beginResetModel();
+  words_ = std::move(words);
+  entries_.clear();
+  complete_ = false;
+  entries_ = nextPage();
+  complete_ = entries_.empty();
+  endResetModel();
+}
+
+const journal::EntrySummary* EntryListModel::entryAt(int row) const {
+  return row >= 0 && row < rowCount() ? &entries_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int EntryListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant EntryListModel::data(const QModelIndex& index, int role) const {
+  const journal::EntrySummary* entry = entryAt(index.row());
+  if (!entry || index.parent().isValid()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+      return entryLine(*entry);
+    default:
+      return {};
+  }
+}
+
+bool EntryListModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && !complete_;
+}
+
+void EntryListModel::fetchMore(const QModelIndex& parent) {
+  if (!canFetchMore(parent)) return;
+  // Read until a page comes back empty: a page may hold fewer entries than asked when some are
+  // games that this version does not know.
+  std::vector<journal::EntrySummary> page = nextPage();
+  complete_ = page.empty();
+  if (complete_) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+  entries_.insert(entries_.end(), std::make_move_iterator(page.begin()),
+                  std::make_move_iterator(page.end()));
+  endInsertRows();
+}
+
+std::vector<journal::EntrySummary> EntryListModel::nextPage() const {
+  return store_.entries(words_, entries_.empty() ? 0 : entries_.back().id, kPageSize);
+}
+
+}  // namespace journalview

@@ -1,0 +1,41 @@
+#pragma once
+// The journal window's list: the games kept, or those a search finds, newest first, one row a
+// game, "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé" (also as its tooltip and what a
+// screen reader reads). The rows are read from the journal a page at a time as the view comes
+// to them, so that a journal of years opens and searches at once.
+
+#include <QAbstractListModel>
+#include <string>
+#include <vector>
+
+#include "journal/JournalStore.h"
+
+namespace journalview {
+
+class EntryListModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  explicit EntryListModel(journal::JournalStore& store, QObject* parent = nullptr);
+
+  // The games that hold every word of `words` (all of them when empty), read again from the
+  // newest.
+  void setWords(std::string words);
+  // The entry of `row`, or nullptr outside the rows read.
+  const journal::EntrySummary* entryAt(int row) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
+
+ private:
+  // The next page of entries after those read.
+  std::vector<journal::EntrySummary> nextPage() const;
+
+  journal::JournalStore& store_;
+  std::string words_;
+  std::vector<journal::EntrySummary> entries_;
+  bool complete_ = false;  // every entry read
+};
+
+}  // namespace journalview
