@@ -121,6 +121,14 @@ std::string cardName(int card) {
   return "Lame " + std::to_string(card);
 }
 
+// The journal window over `store`, shown at its preferred size.
+std::unique_ptr<journalview::JournalWindow> shownWindow(journal::JournalStore& store) {
+  auto window = std::make_unique<journalview::JournalWindow>(store, plainPicture, cardName);
+  window->resize(1100, 820);
+  window->show();
+  return window;
+}
+
 void BM_JournalWindowOpen10k(benchmark::State& state) {
   journal::JournalStore& store = fullJournal();
   for (auto _ : state) {
@@ -142,12 +150,10 @@ void BM_JournalStatistics10k(benchmark::State& state) {
   Scratch scratch;
   auto store = openStore();
   for (int n = 1; n <= 10000; ++n) store->add(countedGame(n));
-  journalview::JournalWindow window(*store, plainPicture, cardName);
-  window.resize(1100, 820);
-  window.show();
+  const auto window = shownWindow(*store);
   for (auto _ : state) {
-    window.showStatistics();
-    benchmark::DoNotOptimize(window.grab());
+    window->showStatistics();
+    benchmark::DoNotOptimize(window->grab());
   }
 }
 BENCHMARK(BM_JournalStatistics10k)->Unit(benchmark::kMillisecond);
@@ -189,12 +195,7 @@ BENCHMARK(BM_JournalFirstUse100k)->Unit(benchmark::kMillisecond);
 // From nothing on the screen to the window drawn with its list and its newest game's page.
 void BM_JournalWindowOpen100k(benchmark::State& state) {
   journal::JournalStore& store = lifetime();
-  for (auto _ : state) {
-    journalview::JournalWindow window(store, plainPicture, cardName);
-    window.resize(1100, 820);
-    window.show();
-    benchmark::DoNotOptimize(window.grab());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(shownWindow(store)->grab());
 }
 BENCHMARK(BM_JournalWindowOpen100k)->Unit(benchmark::kMillisecond);
 
@@ -202,27 +203,22 @@ BENCHMARK(BM_JournalWindowOpen100k)->Unit(benchmark::kMillisecond);
 // words that a third of the games hold or more, in turn, so that each one is a new search.
 void BM_JournalWordSearch100k(benchmark::State& state) {
   journal::JournalStore& store = lifetime();
-  journalview::JournalWindow window(store, plainPicture, cardName);
-  window.resize(1100, 820);
-  window.show();
-  auto* search = window.findChild<QLineEdit*>(QStringLiteral("search"));
+  const auto window = shownWindow(store);
+  auto* search = window->findChild<QLineEdit*>(QStringLiteral("search"));
   const QString words[] = {QStringLiteral("amour"), QStringLiteral("chemin")};
   int turn = 0;
   for (auto _ : state) {
     search->setText(words[turn++ % 2]);
-    benchmark::DoNotOptimize(window.grab());
+    benchmark::DoNotOptimize(window->grab());
   }
 }
 BENCHMARK(BM_JournalWordSearch100k)->Unit(benchmark::kMillisecond);
 
 void BM_JournalStatistics100k(benchmark::State& state) {
-  journal::JournalStore& store = lifetime();
-  journalview::JournalWindow window(store, plainPicture, cardName);
-  window.resize(1100, 820);
-  window.show();
+  const auto window = shownWindow(lifetime());
   for (auto _ : state) {
-    window.showStatistics();
-    benchmark::DoNotOptimize(window.grab());
+    window->showStatistics();
+    benchmark::DoNotOptimize(window->grab());
   }
 }
 BENCHMARK(BM_JournalStatistics100k)->Unit(benchmark::kMillisecond);

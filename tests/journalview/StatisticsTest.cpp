@@ -170,6 +170,16 @@ Games aSeason() {
   return games;
 }
 
+// The journal window over `store`, shown at its preferred size on its page "Statistiques".
+std::unique_ptr<journalview::JournalWindow> statisticsShown(journal::JournalStore& store) {
+  auto window = std::make_unique<journalview::JournalWindow>(store, noPictures, ourNames);
+  window->resize(1100, 820);
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window is not shown");
+  window->showStatistics();
+  return window;
+}
+
 // The texts the chart's scene shows, each with its place in the scene.
 QList<std::pair<QString, QRectF>> shownTexts(QChartView* view) {
   QList<std::pair<QString, QRectF>> texts;
@@ -487,21 +497,17 @@ void StatisticsTest::tableNamesEveryCard() {
 void StatisticsTest::chanceShareIsExplained() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  journalview::JournalWindow window(*store, noPictures, ourNames);
-  window.resize(1100, 820);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  window.showStatistics();
-  QTableWidget* table = tableOf(&window);
+  const auto window = statisticsShown(*store);
+  QTableWidget* table = tableOf(window.get());
   QTableWidgetItem* title = table->horizontalHeaderItem(6);
   QCOMPARE(title->text(), QStringLiteral("Par hasard (%)"));
-  auto* line = window.findChild<QLabel*>(QStringLiteral("chanceExplained"));
+  auto* line = window->findChild<QLabel*>(QStringLiteral("chanceExplained"));
   QVERIFY(line && line->isVisible());
   QVERIFY(line->text().startsWith(QStringLiteral("Par hasard (%) : ")));
   QVERIFY(line->text().contains(QStringLiteral("hasard seul")));
   QCOMPARE(title->toolTip(), line->text());
-  const QRect tableArea(table->mapTo(&window, QPoint()), table->size());
-  const QRect lineArea(line->mapTo(&window, QPoint()), line->size());
+  const QRect tableArea(table->mapTo(window.get(), QPoint()), table->size());
+  const QRect lineArea(line->mapTo(window.get(), QPoint()), line->size());
   QVERIFY(lineArea.top() >= tableArea.bottom());
   QVERIFY(lineArea.left() < tableArea.right() && lineArea.right() > tableArea.left());
 }
@@ -677,15 +683,11 @@ void StatisticsTest::nothingKeptIsSaid() {
 void StatisticsTest::pictureOfThePageAtScaleTwo() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  journalview::JournalWindow window(*store, noPictures, ourNames);
-  window.resize(1100, 820);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  window.showStatistics();
+  const auto window = statisticsShown(*store);
   QApplication::processEvents();
-  QPixmap picture(window.size() * 2);
+  QPixmap picture(window->size() * 2);
   picture.setDevicePixelRatio(2);
-  window.render(&picture);
+  window->render(&picture);
   const QDir screens(QStringLiteral(VP_SCREENS_DIR));
   QVERIFY(screens.mkpath(QStringLiteral(".")));
   QVERIFY(picture.save(screens.filePath(QStringLiteral("journal-statistics@2x.png"))));
