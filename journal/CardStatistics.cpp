@@ -1,7 +1,8 @@
 #include "journal/CardStatistics.h"
 
 #include <algorithm>
-#include <bitset>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -62,44 +63,51 @@ std::string csvField(const std::string& field) {
 
 CardCounter::CardCounter() {
   for (int n = 1; n <= kStatisticsCards; ++n) statistics_.cards[n - 1].card = n;
+  for (const engine::GameDescription* game : engine::allGames()) {
+    auto& runs = runs_[engine::gameOrder(game->kind)];
+    for (std::size_t position = 0; position < runs.size(); ++position) {
+      runs[position] = game->runOf(static_cast<int>(position));
+    }
+  }
 }
 
 void CardCounter::add(engine::GameKind game, std::span<const PlacedCard> cards) {
-  const engine::GameDescription& description = engine::describe(game);
   const std::size_t order = engine::gameOrder(game);
-  std::bitset<kStatisticsCards + 1> fixed;
-  std::bitset<kStatisticsCards + 1> given;
-  // The cards chance gave, each once, in the order they came.
-  std::array<int, kStatisticsCards> givenCards{};
-  std::size_t givenCount = 0;
+  const auto& runs = runs_[order];
+  // Bit n for card n: those the setup fixed and those chance gave.
+  std::uint32_t fixed = 0;
+  std::uint32_t given = 0;
   for (const PlacedCard& placed : cards) {
     // How the game gave the card: a position outside its runs gave none.
-    const engine::PlaceRun* run = description.runOf(placed.position);
+    const engine::PlaceRun* run =
+        placed.position >= 0 && static_cast<std::size_t>(placed.position) < runs.size()
+            ? runs[static_cast<std::size_t>(placed.position)]
+            : nullptr;
     if (placed.card < 1 || placed.card > kStatisticsCards || !run) continue;
-    const auto bit = static_cast<std::size_t>(placed.card);
+    const std::uint32_t bit = 1U << placed.card;
     if (run->source == engine::CardSource::Setup) {
-      fixed.set(bit);
+      fixed |= bit;
       continue;
     }
-    CardCount& count = statistics_.cards[bit - 1];
+    CardCount& count = statistics_.cards[static_cast<std::size_t>(placed.card - 1)];
     ++(run->source == engine::CardSource::Drawn ? count.drawn : count.complements);
     ++count.inGame[order];
-    if (!given.test(bit)) givenCards[givenCount++] = placed.card;
-    given.set(bit);
+    given |= bit;
   }
   ++statistics_.games;
-  const double free = static_cast<double>(kStatisticsCards) - static_cast<double>(fixed.count());
-  const double probability = static_cast<double>(givenCount) / free;
+  const double free = kStatisticsCards - std::popcount(fixed);
+  const double probability = std::popcount(given) / free;
   chance_ += probability;
-  for (int n = 1; n <= kStatisticsCards; ++n) {
-    if (fixed.test(static_cast<std::size_t>(n)))
-      fixedChance_[static_cast<std::size_t>(n)] += probability;
+  for (std::uint32_t rest = fixed; rest != 0; rest &= rest - 1) {
+    fixedChance_[static_cast<std::size_t>(std::countr_zero(rest))] += probability;
   }
-  for (std::size_t i = 0; i < givenCount; ++i) {
-    ++statistics_.cards[static_cast<std::size_t>(givenCards[i] - 1)].games;
-    for (std::size_t j = i + 1; j < givenCount; ++j) {
-      const auto [low, high] = std::minmax(givenCards[i], givenCards[j]);
-      ++together_[static_cast<std::size_t>(low)][static_cast<std::size_t>(high)];
+  // Each card chance gave, with each higher one.
+  for (std::uint32_t rest = given; rest != 0; rest &= rest - 1) {
+    const auto card = static_cast<std::size_t>(std::countr_zero(rest));
+    ++statistics_.cards[card - 1].games;
+    auto& row = together_[card];
+    for (std::uint32_t higher = rest & (rest - 1); higher != 0; higher &= higher - 1) {
+      ++row[static_cast<std::size_t>(std::countr_zero(higher))];
     }
   }
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameDescription.h"
 #include "engine/GameRecord.h"
 
 namespace journal {
@@ -75,6 +76,9 @@ class CardCounter {
   std::array<double, kStatisticsCards + 1> fixedChance_{};
   // Games in which both cards came up, by card numbers: [n][m] for n < m.
   std::array<std::array<int, kStatisticsCards + 1>, kStatisticsCards + 1> together_{};
+  // Each game's run of each position, by the game's place in engine::allGames(); positions run
+  // from 1 to 26 in what the journal keeps of a spread.
+  std::array<std::array<const engine::PlaceRun*, 27>, engine::kGameCount> runs_{};
 };
 
 // The games' cards counted, each card named as the first game that shows it names it.

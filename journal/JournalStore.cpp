@@ -12,6 +12,7 @@
 #include <QStringTokenizer>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <map>
@@ -320,13 +321,13 @@ void JournalStore::readSpreads(const QString& sql, const std::string& words,
     if (codes.isEmpty()) continue;
     const QChar* at = spreads.constData();
     const QChar* const end = at + spreads.size();
-    QStringView code;
-    const engine::GameDescription* game = nullptr;  // none for a code this version does not know
-    for (const QStringView next : QStringTokenizer(codes, u' ')) {
-      if (next != code) {
-        code = next;
-        game = gameOf(code.toString());
-      }
+    // Each code looked up once: none for a code this version does not know.
+    std::vector<std::pair<QStringView, const engine::GameDescription*>> known;
+    for (const QStringView code : QStringTokenizer(codes, u' ')) {
+      auto seen = std::find_if(known.begin(), known.end(),
+                               [code](const auto& game) { return game.first == code; });
+      if (seen == known.end()) seen = known.insert(known.end(), {code, gameOf(code.toString())});
+      const engine::GameDescription* game = seen->second;
       cards.clear();
       for (; at + 1 < end && *at != u' '; at += 2) {
         cards.push_back({at[0].unicode() - u'@', at[1].unicode() - u'@'});
