@@ -15,8 +15,11 @@
 #include "windows/MenuBar.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
+#include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
+#include "windows/WindowSizes.h"
 
 namespace windows {
 
@@ -103,6 +106,14 @@ void SpreadScreen::closeLaying() {
 
 bool SpreadScreen::layMore(std::vector<int> positions, const std::vector<int>& onTable) {
   return layOwnCards(lancement_, design_.game, std::move(positions), onTable, this);
+}
+
+void SpreadScreen::placeReadingWindowBeside() {
+  keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
+    const QRect screen = outerFrame(this);
+    const QPoint corner(screen.x() + screen.width() - px(kReadingOverCross), workArea(this).top());
+    return QRect(corner, outerSize);
+  });
 }
 
 void SpreadScreen::leaveGame() {

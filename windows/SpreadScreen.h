@@ -80,6 +80,10 @@ class SpreadScreen : public QWidget {
   // Closes the screen and the reading window and goes back to the menu; the run draws its cards
   // again.
   void leaveGame();
+  // Keeps the reading window, loaded but hidden, beside a screen that lies at the top left of the
+  // work area: its left edge 50 twips inside the screen's right edge, its top at the top of the
+  // work area, clear of the cards and the buttons.
+  void placeReadingWindowBeside();
 
   // Offers "Poser mes lames…" (Ctrl+L, the bar and the window's context menu) for the cards that
   // the game's "Tirage" shows, the cards at the positions `onTable` lying already, until
