@@ -5,20 +5,20 @@
 #include <QPixmapCache>
 
 #include "app/AboutBox.h"
+#include "app/GameScreens.h"
 #include "app/KeysTable.h"
 #include "app/frmIntro.h"
-#include "cross/frmCroix.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
-#include "question/frmQuest.h"
-#include "question/frmTypQ.h"
 #include "viewer/frmdefil.h"
 #include "windows/GameActions.h"
+#include "windows/MenuBar.h"
 
 namespace app {
 
 Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {
+  windows::listGames(playableGames());
   connectGameActions();
 }
 
@@ -39,20 +39,15 @@ void Program::openViewer() {
   screen->Load();
 }
 
-void Program::openCross() {
+void Program::openGame(engine::GameKind kind) {
+  const GameScreen* screen = screenOf(kind);
+  if (!screen) return;
   closeMenu();
-  lancement_.BeginGame(engine::GameKind::Cross);
-  auto* screen = new cross::frmCroix(lancement_, windows_, [this] { returnToMenu(); });
-  game_ = screen;
-  screen->Load();
-}
-
-void Program::openQuestion() {
-  closeMenu();
-  lancement_.BeginGame(engine::GameKind::Question);
-  auto* screen = new question::frmQuest(lancement_, windows_, [this] { returnToMenu(); });
-  game_ = screen;
-  screen->Load();
+  lancement_.BeginGame(kind);
+  screen->open({.lancement = lancement_,
+                .windows = windows_,
+                .onReturn = [this] { returnToMenu(); },
+                .made = [this](QWidget* made) { game_ = made; }});
 }
 
 void Program::returnToMenu() {
@@ -108,13 +103,15 @@ void Program::openMenu() {
         openViewer();
         break;
       case Game::Cross:
-        openCross();
+        openGame(engine::GameKind::Cross);
         break;
       case Game::Questions:
-        openQuestion();
+        openGame(engine::GameKind::Question);
         break;
     }
   });
+  QObject::connect(menu_, &frmIntro::spreadChosen, menu_,
+                   [this](engine::GameKind kind) { openGame(kind); });
   QObject::connect(menu_, &frmIntro::endChosen, menu_, [this] { endProgram(); });
   menu_->Load();
 }

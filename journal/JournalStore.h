@@ -51,6 +51,8 @@ class JournalStore : public engine::GameJournal {
   long long add(const engine::GameRecord& game) override;
   void update(long long entry, const engine::GameRecord& game) override;
 
+  // An entry kept under a game code that no game of this program has is left out of what they
+  // give (list, search, entry and spreads) and kept in the file as it is.
   // The entries, newest first; those whose card names or texts hold every word of `words`
   // (accents and case aside, each word also as the start of a longer one); a laid game is also
   // found by "lames posées".

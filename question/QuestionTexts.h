@@ -30,7 +30,7 @@ inline constexpr std::string_view kPromptComplete =
 
 // --- The readings. `text` is extended with the reading `R` of position k under its heading
 // (SpreadPlaces.h); the first position of each series starts the text afresh. The reading window
-// shows them under engine::synthesisCaption(GameKind::Question).
+// shows them under engine::describe(GameKind::Question).synthesisCaption.
 // Drawn cards, positions 4 to 8.
 void addCardReading(std::string& text, int k, const std::string& R);
 // Complements, positions 9 to 16.

@@ -95,8 +95,8 @@ class MenuBarTest : public QObject {
   QWidget* open(const QString& screen) {
     if (screen == QLatin1String("menu")) return program().menu();
     if (screen == QLatin1String("viewer")) program().openViewer();
-    if (screen.startsWith(QLatin1String("cross"))) program().openCross();
-    if (screen == QLatin1String("question")) program().openQuestion();
+    if (screen.startsWith(QLatin1String("cross"))) program().openGame(engine::GameKind::Cross);
+    if (screen == QLatin1String("question")) program().openGame(engine::GameKind::Question);
     QWidget* game = program().gameScreen();
     if (screen == QLatin1String("cross drawn")) {
       for (int draw = 0; draw < 5; ++draw) game->findChild<QPushButton*>("Command1")->click();

@@ -127,7 +127,8 @@ TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
   // Positions 6 to 10 hold cards 01 to 05, the Cross's complements; 11 holds a stranger.
   for (int k = 6; k <= 10; ++k) lancement.SetPosition(k, static_cast<float>(k - 5));
   lancement.SetPosition(11, 9.0f);
-  EXPECT_EQ(lancement.ReadPosition(10, 6),
+  const engine::PositionRange complements{6, 10};
+  EXPECT_EQ(lancement.ReadPosition(10, &complements),
             "\r\nLame 05 \r\nSens 05 \r\nSignification de rencontres de "
             "lames :\r\nPaire34 é ");
   EXPECT_EQ(lancement.FoundFlagValue(), 0);  // the last lookup, pair 04 05, found nothing
@@ -142,7 +143,8 @@ TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
   positions.back() = 15.0f;
   testsupport::setPositions(lancement, positions);
   // Positions 13 to 17: 17 does not exist. Card 14 has no sections: a line break alone.
-  EXPECT_EQ(lancement.ReadPosition(13, 13),
+  const engine::PositionRange pastTheEnd{13, 17};
+  EXPECT_EQ(lancement.ReadPosition(13, &pastTheEnd),
             "\r\n\r\n\r\nSignification de rencontres de lames :\r\nPaire ");
 }
 

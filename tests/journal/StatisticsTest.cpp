@@ -414,7 +414,8 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
                  .arg(QString::fromStdString(kNames[static_cast<std::size_t>(n - 1)])));
     QCOMPARE(series->barSets()[0]->at(bar) + series->barSets()[1]->at(bar),
              static_cast<qreal>(count.total()));
-    QCOMPARE(series->barSets()[1]->at(bar), static_cast<qreal>(count.inQuestion));
+    QCOMPARE(series->barSets()[1]->at(bar),
+             static_cast<qreal>(count.inGame[engine::gameOrder(engine::GameKind::Question)]));
   }
   // The Question game's upper cards are the player's answers: none counted.
   QCOMPARE(series->barSets()[1]->sum() + series->barSets()[0]->sum(), 16. * 6 + 8. * 5);
