@@ -14,7 +14,6 @@
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
 #include "windows/WindowDesign.h"
-#include "windows/WindowPlacement.h"
 #include "windows/WindowSizes.h"
 
 namespace cross {
@@ -100,14 +99,10 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
   connect(complements_, &QPushButton::clicked, this, &frmCroix::complementsClick);
 }
 
-// The Cross goes to the top left corner of the work area, placed before it is shown so that it
-// appears there at once, and the reading window waits beside it. The reading window goes before
-// the Cross does ("Retour" unloads it).
+// The Cross at the top left corner of the work area, the reading window waiting beside it. The
+// reading window goes before the Cross does ("Retour" unloads it).
 void frmCroix::Load() {
-  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
-  show();
-  lancement_.BuildDeck();
-  placeReadingWindowBeside();
+  openAtTopLeft();
 }
 
 void frmCroix::setRankAsker(RankAsker* asker) {

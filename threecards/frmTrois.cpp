@@ -12,9 +12,6 @@
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
-#include "windows/Twips.h"
-#include "windows/WindowDesign.h"
-#include "windows/WindowPlacement.h"
 #include "windows/WindowSizes.h"
 
 namespace threecards {
@@ -98,12 +95,9 @@ frmTrois::frmTrois(engine::Lancement& lancement, windows::SharedWindows& windows
 }
 
 // As the Cross: the screen at the top left corner of the work area, the reading window waiting
-// beside it, 50 twips over its right edge.
+// beside it.
 void frmTrois::Load() {
-  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
-  show();
-  lancement_.BuildDeck();
-  placeReadingWindowBeside();
+  openAtTopLeft();
 }
 
 void frmTrois::tirageClick() {

@@ -107,7 +107,10 @@ bool SpreadScreen::layMore(std::vector<int> positions, const std::vector<int>& o
   return layOwnCards(lancement_, design_.game, std::move(positions), onTable, this);
 }
 
-void SpreadScreen::placeReadingWindowBeside() {
+void SpreadScreen::openAtTopLeft() {
+  keepPlaced(this, atTopLeftOfWorkArea(this));
+  show();
+  lancement_.BuildDeck();
   keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
     const QRect screen = outerFrame(this);
     const QPoint corner(screen.x() + screen.width() - px(kReadingOverCross), workArea(this).top());
