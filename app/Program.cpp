@@ -11,14 +11,18 @@
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
+#include "journalview/JournalWindow.h"
+#include "menus/MenuBar.h"
 #include "viewer/frmdefil.h"
 #include "windows/GameActions.h"
-#include "windows/MenuBar.h"
 
 namespace app {
 
 Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {
-  windows::listGames(playableGames());
+  menus::listGames(playableGames());
+  windows_.setJournalMaker([](journal::JournalStore& store, windows::CardImages faces) {
+    return new journalview::JournalWindow(store, std::move(faces));
+  });
   connectGameActions();
 }
 

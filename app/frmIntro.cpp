@@ -4,13 +4,13 @@
 
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "menus/MenuBar.h"
 #include "windows/ChoiceButton.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
-#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -46,7 +46,7 @@ enum ChoiceIndex { kIntroduction, kHelp, kCards, kCross, kQuestions, kEnd };
 frmIntro::frmIntro(engine::Lancement& lancement)
     : QWidget(nullptr, windows::kTaskbarNoControlBox),
       lancement_(lancement),
-      area_(windows::makeDesignArea(this)) {
+      area_(menus::makeDesignArea(this)) {
   setObjectName(QStringLiteral("frmIntro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
@@ -81,13 +81,13 @@ void frmIntro::addMenuBar() {
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   addAction(quit);
   QList<QAction*> games{choice("Les &Cartes", kCards)};
-  for (const engine::GameDescription* game : windows::listedGames()) {
+  for (const engine::GameDescription* game : menus::listedGames()) {
     auto* action = new QAction(windows::toQString(game->menuEntry), this);
     connect(action, &QAction::triggered, this, [this, kind = game->kind] { chooseSpread(kind); });
     games << action;
   }
-  windows::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
-                      {.games = games, .quit = quit});
+  menus::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
+                    {.games = games, .quit = quit});
 }
 
 void frmIntro::chooseSpread(engine::GameKind kind) {

@@ -30,7 +30,7 @@ const engine::GameDescription& game() {
 constexpr int kCardWidth = 2265;
 constexpr int kCardHeight = 3930;
 constexpr int kCardsTop = 1440;
-constexpr std::array<windows::SpreadScreen::Place, kThreeCards> kImagePlaces{{
+constexpr std::array<spreads::SpreadScreen::Place, kThreeCards> kImagePlaces{{
     {270, kCardsTop},
     {2655, kCardsTop},
     {5040, kCardsTop},
@@ -43,7 +43,7 @@ constexpr windows::TwipsPlace kFirstButton{3210, 6120, 1140, 330};
 constexpr windows::TwipsPlace kSecondButton{3210, 6540, 1140, 330};
 
 // The cards open face down, in a single-line frame, on the game's own colour.
-windows::SpreadScreen::Design design() {
+spreads::SpreadScreen::Design design() {
   return {
       .name = "frmTrois",
       .title = "Les Trois Lames.",

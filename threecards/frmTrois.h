@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "windows/SpreadScreen.h"
+#include "spreads/SpreadScreen.h"
 
 class QLabel;
 class QPushButton;
 
 namespace threecards {
 
-class frmTrois : public windows::SpreadScreen {
+class frmTrois : public spreads::SpreadScreen {
   Q_OBJECT
  public:
   // A fresh screen with its design values. It deletes itself when closed; `onReturn` runs when

@@ -27,12 +27,12 @@
 #include "engine/Lancement.h"
 #include "journal/CardStatistics.h"
 #include "journal/JournalStore.h"
+#include "menus/GameSize.h"
+#include "menus/MenuBar.h"
 #include "threecards/ThreeCardsTexts.h"
 #include "threecards/frmTrois.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/GameSize.h"
-#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/ReadingExport.h"
@@ -119,7 +119,7 @@ void ThreeCardsScreenTest::openingState() {
   QVERIFY(screen->isVisible());
   QCOMPARE(screen->objectName(), QStringLiteral("frmTrois"));
   QCOMPARE(screen->windowTitle(), QStringLiteral("Les Trois Lames."));
-  QCOMPARE(windows::designArea(screen)->size(), QSize(504, 574));  // the Cross's size
+  QCOMPARE(menus::designArea(screen)->size(), QSize(504, 574));  // the Cross's size
   QCOMPARE(screen->pos(), QPoint(0, 0));
   QCOMPARE(t.visibleButtons(), kDrawing);
   QCOMPARE(t.label("Label2")->text(), windows::toQString(threecards::kOpeningGuidance));
@@ -472,7 +472,7 @@ void ThreeCardsScreenTest::keyboardAndScreenReader() {
 }
 
 void ThreeCardsScreenTest::atEveryGameSize_data() {
-  testsupport::addGameSizeRows(windows::fittingGameSizes(QSize(1280, 1024)));
+  testsupport::addGameSizeRows(menus::fittingGameSizes(QSize(1280, 1024)));
 }
 
 void ThreeCardsScreenTest::atEveryGameSize() {
@@ -487,7 +487,7 @@ void ThreeCardsScreenTest::atEveryGameSize() {
 // screen's designed area.
 void ThreeCardsScreenTest::insideTheWorkArea() {
   const int percent = qEnvironmentVariableIntValue("VP_TEST_GAME_SIZE");
-  QCOMPARE(windows::runningGameSize(), percent == 0 ? 100 : percent);
+  QCOMPARE(menus::runningGameSize(), percent == 0 ? 100 : percent);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   Table t;
   t.open();
@@ -499,15 +499,15 @@ void ThreeCardsScreenTest::insideTheWorkArea() {
   QCOMPARE(screen.topLeft(), area.topLeft());
   QCOMPARE(reading.topLeft(),
            QPoint(screen.right() + 1 - windows::px(windows::kReadingOverCross), area.top()));
-  const QRect design = windows::designArea(t.screen)->rect();
+  const QRect design = menus::designArea(t.screen)->rect();
   for (QWidget* control :
-       windows::designArea(t.screen)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+       menus::designArea(t.screen)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QVERIFY2(design.contains(control->geometry()), qPrintable(control->objectName()));
   }
 }
 
 int main(int argc, char* argv[]) {
-  windows::applyGameSize();
+  menus::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   ThreeCardsScreenTest test;
