@@ -11,11 +11,11 @@ namespace {
 
 constexpr PositionRange kRow{1, 3};
 
-// Side by side, from left to right; each read under its role and headed by it in the synthesis.
+// Side by side, from left to right; each read under its role, which heads it in the synthesis.
 constexpr std::array<SpreadPlace, 3> kPlaces{{
-    {1, 0, 0, "D’où vous venez", 0, true, "D’où vous venez.", "D’où vous venez."},
-    {2, 1, 0, "Où vous en êtes", 0, true, "Où vous en êtes.", "Où vous en êtes."},
-    {3, 2, 0, "Ce qui se dessine", 0, true, "Ce qui se dessine.", "Ce qui se dessine."},
+    {1, 0, 0, "Première lame", 0, true, "D’où vous venez.", "D’où vous venez."},
+    {2, 1, 0, "Deuxième lame", 0, true, "Où vous en êtes.", "Où vous en êtes."},
+    {3, 2, 0, "Troisième lame", 0, true, "Ce qui se dessine.", "Ce qui se dessine."},
 }};
 
 constexpr std::array<PlaceRun, 1> kRuns{{{kRow, CardSource::Drawn, "Trois lames"}}};

@@ -387,8 +387,8 @@ void ThreeCardsScreenTest::keptCountedAndLaidOutAsARow() {
     QCOMPARE(laid[i].place.top(), laid[0].place.top());
     if (i > 0) QCOMPARE(laid[i].place.left() - laid[i - 1].place.right(), 12.5);
   }
-  QCOMPARE(laid[0].name, QStringLiteral("Lame 1, d’où vous venez"));
-  QCOMPARE(laid[2].name, QStringLiteral("Lame 3, ce qui se dessine"));
+  QCOMPARE(laid[0].name, QStringLiteral("Lame 1, première lame"));
+  QCOMPARE(laid[2].name, QStringLiteral("Lame 3, troisième lame"));
   const QSizeF table = windows::tableSize(laid, 100);
   QCOMPARE(table, QSizeF(3 * 100 + 4 * 12.5, windows::cardHeight(100) + 2 * 12.5));
   const windows::CardImages faces = windows::cardImages(t.lancement);
@@ -401,8 +401,9 @@ void ThreeCardsScreenTest::keptCountedAndLaidOutAsARow() {
   const QString text =
       run(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "trois.pdf", "-"}).simplified();
   for (const QString& expected :
-       {QStringLiteral("Les Trois Lames"), QStringLiteral("D’où vous venez : Lame 01"),
-        QStringLiteral("Ce qui se dessine : Lame 03"), QStringLiteral("Paire 01 02")}) {
+       {QStringLiteral("Les Trois Lames"), QStringLiteral("D’où vous venez."),
+        QStringLiteral("Première lame : Lame 01"), QStringLiteral("Troisième lame : Lame 03"),
+        QStringLiteral("Paire 01 02")}) {
     QVERIFY2(text.contains(expected), qPrintable(expected));
   }
   const QStringList images = run(QStringLiteral("pdfimages"), {"-list", "trois.pdf"})
