@@ -96,6 +96,7 @@ class ThreeCardsScreenTest : public QObject {
   void cleanup() { testsupport::printSeedIfFailed(); }
 
   void openingState();
+  void textsKeepBookTypography();
   void draws_data();
   void draws();
   void meetingsByTheirKeys_data();
@@ -147,6 +148,23 @@ void ThreeCardsScreenTest::openingState() {
   const QRect reading = t.windows.readingWindow().frameGeometry();
   QCOMPARE(reading.topLeft(), QPoint(screen->frameGeometry().right() + 1 - 3, 0));
   QCOMPARE(t.coveredBy(reading), QStringList());
+}
+
+// The game's own texts are set as the knowledge base's are: ’ for an apostrophe, no straight
+// quotation mark, a no-break space before ; : ! ? and ».
+void ThreeCardsScreenTest::textsKeepBookTypography() {
+  const engine::GameDescription& game = engine::describe(engine::GameKind::ThreeCards);
+  QStringList texts{windows::toQString(threecards::kOpeningGuidance),
+                    windows::toQString(game.synthesisCaption), windows::toQString(game.name)};
+  for (int n = 1; n <= 3; ++n) {
+    texts << windows::toQString(threecards::guidanceAfter(n))
+          << windows::toQString(game.place(n)->caption) << windows::toQString(game.place(n)->role);
+  }
+  const QRegularExpression looseMark(QStringLiteral("(?:^|[^\\x{00A0}])[;:!?»]"));
+  for (const QString& text : texts) {
+    QVERIFY2(!text.contains(u'\'') && !text.contains(u'"'), qPrintable(text));
+    QVERIFY2(!looseMark.match(text).hasMatch(), qPrintable(text));
+  }
 }
 
 void ThreeCardsScreenTest::draws_data() {
