@@ -1,5 +1,7 @@
 #include "threecards/ThreeCardsTexts.h"
 
+#include <array>
+
 #include "engine/LineBreaks.h"
 
 namespace threecards {

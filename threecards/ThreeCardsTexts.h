@@ -1,8 +1,7 @@
 #pragma once
-// What Les Trois Lames writes beside its roles (its description gives them): the guidance under
+// What Les Trois Lames writes beside its roles (its description gives them): the guidance above
 // the cards before and after each draw, and its synthesis, the three readings under their roles.
 
-#include <array>
 #include <string>
 #include <string_view>
 
