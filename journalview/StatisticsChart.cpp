@@ -13,6 +13,9 @@
 
 namespace {
 
+// The least room the bars take beside their labels.
+constexpr int kLeastBars = 120;
+
 QChartView* viewOf(QWidget* chart) {
   return static_cast<QChartView*>(static_cast<QScrollArea*>(chart)->widget());
 }
@@ -23,6 +26,17 @@ int heightFor(const QBarCategoryAxis& categories, const QChart& chart) {
   const int label = QFontMetrics(categories.labelsFont()).height();
   const int title = QFontMetrics(chart.titleFont()).height();
   return static_cast<int>(categories.count()) * (label + label / 2) + 2 * title + 6 * label;
+}
+
+// Wide enough for the widest label whole and bars beside it: Qt Charts cuts a label the chart
+// has no room for at its left edge.
+int widthFor(const QStringList& labels, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& label : labels) {
+    widest = std::max(widest, metrics.horizontalAdvance(label));
+  }
+  return widest + 12 * metrics.averageCharWidth() + kLeastBars;
 }
 
 }  // namespace
@@ -39,7 +53,6 @@ extern "C" Q_DECL_EXPORT QWidget* vpMakeStatisticsChart(const QString& title,
   scroll->setObjectName(QStringLiteral("cardChartScroll"));
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setMinimumWidth(360);
   scroll->setWidget(view);
   return scroll;
 }
@@ -80,4 +93,5 @@ extern "C" Q_DECL_EXPORT void vpShowStatisticsChart(QWidget* chartWidget,
   chart->addAxis(values, Qt::AlignBottom);
   series->attachAxis(values);
   view->setMinimumHeight(heightFor(*categories, *chart));
+  chartWidget->setMinimumWidth(widthFor(bars.categories, categories->labelsFont()));
 }

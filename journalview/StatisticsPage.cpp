@@ -24,6 +24,7 @@
 #include "windows/ReadingExport.h"
 #include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
+#include "windows/WindowPlacement.h"
 
 namespace journalview {
 
@@ -67,6 +68,11 @@ QTableWidgetItem* shareCell(double share, int card) {
 }
 
 constexpr int kPairsShown = 5;
+
+// What the journal window's frame, margins and the splitter's handle take of a screen's width, and
+// the width below which the table is no use (its numbers and names).
+constexpr int kWindowEdges = 60;
+constexpr int kLeastTableWidth = 200;
 
 // The count axis's step: 1, 2 or 5 times a power of ten, the smallest that marks `highest` in five
 // steps at most.
@@ -132,19 +138,16 @@ StatisticsPage::StatisticsPage(CardNames names, QWidget* parent)
   auto* chanceExplained = new QLabel(kChanceExplained);
   chanceExplained->setObjectName(QStringLiteral("chanceExplained"));
   chanceExplained->setWordWrap(true);
-  auto* tableAndLine = new QWidget;
-  auto* tableLayout = new QVBoxLayout(tableAndLine);
-  tableLayout->setContentsMargins(0, 0, 0, 0);
-  tableLayout->addWidget(table_, 1);
-  tableLayout->addWidget(chanceExplained);
   auto* splitter = new QSplitter;
-  splitter->addWidget(tableAndLine);
+  splitter->addWidget(table_);
   if (chart_) splitter->addWidget(chart_);
   splitter->setSizes({560, 480});
   auto* counted = new QWidget;
   auto* countedLayout = new QVBoxLayout(counted);
   countedLayout->setContentsMargins(0, 0, 0, 0);
   countedLayout->addWidget(splitter, 1);
+  // Under the table and the chart, as wide as the page, so that it takes few lines.
+  countedLayout->addWidget(chanceExplained);
   countedLayout->addWidget(pairsTitle);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(pairs_, 1);
@@ -169,8 +172,9 @@ void StatisticsPage::setStatistics(journal::CardStatistics statistics, const QSt
   nothing_->setText(nothing);
   stack_->setCurrentIndex(statistics_.games > 0 ? 0 : 1);
   save_->setEnabled(statistics_.games > 0);
-  fillTable();
+  // The chart first: its least width, its labels' own, leaves the table the rest.
   fillChart();
+  fillTable();
   fillPairs();
 }
 
@@ -194,9 +198,15 @@ void StatisticsPage::fillTable() {
   table_->sortByColumn(sortedBy, order);
   // Once filled: fitting the columns to each cell as it is set would take far longer.
   table_->resizeColumnsToContents();
-  // Wide enough to show every column whole; the chart takes the rest.
-  table_->setMinimumWidth(table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                          table_->verticalScrollBar()->sizeHint().width());
+  // Wide enough to show every column whole, the chart taking the rest, where the screen has room
+  // for both in the nine tenths of its work area that the journal window opens in; on a narrow
+  // screen (or a large scale) the table scrolls sideways, so that the window still fits and the
+  // chart keeps its least width.
+  const int whole = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                    table_->verticalScrollBar()->sizeHint().width();
+  const int room = windows::workArea(this).width() * 9 / 10 -
+                   (chart_ ? chart_->minimumWidth() : 0) - kWindowEdges;
+  table_->setMinimumWidth(std::clamp(room, kLeastTableWidth, whole));
 }
 
 void StatisticsPage::fillChart() {

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -561,9 +562,9 @@ void StatisticsTest::chartLabelsEveryCardInWholeSteps_data() {
   QTest::newRow("a season: counts in the tens") << aSeason();
 }
 
-// In the window as large as the screen lets it be, every card's label is shown once, none on
-// another, and the count axis reads whole numbers from 0 up, each once, up to the highest count
-// or past it.
+// In the window as large as the screen lets it be, the chart lies on the screen, every card's
+// label is shown once, none on another, and the count axis reads whole numbers from 0 up, each
+// once, up to the highest count or past it.
 void StatisticsTest::chartLabelsEveryCardInWholeSteps() {
   QFETCH(Games, games);
   Scratch scratch;
@@ -576,6 +577,15 @@ void StatisticsTest::chartLabelsEveryCardInWholeSteps() {
   QVERIFY(view);
   auto* names = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
   QVERIFY(names);
+  // The window fits the screen, and the chart beside the table on it, however wide the table
+  // would like to be: the chart may scroll up and down.
+  const QRect screen = window.screen()->availableGeometry();
+  const QSize least = window.minimumSizeHint();
+  QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+           qPrintable(QStringLiteral("%1×%2").arg(least.width()).arg(least.height())));
+  auto* chart = window.findChild<QWidget*>(QStringLiteral("cardChartScroll"));
+  QVERIFY(chart);
+  QTRY_VERIFY(screen.contains(QRect(chart->mapToGlobal(QPoint()), chart->size())));
   QTRY_VERIFY(!shownTexts(view).isEmpty());
   const QList<std::pair<QString, QRectF>> texts = shownTexts(view);
   QList<QRectF> labels;
