@@ -5,7 +5,15 @@
 namespace engine {
 
 std::string_view gameName(GameKind game) {
-  return game == GameKind::Cross ? "La Croix" : "Les Questions";
+  switch (game) {
+    case GameKind::Cross:
+      return "La Croix";
+    case GameKind::Question:
+      return "Les Questions";
+    case GameKind::DayCard:
+      break;
+  }
+  return "La Lame du jour";
 }
 
 std::string localDateTime(std::chrono::system_clock::time_point when) {

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-enum class GameKind { Cross, Question };
+enum class GameKind { Cross, Question, DayCard };
 
-// The game's name as the menu gives it: "La Croix", "Les Questions".
+// The game's name as the menu gives it: "La Croix", "Les Questions", "La Lame du jour".
 std::string_view gameName(GameKind game);
 
 struct ShownCard {

@@ -22,7 +22,15 @@ std::vector<int> positionsOf(PositionRange run) {
 }
 
 std::vector<int> cardsToLay(GameKind game) {
-  return positionsOf(game == GameKind::Cross ? kCrossRow : kQuestionDrawn);
+  switch (game) {
+    case GameKind::Cross:
+      return positionsOf(kCrossRow);
+    case GameKind::Question:
+      return positionsOf(kQuestionDrawn);
+    case GameKind::DayCard:
+      break;
+  }
+  return positionsOf(kDayCardRow);
 }
 
 std::vector<int> questionComplementsToLay(const std::function<bool(int position)>& holdsCard) {

@@ -58,11 +58,22 @@ constexpr std::array<SpreadPlace, 16> kQuestion{{
     {16, 9, 1, "Complément de la cinquième lame", 8, false, "", "Complément Cinquième Lame. "},
 }};
 
+constexpr std::array<SpreadPlace, 1> kDayCard{{
+    {1, 0, 0, "Lame du jour", 0, true, "La Lame du jour.", "La Lame du jour. "},
+}};
+
 }  // namespace
 
 std::span<const SpreadPlace> spreadPlaces(GameKind game) {
-  if (game == GameKind::Cross) return kCross;
-  return kQuestion;
+  switch (game) {
+    case GameKind::Cross:
+      return kCross;
+    case GameKind::Question:
+      return kQuestion;
+    case GameKind::DayCard:
+      break;
+  }
+  return kDayCard;
 }
 
 const SpreadPlace* spreadPlace(GameKind game, int position) {
@@ -72,7 +83,15 @@ const SpreadPlace* spreadPlace(GameKind game, int position) {
 }
 
 std::string_view synthesisCaption(GameKind game) {
-  return game == GameKind::Cross ? kCrossSynthesisCaption : "Explication des Lames";
+  switch (game) {
+    case GameKind::Cross:
+      return kCrossSynthesisCaption;
+    case GameKind::Question:
+      return "Explication des Lames";
+    case GameKind::DayCard:
+      break;
+  }
+  return kDayCard.front().caption;
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ inline constexpr PositionRange kQuestionUpper{1, 3};
 inline constexpr PositionRange kQuestionDrawn{4, 8};
 inline constexpr PositionRange kQuestionUpperComplements{9, 11};
 inline constexpr PositionRange kQuestionDrawnComplements{12, 16};
+// La Lame du jour: its one card.
+inline constexpr PositionRange kDayCardRow{1, 1};
 
 // Every place of `game`, by position.
 std::span<const SpreadPlace> spreadPlaces(GameKind game);

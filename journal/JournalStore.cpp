@@ -36,10 +36,19 @@ std::string s(const QVariant& value) {
 }
 
 QString gameCode(engine::GameKind game) {
-  return game == engine::GameKind::Cross ? QStringLiteral("cross") : QStringLiteral("question");
+  switch (game) {
+    case engine::GameKind::Cross:
+      return QStringLiteral("cross");
+    case engine::GameKind::Question:
+      return QStringLiteral("question");
+    case engine::GameKind::DayCard:
+      break;
+  }
+  return QStringLiteral("day");
 }
 
 engine::GameKind gameOf(const QVariant& code) {
+  if (code.toString() == QStringLiteral("day")) return engine::GameKind::DayCard;
   return code.toString() == QStringLiteral("cross") ? engine::GameKind::Cross
                                                     : engine::GameKind::Question;
 }

@@ -28,6 +28,7 @@ QString cardPictureName(CardSide side, int number, const QString& name) {
 }
 
 QString spreadPlace(Spread spread, int position) {
+  if (spread == Spread::DayCard) return QStringLiteral("Lame du jour");
   const int cards = spread == Spread::Cross ? kCrossCards : kQuestionCards;
   const bool complement = position > cards;
   const int card = complement ? position - cards : position;

@@ -44,7 +44,15 @@ qreal cardHeight(qreal cardWidth) {
 }
 
 QColor tableColour(engine::GameKind game) {
-  return game == engine::GameKind::Cross ? QColor(0x80, 0x80, 0xFF) : QColor(0x00, 0x80, 0x00);
+  switch (game) {
+    case engine::GameKind::Cross:
+      return QColor(0x80, 0x80, 0xFF);
+    case engine::GameKind::Question:
+      return QColor(0x00, 0x80, 0x00);
+    case engine::GameKind::DayCard:
+      break;
+  }
+  return QColor(0x40, 0x40, 0x80);
 }
 
 std::vector<LaidCard> laySpread(const engine::GameRecord& game, qreal cardWidth) {

@@ -52,7 +52,9 @@ void SpreadScreen::addMenuBar(QSize designSize, QPushButton* wayOut) {
 }
 
 void SpreadScreen::layPictures() {
-  const Spread spread = design_.game == engine::GameKind::Cross ? Spread::Cross : Spread::Question;
+  const Spread spread = design_.game == engine::GameKind::Cross     ? Spread::Cross
+                        : design_.game == engine::GameKind::DayCard ? Spread::DayCard
+                                                                    : Spread::Question;
   for (int k = 1; k <= static_cast<int>(design_.places.size()); ++k) {
     const bool faceDown = k <= design_.faceDown;
     auto* image =
