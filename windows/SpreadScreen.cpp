@@ -17,6 +17,8 @@
 #include "windows/SharedWindows.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
+#include "windows/WindowSizes.h"
 
 namespace windows {
 
@@ -43,12 +45,29 @@ SpreadScreen::SpreadScreen(engine::Lancement& lancement, SharedWindows& windows,
     if (layOwnCards(lancement_, design_.game, engine::cardsToLay(design_.game), onTable_, this)) {
       laid_ = true;
       closeLaying();
+      cardsLaid();
     }
   });
 }
 
 void SpreadScreen::addMenuBar(QSize designSize, QPushButton* wayOut) {
   windows::addMenuBar(this, area_, designSize, {.wayOut = wayOut, .lay = layAction_});
+}
+
+// Placed before it is shown, so that it appears there at once. The reading window waits beside
+// it, its left edge 50 twips inside the screen's right edge, its top at the top of the work area:
+// clear of the cards and the buttons. The reading window goes before the screen does (leaveGame
+// unloads it).
+void SpreadScreen::openBesideReadingWindow() {
+  keepPlaced(this, atTopLeftOfWorkArea(this));
+  show();
+  lancement_.BuildDeck();
+  keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
+    const QRect screen = outerFrame(this);
+    const QPoint corner(screen.x() + screen.width() - px(kReadingOverCross),
+                        workArea(this).top());
+    return QRect(corner, outerSize);
+  });
 }
 
 void SpreadScreen::layPictures() {

@@ -65,6 +65,10 @@ class SpreadScreen : public QWidget {
   // (pixels); `wayOut` is the screen's own way back to the menu.
   void addMenuBar(QSize designSize, QPushButton* wayOut);
 
+  // The opening steps of a screen the size of the Cross: shown at the top left corner of the work
+  // area, the deck built, and the reading window placed beside it, loaded but hidden.
+  void openBesideReadingWindow();
+
   // Creates Image1 to ImageN in their order, each lying over those before it.
   void layPictures();
   // Tab goes through `buttons`, then the pictures in their order; the first button has the focus
@@ -87,6 +91,9 @@ class SpreadScreen : public QWidget {
   void offerLaying(std::vector<int> onTable);
   // The first card of the visit is shown: its cards are drawn or laid from now on.
   void closeLaying();
+  // The player has just laid the cards that "Tirage" shows; a game that shows them at once does
+  // it here.
+  virtual void cardsLaid() {}
   // Whether the player laid this visit's cards.
   bool laid() const { return laid_; }
   // In a laid game: asks for the cards of `positions`, those at the positions `onTable` lying

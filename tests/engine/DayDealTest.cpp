@@ -42,14 +42,15 @@ class MemoryKeeper : public engine::DayCardKeeper {
 // (each slot swapped with itself).
 std::vector<float> dealInOrderThenDraw(std::vector<int> slots) {
   std::vector<float> values;
-  for (int s = engine::kCardCount; s > 1; --s) values.push_back((s - 0.5f) / s);
-  for (int slot : slots) values.push_back((slot - 0.5f) / engine::kCardCount);
+  for (int s = engine::kCardCount; s > 1; --s)
+    values.push_back((static_cast<float>(s) - 0.5f) / static_cast<float>(s));
+  for (int slot : slots) values.push_back((static_cast<float>(slot) - 0.5f) / engine::kCardCount);
   return values;
 }
 
 // A run whose deck is dealt in card order and whose draws pick `slots` in turn.
-struct Run {
-  explicit Run(std::vector<int> slots)
+struct InOrder {
+  explicit InOrder(std::vector<int> slots)
       : lancement(testsupport::memoryRun({}, testsupport::sequence(dealInOrderThenDraw(slots)))) {
     lancement.BuildDeck();
   }
@@ -58,7 +59,7 @@ struct Run {
 
 TEST(DayDeal, TheFirstDrawOfADateDealsAndKeepsTheCard) {
   MemoryKeeper keeper;
-  Run lancementRun({9});
+  InOrder lancementRun({9});
   engine::Lancement& lancement = lancementRun.lancement;
   const auto dealt = engine::dealDayCard(lancement, keeper, "2026-12-19", false);
   ASSERT_TRUE(dealt);
@@ -69,7 +70,7 @@ TEST(DayDeal, TheFirstDrawOfADateDealsAndKeepsTheCard) {
 
 TEST(DayDeal, ADrawAgainThatDateGivesTheSameCardWithoutDrawing) {
   MemoryKeeper keeper;
-  Run lancementRun({9, 14});
+  InOrder lancementRun({9, 14});
   engine::Lancement& lancement = lancementRun.lancement;
   engine::dealDayCard(lancement, keeper, "2026-12-19", false);
   lancement.SetPosition(1, 0);
@@ -86,7 +87,7 @@ TEST(DayDeal, ADrawAgainThatDateGivesTheSameCardWithoutDrawing) {
 TEST(DayDeal, TwoRunsOnOneDateShowOneCardAndTheNextDateDealsAnew) {
   MemoryKeeper keeper;
   {
-    Run firstRun({9});
+    InOrder firstRun({9});
     engine::Lancement& first = firstRun.lancement;
     engine::dealDayCard(first, keeper, "2026-12-19", false);
   }
@@ -98,7 +99,7 @@ TEST(DayDeal, TwoRunsOnOneDateShowOneCardAndTheNextDateDealsAnew) {
   EXPECT_EQ(placed->card, 9);
   EXPECT_EQ(second.CardNumberAt(1), "09");
 
-  Run thirdRun({21});
+  InOrder thirdRun({21});
   engine::Lancement& third = thirdRun.lancement;
   EXPECT_FALSE(engine::placeDayCard(third, keeper, "2026-12-20"));
   EXPECT_EQ(third.SlotAt(1), 0) << "nothing placed before the draw";
@@ -111,7 +112,7 @@ TEST(DayDeal, TwoRunsOnOneDateShowOneCardAndTheNextDateDealsAnew) {
 TEST(DayDeal, ACardThatCouldNotBeKeptIsStillDealt) {
   MemoryKeeper keeper;
   keeper.writable = false;
-  Run lancementRun({3});
+  InOrder lancementRun({3});
   engine::Lancement& lancement = lancementRun.lancement;
   const auto dealt = engine::dealDayCard(lancement, keeper, "2026-12-19", false);
   ASSERT_TRUE(dealt);
@@ -121,7 +122,7 @@ TEST(DayDeal, ACardThatCouldNotBeKeptIsStillDealt) {
 
 TEST(DayDeal, ALaidCardIsKeptAsLaid) {
   MemoryKeeper keeper;
-  Run lancementRun({9});
+  InOrder lancementRun({9});
   engine::Lancement& lancement = lancementRun.lancement;
   engine::Laying laying({1});
   laying.lay(17);
@@ -133,7 +134,7 @@ TEST(DayDeal, ALaidCardIsKeptAsLaid) {
 
 TEST(DayDeal, TheDrawModeInCardOrderDrawsNothing) {
   MemoryKeeper keeper;
-  Run lancementRun({9});
+  InOrder lancementRun({9});
   engine::Lancement& lancement = lancementRun.lancement;
   lancement.SetDrawMode(1);
   EXPECT_FALSE(engine::dealDayCard(lancement, keeper, "2026-12-19", false));
