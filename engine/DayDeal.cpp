@@ -1,7 +1,6 @@
 #include "engine/DayDeal.h"
 
-#include <ctime>
-
+#include "engine/GameRecord.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 
@@ -14,12 +13,7 @@ constexpr int kDayPosition = 1;
 }  // namespace
 
 std::string localDate(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[16];
-  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return std::string(text, length);
+  return localDateTime(when).substr(0, 10);  // "2026-12-19 08:12:40"
 }
 
 Today systemToday() {
