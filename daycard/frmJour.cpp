@@ -26,9 +26,9 @@ using engine::kCrLf;
 constexpr int kDayPosition = engine::kDayCardRow.first;
 
 // Image1, the card at the enlarged card's size, in the middle of the screen.
-constexpr std::array<windows::SpreadScreen::Place, 1> kImagePlaces{{{2257, 900}}};
+constexpr std::array<spreads::SpreadScreen::Place, 1> kImagePlaces{{{2257, 900}}};
 
-const windows::SpreadScreen::Design kDesign{
+const spreads::SpreadScreen::Design kDesign{
     .name = "frmJour",
     .title = "La Lame du jour.",
     .background = qRgb(0x40, 0x40, 0x80),

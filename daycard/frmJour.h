@@ -9,14 +9,14 @@
 
 #include "engine/DayDeal.h"
 #include "journal/DayCardSettings.h"
-#include "windows/SpreadScreen.h"
+#include "spreads/SpreadScreen.h"
 
 class QLabel;
 class QPushButton;
 
 namespace daycard {
 
-class frmJour : public windows::SpreadScreen {
+class frmJour : public spreads::SpreadScreen {
   Q_OBJECT
  public:
   // A fresh screen with its design values. It deletes itself when closed; `onReturn` runs when

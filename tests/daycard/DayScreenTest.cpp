@@ -21,10 +21,10 @@
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/DayCardSettings.h"
+#include "menus/GameSize.h"
+#include "menus/MenuBar.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/GameSize.h"
-#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
@@ -174,7 +174,7 @@ class DayScreenTest : public QObject {
   void layingGivesTheDaysCard();
   void layingCancelledLeavesTheDraw();
   void keyboardAndScreenReader();
-  void keyboardAtEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
+  void keyboardAtEveryGameSize_data() { testsupport::addGameSizeRows(menus::kGameSizes); }
   void keyboardAtEveryGameSize();
 };
 
@@ -185,7 +185,7 @@ void DayScreenTest::opensFaceDown() {
   QVERIFY(screen->isVisible());
   QCOMPARE(screen->objectName(), QStringLiteral("frmJour"));
   QCOMPARE(screen->windowTitle(), QStringLiteral("La Lame du jour."));
-  QCOMPARE(windows::designArea(screen)->size(), QSize(504, 574));  // the Cross's 7560 x 8610
+  QCOMPARE(menus::designArea(screen)->size(), QSize(504, 574));  // the Cross's 7560 x 8610
   QCOMPARE(screen->pos(), QPoint(0, 0));
   QCOMPARE(run.card()->size(), QSize(203, 352));  // the enlarged card's
   QCOMPARE(run.picture(), windows::cardBack(1).toImage());
@@ -381,7 +381,7 @@ void DayScreenTest::keyboardAtEveryGameSize() {
 }
 
 int main(int argc, char* argv[]) {
-  windows::applyGameSize();
+  menus::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   DayScreenTest test;
