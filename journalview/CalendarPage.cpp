@@ -18,6 +18,7 @@ namespace journalview {
 namespace {
 
 constexpr int kDaysAWeek = 7;
+constexpr int kWeekRows = 6;  // the most weeks a month touches
 // A day's card, small enough for six weeks in the journal window at 1366 x 768.
 constexpr QSize kCardIcon(30, 52);
 
@@ -88,10 +89,12 @@ CalendarPage::CalendarPage(journal::JournalStore& store, windows::CardImages fac
     grid_->addWidget(name, 0, column);
     grid_->setColumnStretch(column, 1);
   }
+  for (int week = 1; week <= kWeekRows; ++week) grid_->setRowStretch(week, 1);
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(weeks);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // the keyboard goes to the days themselves
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
@@ -153,7 +156,15 @@ void CalendarPage::showMonth(QDate day) {
       cell->setIcon(faces_(entry.number));
       connect(cell, &QToolButton::clicked, this, [this, id = entry.id] { emit entryChosen(id); });
     }
+    if (date == QDate::currentDate()) {
+      QFont today = cell->font();
+      today.setBold(true);
+      cell->setFont(today);
+    }
     grid_->addWidget(cell, 1 + (lead + d - 1) / kDaysAWeek, (lead + d - 1) % kDaysAWeek);
+    cell->show();  // at once, for the keyboard, not once the layout gets to it
+    // Tab goes from the arrows through the days in their order.
+    QWidget::setTabOrder(days_.empty() ? static_cast<QWidget*>(next_) : days_.back(), cell);
     days_.push_back(cell);
   }
   // The arrows keep the keyboard; a day that had it gives it to the new month's first card.

@@ -4,6 +4,7 @@
 // click or Enter on a day's card choosing its entry.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -133,6 +134,25 @@ class CalendarPageTest : public QObject {
 
     QTest::keyClick(page_.get(), Qt::Key_PageDown);
     QCOMPARE(titleOf(*page_), QStringLiteral("Décembre 2026"));
+  }
+
+  // Tab goes from the arrows to the days' cards in their order, past the days without one.
+  void tabGoesThroughTheDaysCards() {
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    arrow(*page_, "previousMonth")->setFocus();
+    QWidget* expected[] = {arrow(*page_, "nextMonth"), page_->dayCell(1), page_->dayCell(19),
+                           page_->dayCell(31)};
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Another month's days follow the arrows again.
+    arrow(*page_, "nextMonth")->click();
+    arrow(*page_, "previousMonth")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page_->dayCell(1));
   }
 
   void aClickOrEnterChoosesTheDaysEntry() {
