@@ -26,7 +26,7 @@ using engine::kCrLf;
 constexpr int kDayPosition = engine::kDayCardRow.first;
 
 // Image1, the card at the enlarged card's size, in the middle of the screen.
-constexpr std::array<spreads::SpreadScreen::Place, 1> kImagePlaces{{{2257, 900}}};
+constexpr std::array<spreads::SpreadScreen::Place, 1> kImagePlaces{{{2257, 1020}}};
 
 const spreads::SpreadScreen::Design kDesign{
     .name = "frmJour",
@@ -45,6 +45,9 @@ constexpr std::string_view kDrawnGuidance =
     "Voici votre lame du jour. Revenez demain pour découvrir la suivante.";
 constexpr std::string_view kLaidGuidance =
     "Vous avez posé votre lame du jour. Revenez demain pour la suivante.";
+// "Retour" beside "Tirage", then alone in the middle once the card is shown.
+constexpr windows::TwipsPlace kBackBesideDraw{3840, 7440, 1140, 330};
+constexpr windows::TwipsPlace kBackAlone{3210, 7440, 1140, 330};
 // Over the day's line in the reading.
 constexpr std::string_view kDayLineHeading = "Pour aujourd’hui\u00A0:";
 
@@ -64,18 +67,17 @@ frmJour::frmJour(engine::Lancement& lancement, windows::SharedWindows& windows,
     : SpreadScreen(lancement, windows, std::move(onReturn), kDesign), today_(std::move(today)) {
   layPictures();
   date_ = windows::designControl<windows::DesignLabel>(
-      designArea(), "Label1", "", {135, 180, 7290, 510}, {.text = QColor(0xFF, 0xFF, 0x00)});
+      designArea(), "Label1", "", {135, 300, 7290, 510}, {.text = QColor(0xFF, 0xFF, 0x00)});
   date_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   date_->setFont(windows::zurichCalligraphic(14, true));
   guidance_ = windows::designControl<windows::DesignLabel>(
-      designArea(), "Label2", kOpeningGuidance, {900, 6330, 5760, 690}, {.text = Qt::white});
+      designArea(), "Label2", kOpeningGuidance, {900, 6480, 5760, 690}, {.text = Qt::white});
   guidance_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   guidance_->setWordWrap(true);
 
   draw_ = windows::designControl<QPushButton>(designArea(), "Command1", "Tirage",
-                                              {2580, 7200, 1140, 330});
-  back_ = windows::designControl<QPushButton>(designArea(), "Command2", "Retour",
-                                              {3840, 7200, 1140, 330});
+                                              {2580, 7440, 1140, 330});
+  back_ = windows::designControl<QPushButton>(designArea(), "Command2", "Retour", kBackBesideDraw);
   // The buttons, then the card.
   chainFocus({draw_, back_});
   addMenuBar(windows::pixelSize(windows::designSize("frmJour")), back_);
@@ -113,6 +115,7 @@ void frmJour::showDayCard(const engine::KeptDayCard& card) {
   // "Retour" takes the place of "Tirage" in the keyboard's way.
   const bool focused = draw_->hasFocus();
   draw_->hide();
+  windows::applyDesign(back_, QStringLiteral("Command2"), kBackAlone);
   if (focused) back_->setFocus();
 
   showPosition(kDayPosition);
