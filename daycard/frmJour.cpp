@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine/GameDescription.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "engine/LineBreaks.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/games/DayCard.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
@@ -91,11 +92,12 @@ void frmJour::Load() {
   date_->setText(spokenDate(today));
   openBesideReadingWindow();
   if (const auto kept = engine::placeDayCard(lancement_, keeper_, today)) {
-    // Seen already today: not a game of its own, nothing more is kept.
+    // Seen already today: the game begun for this opening is no game of its own, and the
+    // journal keeps nothing more of the day.
+    lancement_.EndGame();
     showDayCard(*kept);
     return;
   }
-  lancement_.BeginGame(engine::GameKind::DayCard);
   offerLaying({});
 }
 
@@ -126,7 +128,7 @@ void frmJour::showDayCard(const engine::KeptDayCard& card) {
   text += kDayLineHeading;
   text +=
       lancement_.LookupText(engine::CardKey(number, engine::kSectionDay), engine::Layout::Joined);
-  showReading(engine::spreadPlace(engine::GameKind::DayCard, kDayPosition)->caption, text);
+  showReading(engine::describe(engine::GameKind::DayCard).place(kDayPosition)->caption, text);
   guidance_->setText(windows::toQString(card.laid ? kLaidGuidance : kDrawnGuidance));
   windows_.showReadingWindow();
 }

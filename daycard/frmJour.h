@@ -24,9 +24,10 @@ class frmJour : public spreads::SpreadScreen {
   frmJour(engine::Lancement& lancement, windows::SharedWindows& windows,
           std::function<void()> onReturn, engine::Today today = engine::systemToday());
 
-  // The opening steps: shows the screen, builds the deck and places the reading window beside
-  // it; today's card, when the day has one, shown at once with its reading. Otherwise the game
-  // starts: the card waits face down for "Tirage" or to be laid.
+  // The opening steps, once the game has begun: shows the screen, builds the deck and places the
+  // reading window beside it; today's card, when the day has one, shown at once with its
+  // reading, and the game ended unkept. Otherwise the card waits face down for "Tirage" or to be
+  // laid.
   void Load();
 
  private:

@@ -5,15 +5,7 @@
 namespace engine {
 
 std::string_view gameName(GameKind game) {
-  switch (game) {
-    case GameKind::Cross:
-      return "La Croix";
-    case GameKind::Question:
-      return "Les Questions";
-    case GameKind::DayCard:
-      break;
-  }
-  return "La Lame du jour";
+  return describe(game).name;
 }
 
 std::string localDateTime(std::chrono::system_clock::time_point when) {

@@ -97,7 +97,7 @@ class Run {
 
   // Opens the screen as the program does, a game begun before it.
   daycard::frmJour* open() {
-    lancement.EndGame();
+    lancement.BeginGame(engine::GameKind::DayCard);
     screen = new daycard::frmJour(
         lancement, windows,
         [this] {
