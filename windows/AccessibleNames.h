@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "engine/GameDescription.h"
+
 namespace windows {
 
 // What a card picture holds.
@@ -15,12 +17,12 @@ enum class CardSide { Empty, Back, Face };
 // of the last two tells the card.
 QString cardPictureName(CardSide side, int number = 0, const QString& name = {});
 
-enum class Spread { Cross, Question, DayCard };
-
-// Where position `position` lies in the spread: "Croix, position 2", and for position 8, the
-// complement of the third card, "Croix, complément, position 3"; "Questions, rangée du haut,
-// position 1", "Questions, tirage, position 2" (position 5), "Questions, complément, tirage,
-// position 2" (position 13); "Lame du jour" for La Lame du jour's one card.
-QString spreadPlace(Spread spread, int position);
+// Where position `position` lies in the spread of `game`: its run as the game's description
+// speaks of it, and its rank in the run. "Croix, position 2", and for position 8, the complement
+// of the third card, "Croix, complément, position 3"; "Questions, rangée du haut, position 1",
+// "Questions, tirage, position 2" (position 5), "Questions, complément, tirage, position 2"
+// (position 13); a run of one card by its run alone, "Lame du jour". Empty for a position the
+// game does not use.
+QString spreadPlace(engine::GameKind game, int position);
 
 }  // namespace windows
