@@ -174,7 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {{4, 8}, {12, 16}},
                         "Explication des Lames",
                         0x008000,
-                        true}),
+                        true},
+                    GameRow{"DayCard",
+                            GameKind::DayCard,
+                            "day",
+                            "La Lame du jour",
+                            "La Lame du &jour",
+                            1,
+                            {{{1, 1}, CardSource::Drawn, "Lame du jour"}},
+                            {1, 1},
+                            {},
+                            "La Lame du jour.",
+                            0x404080,
+                            false}),
     CaseName());
 
 // --- What reads the description: a game that is not the Cross gets its own, never the Cross's.
