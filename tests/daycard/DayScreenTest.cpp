@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CardFiles.h"
 #include "Fixtures.h"
 #include "LayingAnswers.h"
 #include "QtTestSupport.h"
@@ -86,11 +87,7 @@ class Run {
         windows(lancement),
         today_(today) {
     testsupport::writeKnowledgeBase("kvr.dir", cardTexts());
-    for (int card = 1; card <= engine::kCardCount; ++card) {
-      QImage face(40, 70, QImage::Format_RGB32);
-      face.fill(QColor::fromHsv(card * 13, 200, 220));
-      face.save(QString::fromStdString("kvr" + engine::twoDigitNumber(card) + ".jpg"), "JPG");
-    }
+    testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
     lancement.SetJournal(journal);
   }
   ~Run() { delete screen; }
