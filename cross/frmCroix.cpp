@@ -13,7 +13,6 @@
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
-#include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowSizes.h"
 
@@ -100,9 +99,10 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
   connect(complements_, &QPushButton::clicked, this, &frmCroix::complementsClick);
 }
 
-// The Cross goes to the top left corner of the work area, the reading window beside it.
+// The Cross at the top left corner of the work area, the reading window waiting beside it. The
+// reading window goes before the Cross does ("Retour" unloads it).
 void frmCroix::Load() {
-  openBesideReadingWindow();
+  openAtTopLeft();
 }
 
 void frmCroix::setRankAsker(RankAsker* asker) {

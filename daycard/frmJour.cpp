@@ -90,7 +90,7 @@ frmJour::frmJour(engine::Lancement& lancement, windows::SharedWindows& windows,
 void frmJour::Load() {
   const std::string today = today_();
   date_->setText(spokenDate(today));
-  openBesideReadingWindow();
+  openAtTopLeft();
   if (const auto kept = engine::placeDayCard(lancement_, keeper_, today)) {
     // Seen already today: the game begun for this opening is no game of its own, and the
     // journal keeps nothing more of the day.

@@ -16,6 +16,7 @@
 #include "windows/KeyboardFocus.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
+#include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
 #include "windows/WindowPlacement.h"
@@ -54,22 +55,6 @@ SpreadScreen::SpreadScreen(engine::Lancement& lancement, windows::SharedWindows&
 
 void SpreadScreen::addMenuBar(QSize designSize, QPushButton* wayOut) {
   menus::addMenuBar(this, area_, designSize, {.wayOut = wayOut, .lay = layAction_});
-}
-
-// Placed before it is shown, so that it appears there at once. The reading window waits beside
-// it, its left edge 50 twips inside the screen's right edge, its top at the top of the work area:
-// clear of the cards and the buttons. The reading window goes before the screen does (leaveGame
-// unloads it).
-void SpreadScreen::openBesideReadingWindow() {
-  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
-  show();
-  lancement_.BuildDeck();
-  windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
-    const QRect screen = windows::outerFrame(this);
-    const QPoint corner(screen.x() + screen.width() - windows::px(windows::kReadingOverCross),
-                        windows::workArea(this).top());
-    return QRect(corner, outerSize);
-  });
 }
 
 void SpreadScreen::layPictures() {
@@ -125,6 +110,18 @@ void SpreadScreen::closeLaying() {
 
 bool SpreadScreen::layMore(std::vector<int> positions, const std::vector<int>& onTable) {
   return layOwnCards(lancement_, design_.game, std::move(positions), onTable, this);
+}
+
+void SpreadScreen::openAtTopLeft() {
+  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
+  show();
+  lancement_.BuildDeck();
+  windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
+    const QRect screen = windows::outerFrame(this);
+    const QPoint corner(screen.x() + screen.width() - windows::px(windows::kReadingOverCross),
+                        windows::workArea(this).top());
+    return QRect(corner, outerSize);
+  });
 }
 
 void SpreadScreen::leaveGame() {

@@ -67,10 +67,6 @@ class SpreadScreen : public QWidget {
   // (pixels); `wayOut` is the screen's own way back to the menu.
   void addMenuBar(QSize designSize, QPushButton* wayOut);
 
-  // The opening steps of a screen the size of the Cross: shown at the top left corner of the work
-  // area, the deck built, and the reading window placed beside it, loaded but hidden.
-  void openBesideReadingWindow();
-
   // Creates Image1 to ImageN in their order, each lying over those before it.
   void layPictures();
   // Tab goes through `buttons`, then the pictures in their order; the first button has the focus
@@ -86,6 +82,11 @@ class SpreadScreen : public QWidget {
   // Closes the screen and the reading window and goes back to the menu; the run draws its cards
   // again.
   void leaveGame();
+  // The opening steps of a screen at the top left corner of the work area: placed there before
+  // it is shown, so that it appears there at once; the deck built; the reading window kept beside
+  // it, loaded but hidden, its left edge 50 twips inside the screen's right edge and its top at
+  // the top of the work area, clear of the cards and the buttons.
+  void openAtTopLeft();
 
   // Offers "Poser mes lames…" (Ctrl+L, the bar and the window's context menu) for the cards that
   // the game's "Tirage" shows, the cards at the positions `onTable` lying already, until
