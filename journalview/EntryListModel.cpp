@@ -1,5 +1,7 @@
 #include "journalview/EntryListModel.h"
 
+#include <algorithm>
+
 #include "engine/GameText.h"
 #include "windows/DisplayText.h"
 
@@ -36,6 +38,15 @@ void EntryListModel::setWords(std::string words) {
 
 const journal::EntrySummary* EntryListModel::entryAt(int row) const {
   return row >= 0 && row < rowCount() ? &entries_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int EntryListModel::rowOf(long long id) {
+  // Newest first: the entry lies among the rows read once the last of them is as old as it.
+  while (canFetchMore({}) && (entries_.empty() || entries_.back().id > id)) fetchMore({});
+  const auto found =
+      std::find_if(entries_.begin(), entries_.end(),
+                   [id](const journal::EntrySummary& entry) { return entry.id == id; });
+  return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
 }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const {

@@ -22,6 +22,8 @@ class EntryListModel : public QAbstractListModel {
   void setWords(std::string words);
   // The entry of `row`, or nullptr outside the rows read.
   const journal::EntrySummary* entryAt(int row) const;
+  // The row of the entry `id`, the rows down to it read; -1 when the list does not hold it.
+  int rowOf(long long id);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

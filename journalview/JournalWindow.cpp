@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "engine/GameText.h"
+#include "journalview/CalendarPage.h"
 #include "journalview/EntryListModel.h"
 #include "journalview/SpreadView.h"
 #include "journalview/StatisticsPage.h"
@@ -96,6 +97,9 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   pages_->setObjectName(QStringLiteral("pages"));
   pages_->addTab(splitter, QStringLiteral("Tirages"));
   pages_->addTab(statistics_, QStringLiteral("Statistiques"));
+  calendar_ = new CalendarPage(store_, faces_);
+  calendar_->setObjectName(QStringLiteral("calendar"));
+  pages_->addTab(calendar_, QStringLiteral("Calendrier"));
 
   save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
   print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
@@ -165,10 +169,16 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &JournalWindow::showChosen);
-  // Counted when the page is turned to, so that a long journal opens at once.
+  // Counted when the page is turned to, so that a long journal opens at once. The calendar
+  // opens on the month of today.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     if (pages_->currentWidget() == statistics_) countStatistics();
+    if (pages_->currentWidget() == calendar_) {
+      calendar_->showMonth(calendar_->month().isValid() ? calendar_->month()
+                                                        : QDate::currentDate());
+    }
   });
+  connect(calendar_, &CalendarPage::entryChosen, this, &JournalWindow::showEntry);
 
   refresh();
   list_->setFocus();
@@ -183,6 +193,14 @@ void JournalWindow::refresh() {
   }
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
+  if (pages_->currentWidget() == calendar_) calendar_->showMonth(calendar_->month());
+}
+
+void JournalWindow::showEntry(long long id) {
+  if (model_->rowOf(id) < 0) search_->clear();
+  pages_->setCurrentIndex(0);
+  list_->setCurrentIndex(model_->index(model_->rowOf(id)));
+  list_->setFocus();
 }
 
 void JournalWindow::showStatistics() {
