@@ -90,7 +90,10 @@ void CardCounter::add(engine::GameKind game, std::span<const PlacedCard> cards) 
       continue;
     }
     CardCount& count = statistics_.cards[static_cast<std::size_t>(placed.card - 1)];
-    ++(run->source == engine::CardSource::Drawn ? count.drawn : count.complements);
+    // The day's card has a column of its own.
+    ++(game == engine::GameKind::DayCard          ? count.ofTheDay
+       : run->source == engine::CardSource::Drawn ? count.drawn
+                                                  : count.complements);
     ++count.inGame[order];
     given |= bit;
   }
@@ -157,10 +160,10 @@ std::string statisticsCsv(const CardStatistics& statistics) {
   }
   csv += "\r\n";
   for (const CardCount& count : statistics.cards) {
-    for (const std::string& field :
-         {std::to_string(count.card), csvField(count.name), std::to_string(count.drawn),
-          std::to_string(count.complements), std::to_string(count.total()),
-          percent(count.shareOfGames), percent(count.shareByChance)}) {
+    for (const std::string& field : {std::to_string(count.card), csvField(count.name),
+                                     std::to_string(count.drawn), std::to_string(count.complements),
+                                     std::to_string(count.ofTheDay), std::to_string(count.total()),
+                                     percent(count.shareOfGames), percent(count.shareByChance)}) {
       csv += field + ',';
     }
     csv.back() = '\r';

@@ -30,7 +30,7 @@ namespace journalview {
 
 namespace {
 
-enum Column { Number, Name, Drawn, Complements, Total, Games, Chance };
+enum Column { Number, Name, Drawn, Complements, OfTheDay, Total, Games, Chance };
 
 constexpr int kSortKey = Qt::UserRole;
 constexpr int kCardKey = Qt::UserRole + 1;
@@ -110,6 +110,8 @@ StatisticsPage::StatisticsPage(CardNames names, QWidget* parent)
   table_->setHorizontalHeaderLabels(titles);
   table_->horizontalHeaderItem(Games)->setToolTip(
       QStringLiteral("Part des parties comptées où la lame est venue"));
+  table_->horizontalHeaderItem(OfTheDay)->setToolTip(
+      QStringLiteral("Fois où la lame a été la Lame du jour"));
   table_->horizontalHeaderItem(Chance)->setToolTip(kChanceExplained);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -190,6 +192,7 @@ void StatisticsPage::fillTable() {
     table_->setItem(row, Name, new SortedCell(QString::fromStdString(count.name), card));
     table_->setItem(row, Drawn, countCell(count.drawn, card));
     table_->setItem(row, Complements, countCell(count.complements, card));
+    table_->setItem(row, OfTheDay, countCell(count.ofTheDay, card));
     table_->setItem(row, Total, countCell(count.total(), card));
     table_->setItem(row, Games, shareCell(count.shareOfGames, card));
     table_->setItem(row, Chance, shareCell(count.shareByChance, card));

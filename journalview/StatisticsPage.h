@@ -1,13 +1,13 @@
 #pragma once
 // The journal window's page "Statistiques": for the games counted, a table of the 27 cards (how
-// often each came up drawn, as a complement and in all, the share of games it came up in beside
-// the share chance alone gives), sortable by any column and read by screen readers row by row
-// under its column titles, "Par hasard (%)" explained in its title's tooltip and in a line under
-// the table; a bar chart of the totals, each card named on its bar however low the window (the
-// chart scrolls then), each bar in the colours of the games it came up in, the counts in whole
-// steps; the five pairs of cards seen together most often. Every card is named as the knowledge
-// base names it, also those that never came up. "Enregistrer les statistiques…" saves the table
-// as CSV. With no game counted, the page says so.
+// often each came up drawn, as a complement, as the day's card and in all, the share of games it
+// came up in beside the share chance alone gives), sortable by any column and read by screen
+// readers row by row under its column titles, "Par hasard (%)" explained in its title's tooltip and
+// in a line under the table; a bar chart of the totals, each card named on its bar however low the
+// window (the chart scrolls then), each bar in the colours of the games it came up in, the counts
+// in whole steps; the five pairs of cards seen together most often. Every card is named as the
+// knowledge base names it, also those that never came up. "Enregistrer les statistiques…" saves the
+// table as CSV. With no game counted, the page says so.
 
 #include <QWidget>
 #include <functional>

@@ -77,6 +77,15 @@ GameRecord cross(std::vector<int> cards, std::vector<std::pair<int, int>> comple
   return game;
 }
 
+// La Lame du jour: its one card.
+GameRecord dayCard(int card) {
+  return {GameKind::DayCard,
+          "2024-05-03 08:00:00",
+          {},
+          {shown(1, card)},
+          {{"La Lame du jour.", "Un jour clair."}}};
+}
+
 // A Question game: its upper cards at 1 to 3, its drawn cards from 4 on (five, or ten when
 // "Tirage" was pressed twice), then complements as {position, card}.
 GameRecord question(std::vector<std::pair<int, int>> upper, std::vector<int> drawn,
@@ -101,6 +110,7 @@ struct Expected {
   int complements;
   int games;
   double chance;
+  int ofTheDay = 0;
 };
 
 // A scratch folder for the journal, its settings and a home with a documents folder.
@@ -285,6 +295,16 @@ void StatisticsTest::countsOfSmallJournals_data() {
       << Games{cross({4, 6}), cross({4, 6}), cross({6, 4})}
       << std::vector<Expected>{{4, 3, 0, 3, 2. / 27}, {6, 3, 0, 3, 2. / 27}} << 2. / 27
       << std::vector<journal::CardPair>{{4, 6, 3}};
+  // The day's card in its own column, one card among 27 a day; beside a Cross's cards.
+  QTest::newRow("days' cards and a Cross")
+      << Games{dayCard(5), dayCard(5), dayCard(12), cross({5, 12, 3, 7, 9})}
+      << std::vector<Expected>{{5, 1, 0, 3, (3. / 27 + 5. / 27) / 4, 2},
+                               {12, 1, 0, 2, (3. / 27 + 5. / 27) / 4, 1},
+                               {3, 1, 0, 1, (3. / 27 + 5. / 27) / 4},
+                               {7, 1, 0, 1, (3. / 27 + 5. / 27) / 4},
+                               {9, 1, 0, 1, (3. / 27 + 5. / 27) / 4}}
+      << (3. / 27 + 5. / 27) / 4
+      << std::vector<journal::CardPair>{{3, 5, 1}, {3, 7, 1}, {3, 9, 1}, {3, 12, 1}, {5, 7, 1}};
 }
 
 void StatisticsTest::countsOfSmallJournals() {
@@ -305,7 +325,8 @@ void StatisticsTest::countsOfSmallJournals() {
     const QByteArray card = QByteArray::number(count.card);
     QVERIFY2(count.drawn == wanted.drawn, card);
     QVERIFY2(count.complements == wanted.complements, card);
-    QVERIFY2(count.total() == wanted.drawn + wanted.complements, card);
+    QVERIFY2(count.ofTheDay == wanted.ofTheDay, card);
+    QVERIFY2(count.total() == wanted.drawn + wanted.complements + wanted.ofTheDay, card);
     QVERIFY2(count.games == wanted.games, card);
     QVERIFY2(qFuzzyCompare(1 + count.shareOfGames, 1 + wanted.games / counted), card);
     QVERIFY2(qFuzzyCompare(1 + count.shareByChance, 1 + wanted.chance), card);
@@ -369,7 +390,7 @@ void StatisticsTest::theSearchChoosesTheGamesCounted() {
   QTableWidget* table = tableOf(&window);
   const auto totalOf = [table](int card) {
     for (int row = 0; row < table->rowCount(); ++row) {
-      if (table->item(row, 0)->text() == QString::number(card)) return table->item(row, 4)->text();
+      if (table->item(row, 0)->text() == QString::number(card)) return table->item(row, 5)->text();
     }
     return QString();
   };
@@ -381,8 +402,8 @@ void StatisticsTest::theSearchChoosesTheGamesCounted() {
   QCOMPARE(totalOf(3), QStringLiteral("1"));
   QCOMPARE(totalOf(5), QStringLiteral("1"));
   QCOMPARE(totalOf(1), QStringLiteral("0"));
-  QCOMPARE(table->item(4, 5)->text(), shareText(1.0));  // card 5: in the one game counted
-  QCOMPARE(table->item(4, 6)->text(), shareText(5. / 27));
+  QCOMPARE(table->item(4, 6)->text(), shareText(1.0));  // card 5: in the one game counted
+  QCOMPARE(table->item(4, 7)->text(), shareText(5. / 27));
   // A card name searched: the games that show it.
   window.findChild<QLineEdit*>(QStringLiteral("search"))->setText(QStringLiteral("Roue"));
   QCOMPARE(totalOf(4), QStringLiteral("1"));
@@ -447,10 +468,10 @@ void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
   const journal::CardStatistics statistics = journal::countCards(store->spreads(""));
   for (const int row : {0, 6, 26}) {
     const journal::CardCount& count = statistics.cards[static_cast<std::size_t>(row)];
-    const QStringList expected{QString::number(count.card),    QString::fromStdString(count.name),
-                               QString::number(count.drawn),   QString::number(count.complements),
-                               QString::number(count.total()), shareText(count.shareOfGames),
-                               shareText(count.shareByChance)};
+    const QStringList expected{QString::number(count.card),     QString::fromStdString(count.name),
+                               QString::number(count.drawn),    QString::number(count.complements),
+                               QString::number(count.ofTheDay), QString::number(count.total()),
+                               shareText(count.shareOfGames),   shareText(count.shareByChance)};
     for (int column = 0; column < grid->columnCount(); ++column) {
       QAccessibleInterface* cell = grid->cellAt(row, column);
       QVERIFY(cell);
@@ -500,7 +521,7 @@ void StatisticsTest::chanceShareIsExplained() {
   const auto store = scratch.store(aFewWeeks());
   const auto window = statisticsShown(*store);
   QTableWidget* table = tableOf(window.get());
-  QTableWidgetItem* title = table->horizontalHeaderItem(6);
+  QTableWidgetItem* title = table->horizontalHeaderItem(7);
   QCOMPARE(title->text(), QStringLiteral("Par hasard (%)"));
   auto* line = window->findChild<QLabel*>(QStringLiteral("chanceExplained"));
   QVERIFY(line && line->isVisible());
@@ -670,9 +691,10 @@ void StatisticsTest::savedCsvReadsBack() {
     QCOMPARE(fields[1], QString::fromStdString(kNames[static_cast<std::size_t>(n - 1)]));
     QCOMPARE(fields[2].toInt(), count.drawn);
     QCOMPARE(fields[3].toInt(), count.complements);
-    QCOMPARE(fields[4].toInt(), count.total());
-    QVERIFY(qAbs(fields[5].toDouble() - count.shareOfGames * 100) <= 0.05);
-    QVERIFY(qAbs(fields[6].toDouble() - count.shareByChance * 100) <= 0.05);
+    QCOMPARE(fields[4].toInt(), count.ofTheDay);
+    QCOMPARE(fields[5].toInt(), count.total());
+    QVERIFY(qAbs(fields[6].toDouble() - count.shareOfGames * 100) <= 0.05);
+    QVERIFY(qAbs(fields[7].toDouble() - count.shareByChance * 100) <= 0.05);
   }
 }
 
