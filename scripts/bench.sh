@@ -57,7 +57,7 @@ row "Journal word search, 100,000 games" "time to show the first games found" \
 row "Journal statistics, 100,000 games" "time to count and show the page" \
   "$(journal_ms Statistics100k)" "< 100 ms"
 row "Journal window, 100,000 games" "peak memory: list, scrolling, search, statistics" \
-  "$(awk -v k="$("$tree/bin/journal_window_memory")" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
+  "$(awk -v k="$("$tree/bin/journal_window_memory" 2>/dev/null)" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
   "< 80 MB"
 
 # Start-up: medians of the launches, and their ratios.
