@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CaseName.h"
 #include "Fixtures.h"
 #include "engine/Keys.h"
@@ -95,32 +97,47 @@ TEST(ReadingCycle, LookUpSaysWhetherTheKeyIsThere) {
   EXPECT_EQ(run.cycle.collect("texte.txt"), "\r\nabc Un\r\n\r\nDeux\r\n\r\n\r\nTrois");
 }
 
-TEST(ReadingCycle, WritesCardSectionsZeroAndOneWithALineBreakBetween) {
-  testsupport::CycleRun run = testsupport::memoryCycle(
-      {{"10500000000", {"Lame 05"}}, {"10501000000", {"Sens 05"}}, {"10701000000", {"Sens 07"}}});
+struct ComposeCase {
+  const char* name;
+  std::function<void(engine::ReadingCycle&)> steps;  // after the reading is opened
+  std::string buffer;
+};
+
+class Compose : public testing::TestWithParam<ComposeCase> {};
+
+TEST_P(Compose, GivesWhatTheStepsWrote) {
+  testsupport::CycleRun run = testsupport::memoryCycle({{"100", {"abc"}},
+                                                        {"10500000000", {"Lame 05"}},
+                                                        {"10501000000", {"Sens 05"}},
+                                                        {"10701000000", {"Sens 07"}}});
   run.cycle.open("texte.txt");
-  run.cycle.writeCardSections("");  // no card
-  run.cycle.writeCardSections("05");
-  run.cycle.writeCardSections("07");  // no section 0
-  EXPECT_EQ(run.cycle.collect("texte.txt"), "\r\n\r\nLame 05 \r\nSens 05 \r\nSens 07 ");
+  GetParam().steps(run.cycle);
+  EXPECT_EQ(run.cycle.collect("texte.txt"), GetParam().buffer);
 }
 
-TEST(ReadingCycle, OpeningReleasesAReadingLeftOpen) {
-  testsupport::CycleRun run = testsupport::memoryCycle(kTexts);
-  run.cycle.open("texte.txt");
-  run.cycle.lookUp("100");
-  run.cycle.open("texte.txt");
-  run.cycle.lookUp("300");
-  EXPECT_EQ(run.cycle.collect("texte.txt"), "\r\nLame œuvre à l’été € µ ");
-}
-
-TEST(ReadingCycle, WritesFixedTextInWindows1252) {
-  testsupport::CycleRun run = testsupport::memoryCycle(kTexts);
-  run.cycle.open("texte.txt");
-  run.cycle.write("Sens général : € ");
-  run.cycle.lookUp("100");
-  EXPECT_EQ(run.cycle.collect("texte.txt"), "\r\nSens général : € abc ");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Compose,
+    testing::Values(ComposeCase{"card_sections_zero_and_one_with_a_line_break_between",
+                                [](engine::ReadingCycle& cycle) {
+                                  cycle.writeCardSections("");  // no card
+                                  cycle.writeCardSections("05");
+                                  cycle.writeCardSections("07");  // no section 0
+                                },
+                                "\r\n\r\nLame 05 \r\nSens 05 \r\nSens 07 "},
+                    ComposeCase{"opening_again_releases_the_reading_left_open",
+                                [](engine::ReadingCycle& cycle) {
+                                  cycle.lookUp("100");
+                                  cycle.open("texte.txt");
+                                  cycle.lookUp("10501000000");
+                                },
+                                "\r\nSens 05 "},
+                    ComposeCase{"fixed_text_in_windows_1252",
+                                [](engine::ReadingCycle& cycle) {
+                                  cycle.write("Sens général : € ");
+                                  cycle.lookUp("100");
+                                },
+                                "\r\nSens général : € abc "}),
+    CaseName());
 
 // The menu's texts come a record a line; the same records in the games' layout run on.
 TEST(ReadingCycle, IntroductionInLinesIsARecordALine) {
