@@ -89,6 +89,7 @@ void clickToReading(benchmark::State& state, const std::function<QAbstractButton
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(target, Qt::LeftButton);
+    const qint64 handled = clock.nsecsElapsed();
     while (!watch.painted && clock.elapsed() < kPaintWaitMs) QCoreApplication::processEvents();
     const qint64 nanoseconds = clock.nsecsElapsed();
     text->viewport()->removeEventFilter(&watch);
@@ -97,6 +98,8 @@ void clickToReading(benchmark::State& state, const std::function<QAbstractButton
       break;
     }
     state.SetIterationTime(static_cast<double>(nanoseconds) * 1e-9);
+    // What of it the click's own handler took: the reading composed, the journal kept.
+    state.counters["handler_ms"] = static_cast<double>(handled) * 1e-6;
   }
 }
 
