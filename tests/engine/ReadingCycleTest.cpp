@@ -220,9 +220,14 @@ struct PositionCase {
   const char* name;
   std::vector<int> positions;  // positions 1 on, deck slots of a deck in card order
   int k;
-  int meetingsFirst;
+  int meetingsFirst;  // the first of the five positions whose meetings are read, 0 for none
   std::string reading;
 };
+
+const std::string& readPosition(Lancement& lancement, const PositionCase& c) {
+  const engine::PositionRange meetings{c.meetingsFirst, c.meetingsFirst + 4};
+  return lancement.ReadPosition(c.k, c.meetingsFirst != 0 ? &meetings : nullptr);
+}
 
 class ReadPosition : public testing::TestWithParam<PositionCase> {
  protected:
@@ -239,7 +244,7 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   deal(lancement);
   std::vector<engine::Problem> problems;
   listen(lancement, problems);
-  const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
+  const std::string& reading = readPosition(lancement, c);
   EXPECT_EQ(reading, c.reading);
   EXPECT_TRUE(problems.empty());
 }
