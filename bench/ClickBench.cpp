@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "app/Session.h"
-#include "app/frmIntro.h"
 #include "cross/frmCroix.h"
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
@@ -121,6 +120,26 @@ void asClicks(benchmark::internal::Benchmark* row) {
       ->Unit(benchmark::kMillisecond);
 }
 
+// Leaves the open game `screen` as the player does, by its window's name; false for a game the
+// bench cannot leave. A Cross is played on to its fifth card, where "Retour" shows.
+bool leave(QWidget* screen) {
+  if (screen->objectName() == QStringLiteral("frmCroix")) {
+    for (int draw = 0; draw < 5 && !button(screen, "Command2"); ++draw) press(screen, "Command1");
+    return press(screen, "Command2");  // "Retour"
+  }
+  return false;
+}
+
+// The game `kind` opened anew, as the menus open it, the game open before left; nullptr when it
+// cannot be.
+QWidget* openAnew(engine::GameKind kind) {
+  app::Program& program = session->program();
+  if (QWidget* open = program.gameScreen(); open && !leave(open)) return nullptr;
+  program.openGame(kind);
+  settle();
+  return program.gameScreen();
+}
+
 // --- The Cross.
 
 // Answers the rank box at once with the first cross card: the complement is measured from the
@@ -132,17 +151,9 @@ class FirstRank : public cross::RankAsker {
   }
 };
 
-// The Cross opened anew from the menu, its first `draws` cards drawn; nullptr when it cannot be.
-// A Cross left open is played on to its fifth card, where "Retour" shows, and left.
+// The Cross opened anew, its first `draws` cards drawn; nullptr when it cannot be.
 QWidget* crossWithCards(int draws) {
-  app::Program& program = session->program();
-  if (QWidget* open = program.gameScreen()) {
-    for (int draw = 0; draw < 5 && !button(open, "Command2"); ++draw) press(open, "Command1");
-    if (!press(open, "Command2")) return nullptr;  // "Retour"
-  }
-  program.menu()->Option1(3)->click();  // "La Croix"
-  settle();
-  QWidget* cross = program.gameScreen();
+  QWidget* cross = openAnew(engine::GameKind::Cross);
   for (int draw = 0; draw < draws; ++draw) {
     if (!press(cross, "Command1")) return nullptr;  // "Tirage"
   }
