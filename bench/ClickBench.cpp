@@ -10,18 +10,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtPlugin>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/Session.h"
 #include "cross/frmCroix.h"
+#include "journal/JournalFile.h"
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
 #include "windows/frmAide.h"
@@ -205,5 +208,10 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The rows count the journal's transactions: a journal that could not be kept measured none.
+  if (!QFileInfo::exists(journal::defaultJournalFile())) {
+    std::fprintf(stderr, "The journal was not kept in %s\n", qPrintable(scratch.path()));
+    return 1;
+  }
   return 0;
 }
