@@ -61,7 +61,7 @@ bool press(QWidget* screen, const char* name) {
   return true;
 }
 
-// Tells whether a widget was painted since it was last asked.
+// Notes a paint event of the widget it watches.
 class PaintWatch : public QObject {
  public:
   bool painted = false;
