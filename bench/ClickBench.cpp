@@ -123,24 +123,25 @@ void asClicks(benchmark::internal::Benchmark* row) {
       ->Unit(benchmark::kMillisecond);
 }
 
-// Leaves the open game `screen` as the player does, by its window's name; false for a game the
-// bench cannot leave. A Cross is played on to its fifth card, where "Retour" shows.
+// Leaves the open game `screen` as the player does: "Tirage" until "Retour" shows, then
+// "Retour"; false when it does not show.
 bool leave(QWidget* screen) {
-  if (screen->objectName() == QStringLiteral("frmCroix")) {
-    for (int draw = 0; draw < 5 && !button(screen, "Command2"); ++draw) press(screen, "Command1");
-    return press(screen, "Command2");  // "Retour"
-  }
-  return false;
+  for (int draw = 0; draw < 5 && !button(screen, "Command2"); ++draw) press(screen, "Command1");
+  return press(screen, "Command2");
 }
 
-// The game `kind` opened anew, as the menus open it, the game open before left; nullptr when it
-// cannot be.
-QWidget* openAnew(engine::GameKind kind) {
+// The game `kind` opened anew, as the menus open it, the game open before left, and its first
+// `draws` cards drawn with "Tirage"; nullptr when it cannot be.
+QWidget* openWithCards(engine::GameKind kind, int draws) {
   app::Program& program = session->program();
   if (QWidget* open = program.gameScreen(); open && !leave(open)) return nullptr;
   program.openGame(kind);
   settle();
-  return program.gameScreen();
+  QWidget* screen = program.gameScreen();
+  for (int draw = 0; draw < draws; ++draw) {
+    if (!press(screen, "Command1")) return nullptr;
+  }
+  return screen;
 }
 
 // --- The Cross.
@@ -154,30 +155,23 @@ class FirstRank : public cross::RankAsker {
   }
 };
 
-// The Cross opened anew, its first `draws` cards drawn; nullptr when it cannot be.
-QWidget* crossWithCards(int draws) {
-  QWidget* cross = openAnew(engine::GameKind::Cross);
-  for (int draw = 0; draw < draws; ++draw) {
-    if (!press(cross, "Command1")) return nullptr;  // "Tirage"
-  }
-  return cross;
-}
-
 void BM_ClickCrossDraw(benchmark::State& state) {
   const auto k = static_cast<int>(state.range(0));
-  clickToReading(state, [k] { return button(crossWithCards(k - 1), "Command1"); });
+  clickToReading(state,
+                 [k] { return button(openWithCards(engine::GameKind::Cross, k - 1), "Command1"); });
 }
 BENCHMARK(BM_ClickCrossDraw)->DenseRange(1, 5)->Apply(asClicks);
 
 void BM_ClickCrossSynthesis(benchmark::State& state) {
-  clickToReading(state, [] { return button(crossWithCards(5), "Command4"); });
+  clickToReading(state,
+                 [] { return button(openWithCards(engine::GameKind::Cross, 5), "Command4"); });
 }
 BENCHMARK(BM_ClickCrossSynthesis)->Apply(asClicks);
 
 void BM_ClickCrossComplement(benchmark::State& state) {
   FirstRank firstRank;
   clickToReading(state, [&firstRank] {
-    auto* cross = qobject_cast<cross::frmCroix*>(crossWithCards(5));
+    auto* cross = qobject_cast<cross::frmCroix*>(openWithCards(engine::GameKind::Cross, 5));
     if (cross) cross->setRankAsker(&firstRank);
     return button(cross, "Command3");  // "Compléments"
   });
