@@ -1,9 +1,9 @@
 // From a click to the reading painted, in one run of the program on the shipped data with the
 // journal kept in a scratch folder, on the offscreen platform: each "Tirage" of the Cross (the
-// fifth with its meetings and its journal's transaction), "Synthèse", and a complement. Each
-// repetition is one click, timed from the press to the end of the reading text's first paint
-// after it; the p95 statistic is over the repetitions. A row for another game is a function that
-// brings that game to the click's eve and gives the button.
+// fifth with its meetings and its journal's transaction), "Synthèse", and a complement; each
+// "Tirage" of Les Trois Lames. Each repetition is one click, timed from the press to the end of
+// the reading text's first paint after it; the p95 statistic is over the repetitions. A row for
+// another game is a function that brings that game to the click's eve and gives the button.
 
 #include <benchmark/benchmark.h>
 
@@ -180,6 +180,16 @@ void BM_ClickCrossComplement(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClickCrossComplement)->Apply(asClicks);
+
+// --- Les Trois Lames: each "Tirage", the third with the meetings of the three.
+
+void BM_ClickThreeDraw(benchmark::State& state) {
+  const auto k = static_cast<int>(state.range(0));
+  clickToReading(state, [k] {
+    return button(openWithCards(engine::GameKind::ThreeCards, k - 1), "Command1");
+  });
+}
+BENCHMARK(BM_ClickThreeDraw)->DenseRange(1, 3)->Apply(asClicks);
 
 }  // namespace
 

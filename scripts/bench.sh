@@ -48,6 +48,10 @@ for k in 1 2 3 4 5; do
 done
 row "Cross, \"Synthèse\"" "click to reading painted, p95" "$(click_ms CrossSynthesis)" "≤ 16 ms"
 row "Cross, a complement" "rank given to reading painted, p95" "$(click_ms CrossComplement)" "≤ 16 ms"
+for k in 1 2 3; do
+  row "Les Trois Lames, \"Tirage\" $k$([[ $k == 3 ]] && echo ", meetings")" \
+    "click to reading painted, p95" "$(click_ms "ThreeDraw/$k")" "≤ 16 ms"
+done
 
 # The reading journal: medians of five repetitions, in milliseconds (wall-clock time).
 journal=$("$tree/bin/journal_bench" --benchmark_repetitions=5 \
