@@ -1,9 +1,10 @@
 // From a click to the reading painted, in one run of the program on the shipped data with the
 // journal kept in a scratch folder, on the offscreen platform: each "Tirage" of the Cross (the
 // fifth with its meetings and its journal's transaction), "Synthèse", and a complement; each
-// "Tirage" of Les Trois Lames. Each repetition is one click, timed from the press to the end of
-// the reading text's first paint after it; the p95 statistic is over the repetitions. A row for
-// another game is a function that brings that game to the click's eve and gives the button.
+// "Tirage" of Les Trois Lames; the day's card. Each repetition is one click, timed from the press
+// to the end of the reading text's first paint after it; the p95 statistic is over the repetitions.
+// A row for another game is a function that brings that game to the click's eve and gives the
+// button.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 
 #include "app/Session.h"
 #include "cross/frmCroix.h"
+#include "journal/DayCardSettings.h"
 #include "journal/JournalFile.h"
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
@@ -190,6 +192,18 @@ void BM_ClickThreeDraw(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ClickThreeDraw)->DenseRange(1, 3)->Apply(asClicks);
+
+// --- La Lame du jour: its "Tirage", the day's first draw, the card kept in the settings and the
+// game in the journal. The card kept before is moved to a day long past, so that each opening
+// waits for the day's draw again.
+
+void BM_ClickDayCard(benchmark::State& state) {
+  clickToReading(state, [] {
+    journal::DayCardSettings().save({"2000-01-01", 1, false});
+    return button(openWithCards(engine::GameKind::DayCard, 0), "Command1");
+  });
+}
+BENCHMARK(BM_ClickDayCard)->Apply(asClicks);
 
 }  // namespace
 

@@ -52,6 +52,7 @@ for k in 1 2 3; do
   row "Les Trois Lames, \"Tirage\" $k$([[ $k == 3 ]] && echo ", meetings")" \
     "click to reading painted, p95" "$(click_ms "ThreeDraw/$k")" "≤ 16 ms"
 done
+row "La Lame du jour, \"Tirage\"" "click to reading painted, p95" "$(click_ms DayCard)" "≤ 16 ms"
 
 # The reading journal: medians of five repetitions, in milliseconds (wall-clock time).
 journal=$("$tree/bin/journal_bench" --benchmark_repetitions=5 \
