@@ -35,6 +35,7 @@ struct EntrySummary {
   engine::GameKind game = engine::GameKind::Cross;
   std::string cardNames;  // "L’Homme, La Santé, Le Pont"
   bool laid = false;      // the player laid the cards of a deck of their own
+  bool hasNote = false;   // the player wrote a note on it
 };
 
 class JournalStore : public engine::GameJournal {
@@ -51,9 +52,9 @@ class JournalStore : public engine::GameJournal {
   long long add(const engine::GameRecord& game) override;
   void update(long long entry, const engine::GameRecord& game) override;
 
-  // The entries, newest first; those whose card names or texts hold every word of `words`
-  // (accents and case aside, each word also as the start of a longer one); a laid game is also
-  // found by "lames posées".
+  // The entries, newest first; those whose card names, texts or
+  // note hold every word of `words` (accents and case aside, each word also as the start of a
+  // longer one); a laid game is also found by "lames posées".
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);
@@ -63,6 +64,10 @@ class JournalStore : public engine::GameJournal {
   std::vector<engine::GameRecord> spreads(const std::string& words);
   void remove(long long id);
   void removeAll();
+  // Keeps `note` as the player's note on the entry `id`, written now; an empty note removes it.
+  // Nothing is written for an entry deleted meanwhile. Written whether or not the readings are
+  // kept: the note is the player's own.
+  void setNote(long long id, const std::string& note);
 
   bool keeping() const { return keeping_; }
   void setKeeping(bool keep);
