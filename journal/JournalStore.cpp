@@ -357,6 +357,35 @@ void JournalStore::setNote(long long id, const std::string& note) {
   });
 }
 
+bool JournalStore::exportTo(const QString& target, JournalCopy::Done done) {
+  if (!usable() || (export_ && export_->running())) return false;
+  export_.reset();
+  export_ = std::make_unique<JournalCopy>(file_, target, std::move(done));
+  return true;
+}
+
+ImportOutcome JournalStore::importFrom(const QString& source) {
+  ImportOutcome outcome;
+  const ImportedJournal imported(source);
+  outcome.refusal = imported.refusal();
+  if (outcome.refusal != ImportRefusal::None) return outcome;
+  outcome.failed = true;
+  if (!usable()) return outcome;
+  QSqlQuery attach(database());
+  attach.prepare(QStringLiteral("ATTACH DATABASE ? AS imported"));
+  attach.addBindValue(imported.copy());
+  if (!attach.exec()) {
+    failOn(attach.lastError());
+    return outcome;
+  }
+  outcome.failed =
+      !inTransaction([&](QSqlQuery& query) { return mergeImported(query, outcome.count); });
+  // A journal that failed is closed, and its attachment with it.
+  if (state_ == State::Open) attach.exec(QStringLiteral("DETACH DATABASE imported"));
+  if (outcome.failed) outcome.count = {};
+  return outcome;
+}
+
 bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {
   // SQLite would go on writing into a file whose folder was removed or moved away while the game
   // runs, where no later run finds it; a folder made read-only is refused as at the opening, and

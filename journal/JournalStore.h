@@ -20,6 +20,9 @@
 
 #include "engine/GameRecord.h"
 #include "engine/Problem.h"
+#include "journal/ImportedJournal.h"
+#include "journal/JournalCopy.h"
+#include "journal/JournalMerge.h"
 
 class QSqlDatabase;
 class QSqlError;
@@ -29,6 +32,14 @@ class QTimer;
 namespace journal {
 
 // One line of the journal's list.
+// What an import of a journal file did.
+struct ImportOutcome {
+  ImportRefusal refusal =
+      ImportRefusal::None;  // why the file was refused; the journal is as it was
+  bool failed = false;      // the journal could not be used or written: told through `report`
+  MergeCount count;         // what was added, when neither
+};
+
 struct EntrySummary {
   long long id = 0;
   std::string playedAt;  // "2024-05-01 14:03:27"
@@ -69,6 +80,15 @@ class JournalStore : public engine::GameJournal {
   // kept: the note is the player's own.
   void setNote(long long id, const std::string& note);
 
+  // Writes the whole journal, notes included, to `target` while the games go on being kept
+  // (JournalCopy.h); `done` hears how it went. False, with nothing started, when the journal
+  // cannot be used or a copy is still being written.
+  bool exportTo(const QString& target, JournalCopy::Done done);
+  // Adds the games of the journal file `source` that this one does not have, and the notes they
+  // carry (JournalMerge.h), in one transaction; a file that is not a journal this version reads
+  // is refused before anything is written.
+  ImportOutcome importFrom(const QString& source);
+
   bool keeping() const { return keeping_; }
   void setKeeping(bool keep);
 
@@ -108,7 +128,8 @@ class JournalStore : public engine::GameJournal {
   QString connection_;
   State state_ = State::Closed;
   bool keeping_ = true;
-  std::unique_ptr<QTimer> logCopy_;  // once the events already posted are handled
+  std::unique_ptr<QTimer> logCopy_;      // once the events already posted are handled
+  std::unique_ptr<JournalCopy> export_;  // the last export, while this store lives
 };
 
 }  // namespace journal
