@@ -17,6 +17,8 @@
 
 #include "Fixtures.h"
 #include "NonRegularFiles.h"
+#include "ScratchHome.h"
+#include "Version4Journal.h"
 #include "journal/JournalMerge.h"
 #include "journal/JournalStore.h"
 #include "journal/Schema.h"
@@ -115,9 +117,9 @@ class JournalBackupTest : public QObject {
 
  private:
   QString path(const char* name) const {
-    return QString::fromStdString((scratch_->path() / name).string());
+    return QString::fromStdString((home_->scratch.path() / name).string());
   }
-  QString journalFile() const { return path("data/valpernoise/journal.sqlite"); }
+  QString journalFile() const { return QString::fromStdString(home_->journalFile().string()); }
   std::unique_ptr<journal::JournalStore> store(const QString& file) {
     return std::make_unique<journal::JournalStore>(
         file, [this](const engine::Problem& problem) { told_.push_back(problem); });
@@ -144,25 +146,17 @@ class JournalBackupTest : public QObject {
     QVERIFY2(outcome.written, qPrintable(outcome.detail));
   }
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<testsupport::EnvironmentVariable> data_;
-  std::unique_ptr<testsupport::EnvironmentVariable> config_;
+  std::unique_ptr<testsupport::ScratchHome> home_;
   std::vector<engine::Problem> told_;
 };
 
 void JournalBackupTest::init() {
-  scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-  data_ = std::make_unique<testsupport::EnvironmentVariable>("XDG_DATA_HOME",
-                                                             (scratch_->path() / "data").c_str());
-  config_ = std::make_unique<testsupport::EnvironmentVariable>(
-      "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
+  home_ = std::make_unique<testsupport::ScratchHome>();
   told_.clear();
 }
 
 void JournalBackupTest::cleanup() {
-  config_.reset();
-  data_.reset();
-  scratch_.reset();
+  home_.reset();
 }
 
 void JournalBackupTest::joinedNotes_data() {
@@ -313,10 +307,10 @@ void JournalBackupTest::exportThatFailsLeavesNothing() {
   QVERIFY(!QFileInfo::exists(path("absent")));
   // A folder bearing the chosen name is not replaced.
   QVERIFY(QDir().mkpath(path("dossier.journal")));
-  testsupport::writeFile((scratch_->path() / "dossier.journal/garder.txt"), "à garder");
+  testsupport::writeFile((home_->scratch.path() / "dossier.journal/garder.txt"), "à garder");
   const journal::CopyOutcome onFolder = exportJournal(*journal, path("dossier.journal"));
   QVERIFY(!onFolder.written);
-  QCOMPARE(testsupport::readFile(scratch_->path() / "dossier.journal/garder.txt"),
+  QCOMPARE(testsupport::readFile(home_->scratch.path() / "dossier.journal/garder.txt"),
            std::string("à garder"));
   QCOMPARE(QDir(path("")).entryList(QDir::Files), QStringList{});
   QVERIFY(told_.empty());
@@ -326,33 +320,16 @@ void JournalBackupTest::exportThatFailsLeavesNothing() {
 // player's file itself is left as it was.
 void JournalBackupTest::importsAnOlderVersionsFileLeavingItAsItWas() {
   const QString old = path("ancien.journal");
-  change(old,
-         {QStringLiteral("CREATE TABLE entries (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, "
-                         "game TEXT NOT NULL, sex TEXT NOT NULL DEFAULT '', subject TEXT NOT NULL "
-                         "DEFAULT '', status TEXT NOT NULL DEFAULT '', card_names TEXT NOT NULL "
-                         "DEFAULT '', laid INTEGER NOT NULL DEFAULT 0)"),
-          QStringLiteral("CREATE TABLE cards (entry INTEGER NOT NULL REFERENCES entries(id) ON "
-                         "DELETE CASCADE, seq INTEGER NOT NULL, position INTEGER NOT NULL, "
-                         "number TEXT NOT NULL, name TEXT NOT NULL, PRIMARY KEY (entry, seq))"),
-          QStringLiteral("CREATE TABLE texts (entry INTEGER NOT NULL REFERENCES entries(id) ON "
-                         "DELETE CASCADE, seq INTEGER NOT NULL, caption TEXT NOT NULL, body TEXT "
-                         "NOT NULL, PRIMARY KEY (entry, seq))"),
-          QStringLiteral("CREATE VIRTUAL TABLE entry_search USING fts5(cards, texts, tokenize = "
-                         "'unicode61 remove_diacritics 2')"),
-          QStringLiteral("INSERT INTO entries VALUES (3, '2024-03-01 20:00:00', 'cross', '', '', "
-                         "'', 'Le Pont', 0)"),
-          QStringLiteral("INSERT INTO cards VALUES (3, 0, 1, '12', 'Le Pont')"),
-          QStringLiteral("INSERT INTO texts VALUES (3, 0, 'Lecture 1', 'Une rivière large.')"),
-          QStringLiteral("INSERT INTO entry_search (rowid, cards, texts) VALUES (3, 'Le Pont', "
-                         "'Une rivière large.')"),
-          QStringLiteral("PRAGMA user_version = 4")});
+  change(old, QStringList(std::begin(journaltest::kVersion4Journal),
+                          std::end(journaltest::kVersion4Journal)));
   const std::string bytes = testsupport::readFile(old.toStdString());
   auto journal = store(journalFile());
   const journal::ImportOutcome outcome = journal->importFrom(old);
   QCOMPARE(outcome.refusal, journal::ImportRefusal::None);
-  QCOMPARE(outcome.count.added, 1);
+  QCOMPARE(outcome.count.added, 2);
   QCOMPARE(journal->search("riviere").size(), std::size_t(1));
-  QCOMPARE(journal->entry(journal->list().at(0).id).value().cards.at(0).name,
+  QCOMPARE(journal->search("posées").size(), std::size_t(1));
+  QCOMPARE(journal->entry(journal->search("pont").at(0).id).value().cards.at(0).name,
            std::string("Le Pont"));
   QCOMPARE(testsupport::readFile(old.toStdString()), bytes);
   QVERIFY(told_.empty());

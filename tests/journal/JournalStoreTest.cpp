@@ -28,6 +28,8 @@
 #include "Fixtures.h"
 #include "FullDisk.h"
 #include "NonRegularFiles.h"
+#include "ScratchHome.h"
+#include "Version4Journal.h"
 #include "Watchdog.h"
 #include "engine/GameRecorder.h"
 #include "journal/JournalFile.h"
@@ -220,34 +222,24 @@ class JournalStoreTest : public QObject {
   void keepsThePlayersModes();
 
  private:
-  QString file() const {
-    return QString::fromStdString((scratch_->path() / "data/valpernoise/journal.sqlite").string());
-  }
+  QString file() const { return QString::fromStdString(home_->journalFile().string()); }
   std::unique_ptr<journal::JournalStore> store(
       std::chrono::milliseconds busy = std::chrono::seconds(2)) {
     return std::make_unique<journal::JournalStore>(
         file(), [this](const engine::Problem& problem) { told_.push_back(problem); }, busy);
   }
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<testsupport::EnvironmentVariable> data_;
-  std::unique_ptr<testsupport::EnvironmentVariable> config_;
+  std::unique_ptr<testsupport::ScratchHome> home_;
   std::vector<engine::Problem> told_;
 };
 
 void JournalStoreTest::init() {
-  scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-  data_ = std::make_unique<testsupport::EnvironmentVariable>("XDG_DATA_HOME",
-                                                             (scratch_->path() / "data").c_str());
-  config_ = std::make_unique<testsupport::EnvironmentVariable>(
-      "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
+  home_ = std::make_unique<testsupport::ScratchHome>();
   told_.clear();
 }
 
 void JournalStoreTest::cleanup() {
-  config_.reset();
-  data_.reset();
-  scratch_.reset();
+  home_.reset();
 }
 
 void JournalStoreTest::keepsAGameAsItGoesOn() {
@@ -696,26 +688,7 @@ void JournalStoreTest::upgradesAVersion4File() {
   QDir().mkpath(QFileInfo(file()).path());
   {
     Connection v4(file());
-    for (const char* sql :
-         {"CREATE TABLE entries (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL, game TEXT NOT "
-          "NULL, sex TEXT NOT NULL DEFAULT '', subject TEXT NOT NULL DEFAULT '', status TEXT NOT "
-          "NULL DEFAULT '', card_names TEXT NOT NULL DEFAULT '', laid INTEGER NOT NULL DEFAULT 0)",
-          "CREATE TABLE cards (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE, "
-          "seq INTEGER NOT NULL, position INTEGER NOT NULL, number TEXT NOT NULL, name TEXT NOT "
-          "NULL, PRIMARY KEY (entry, seq))",
-          "CREATE TABLE texts (entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE, "
-          "seq INTEGER NOT NULL, caption TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (entry, "
-          "seq))",
-          "CREATE VIRTUAL TABLE entry_search USING fts5(cards, texts, tokenize = 'unicode61 "
-          "remove_diacritics 2')",
-          "INSERT INTO entries VALUES (3, '2024-03-01 20:00:00', 'cross', '', '', '', 'Le Pont', "
-          "1), (4, '2024-03-02 21:00:00', 'cross', '', '', '', 'La Santé', 0)",
-          "INSERT INTO cards VALUES (3, 0, 1, '12', 'Le Pont'), (4, 0, 1, '05', 'La Santé')",
-          "INSERT INTO texts VALUES (3, 0, 'La Dominante de votre question.', 'Une rivière "
-          "large.'), (4, 0, 'La Dominante de votre question.', 'Un matin clair.')",
-          "INSERT INTO entry_search (rowid, cards, texts) VALUES (3, 'Le Pont, lames posées', "
-          "'Une rivière large.'), (4, 'La Santé', 'Un matin clair.')",
-          "PRAGMA journal_mode = WAL", "PRAGMA user_version = 4"}) {
+    for (const char* sql : journaltest::kVersion4Journal) {
       QVERIFY2(v4.exec(sql), sql);
     }
   }

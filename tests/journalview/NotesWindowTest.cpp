@@ -22,6 +22,8 @@
 
 #include "../app/RunningProgram.h"
 #include "Fixtures.h"
+#include "GreyFaces.h"
+#include "ScratchHome.h"
 #include "engine/GameText.h"
 #include "journal/JournalStore.h"
 #include "journalview/JournalWindow.h"
@@ -40,14 +42,6 @@ GameRecord keptGame(const std::string& playedAt, const std::string& card,
   game.cards = {{1, card, "Lame " + card}};
   game.texts = {{"La Dominante de votre question.", words}};
   return game;
-}
-
-windows::CardImages greyFaces() {
-  return [](const std::string&) {
-    QPixmap face(203, 352);
-    face.fill(Qt::gray);
-    return face;
-  };
 }
 
 QPlainTextEdit* noteOf(QWidget* window) {
@@ -120,14 +114,12 @@ class NotesWindowTest : public QObject {
   void backupButtonExportsAndImports();
 
  private:
-  QString journalFile() const {
-    return QString::fromStdString((scratch_->path() / "data/valpernoise/journal.sqlite").string());
-  }
+  QString journalFile() const { return QString::fromStdString(home_->journalFile().string()); }
   void openStore() {
     store_ = std::make_unique<journal::JournalStore>(journalFile(), [](const engine::Problem&) {});
   }
   journalview::JournalWindow* openWindow() {
-    window_ = new journalview::JournalWindow(*store_, greyFaces());
+    window_ = new journalview::JournalWindow(*store_, testsupport::greyFaces());
     window_->show();
     return window_;
   }
@@ -144,19 +136,13 @@ class NotesWindowTest : public QObject {
   }
   std::string keptNote(int row) { return store_->entry(store_->list().at(row).id).value().note; }
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<testsupport::EnvironmentVariable> data_;
-  std::unique_ptr<testsupport::EnvironmentVariable> config_;
+  std::unique_ptr<testsupport::ScratchHome> home_;
   std::unique_ptr<journal::JournalStore> store_;
   QPointer<journalview::JournalWindow> window_;
 };
 
 void NotesWindowTest::init() {
-  scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-  data_ = std::make_unique<testsupport::EnvironmentVariable>("XDG_DATA_HOME",
-                                                             (scratch_->path() / "data").c_str());
-  config_ = std::make_unique<testsupport::EnvironmentVariable>(
-      "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
+  home_ = std::make_unique<testsupport::ScratchHome>();
   openStore();
   store_->add(keptGame("2024-05-01 14:03:00", "05", "Un matin clair."));
   store_->add(keptGame("2024-05-02 15:04:00", "12", "Traverser la rivière."));
@@ -165,9 +151,7 @@ void NotesWindowTest::init() {
 void NotesWindowTest::cleanup() {
   delete window_;
   store_.reset();
-  config_.reset();
-  data_.reset();
-  scratch_.reset();
+  home_.reset();
 }
 
 void NotesWindowTest::typedNoteIsKeptAcrossRunsAndMarked() {
@@ -302,8 +286,8 @@ void NotesWindowTest::savedTextAndPdfCarryTheNoteAsTyped() {
   const windows::Reading reading = window_->chosenReading();
   QVERIFY(windows::readingText(reading).endsWith(
       QStringLiteral("Mes notes\nEcrite a l'instant,\nsur deux lignes.\n")));
-  const QString pdf = QString::fromStdString((scratch_->path() / "lecture.pdf").string());
-  QVERIFY(windows::saveReadingAsPdf(pdf, reading, greyFaces()));
+  const QString pdf = QString::fromStdString((home_->scratch.path() / "lecture.pdf").string());
+  QVERIFY(windows::saveReadingAsPdf(pdf, reading, testsupport::greyFaces()));
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
   QVERIFY2(pdftotext.waitForFinished(), "pdftotext (poppler-utils) did not run");
@@ -373,7 +357,7 @@ void NotesWindowTest::backupButtonExportsAndImports() {
   QVERIFY(backup && backup->menu());
   const QList<QAction*> items = backup->menu()->actions();
   QCOMPARE(items.size(), 2);
-  const QString copy = QString::fromStdString((scratch_->path() / "copie.sqlite").string());
+  const QString copy = QString::fromStdString((home_->scratch.path() / "copie.sqlite").string());
   {
     Dialogs dialogs({fileAnswer(copy)});
     items[0]->trigger();
@@ -398,7 +382,7 @@ void NotesWindowTest::backupButtonExportsAndImports() {
   QCOMPARE(listOf(window_)->count(), 2);
   QVERIFY(listOf(window_)->item(0)->text().startsWith(QStringLiteral("✎ ")));
   // A file of another kind is refused, and said so.
-  const QString text = QString::fromStdString((scratch_->path() / "notes.txt").string());
+  const QString text = QString::fromStdString((home_->scratch.path() / "notes.txt").string());
   testsupport::writeFile(text.toStdString(), std::string(2048, 'x'));
   QCOMPARE(importFrom(text).value(1), QStringLiteral("« notes.txt » n'est pas un journal des "
                                                      "tirages du Jeu Valpernoise : rien n'est "

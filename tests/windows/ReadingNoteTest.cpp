@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "Fixtures.h"
+#include "GreyFaces.h"
 #include "engine/GameText.h"
 #include "windows/ReadingExport.h"
 #include "windows/ReadingPage.h"
@@ -24,14 +25,6 @@ windows::Reading notedReading(const std::string& note) {
                 {"Désirs, Espoirs et craintes.", "\r\nLe Pont — passage\r\nTraverser."}};
   game.note = note;
   return {game, game.texts};
-}
-
-windows::CardImages greyFaces() {
-  return [](const std::string&) {
-    QPixmap face(203, 352);
-    face.fill(Qt::gray);
-    return face;
-  };
 }
 
 // The paragraphs of `document` under its heading "Mes notes", none when it has no such heading;
@@ -85,7 +78,7 @@ void ReadingNoteTest::noteEndsThePage() {
   QFETCH(QString, note);
   QFETCH(QStringList, paragraphs);
   const std::unique_ptr<QTextDocument> document =
-      windows::pageDocument(notedReading(note.toStdString()), greyFaces());
+      windows::pageDocument(notedReading(note.toStdString()), testsupport::greyFaces());
   QCOMPARE(noteBlocks(*document), paragraphs);
   // The note comes after every text.
   if (!paragraphs.isEmpty()) {
@@ -135,7 +128,7 @@ void ReadingNoteTest::savedTextEndsWithTheNote() {
 void ReadingNoteTest::pdfCarriesTheNote() {
   testsupport::ScratchDirectory scratch;
   const std::string note = "Une lettre reçue le lendemain.\n\nLe voyage s'est fait en juin.";
-  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", notedReading(note), greyFaces()));
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", notedReading(note), testsupport::greyFaces()));
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"});
   QVERIFY2(pdftotext.waitForFinished(), "pdftotext (poppler-utils) did not run");
