@@ -1,5 +1,6 @@
 #include "journalview/NoteBox.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
@@ -62,6 +63,13 @@ NoteBox::NoteBox(journal::JournalStore& store, QWidget* parent)
   saving_->setInterval(kSavingDelay);
   connect(saving_, &QTimer::timeout, this, &NoteBox::save);
   connect(editor_, &QPlainTextEdit::textChanged, saving_, qOverload<>(&QTimer::start));
+  // Also when the keyboard leaves the note: for a menu, another window, a button of the journal.
+  editor_->installEventFilter(this);
+}
+
+bool NoteBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ && event->type() == QEvent::FocusOut) save();
+  return QWidget::eventFilter(watched, event);
 }
 
 void NoteBox::showEntry(long long entry, const QString& note) {

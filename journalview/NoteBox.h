@@ -1,10 +1,10 @@
 #pragma once
 // "Mes notes" under a kept game's page: the player's own plain text on the game, any length, in
 // paragraphs. It is saved half a second after the last key (so that a kill a second later loses
-// nothing), when another game is chosen, and when the owner asks (the window closing, a reading
-// saved). A game kept in the box while the list is read again keeps its undo and its cursor; the
-// cursor of each game's note is where the player left it, for the run. The search's words are
-// marked in it.
+// nothing), when the keyboard leaves it, when another game is chosen, and when the owner asks
+// (the window closing, the journal exported). A game kept in the box while the list is read again
+// keeps its undo and its cursor; the cursor of each game's note is where the player left it, for
+// the run. The search's words are marked in it.
 
 #include <QWidget>
 #include <map>
@@ -41,6 +41,9 @@ class NoteBox : public QWidget {
  signals:
   // The note of `entry` was written; `hasNote`: it is not empty.
   void saved(long long entry, bool hasNote);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   journal::JournalStore& store_;

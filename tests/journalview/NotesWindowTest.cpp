@@ -1,8 +1,9 @@
 // "Mes notes" in the journal window as the player types: kept across runs and marked in the list,
-// kept when the program is killed a second after the last key, undo and the cursor kept while the
-// list is read again, the note of a game the search hides kept, the search's words found in a
-// note and marked there, the note in the saved text and the PDF; "Ajouter une note…" during a
-// game, and why it is not offered; the backup's button, its file dialogs and what it tells.
+// kept when the program is killed a second after the last key, saved when the keyboard leaves
+// it, undo and the cursor kept while the list is read again, the note of a game the search hides
+// kept, the search's words found in a note and marked there, the note in the saved text and the
+// PDF; "Ajouter une note…" during a game in the menus, and why it is not offered; the backup's
+// button, its file dialogs and what it tells.
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +109,7 @@ class NotesWindowTest : public QObject {
   void keptWhenKilledASecondAfterTheLastKey();
   void undoAndCursorStayWhileTheListIsReadAgain();
   void noteOfAGameTheSearchHidesIsKept();
+  void savedWhenTheKeyboardLeavesIt();
   void searchFindsTheNoteAndMarksIt();
   void savedTextAndPdfCarryTheNoteAsTyped();
   void addANoteDuringAGame();
@@ -256,6 +258,17 @@ void NotesWindowTest::noteOfAGameTheSearchHidesIsKept() {
   QCOMPARE(noteOf(window_)->toPlainText(), QStringLiteral("Gardee malgre la recherche."));
 }
 
+void NotesWindowTest::savedWhenTheKeyboardLeavesIt() {
+  openWindow();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+  choose("2024-05-01 14:03:00");
+  noteOf(window_)->setFocus();
+  QTest::keyClicks(noteOf(window_), QStringLiteral("Avant de chercher."));
+  window_->findChild<QLineEdit*>(QStringLiteral("search"))->setFocus();
+  QCOMPARE(keptNote(1), std::string("Avant de chercher."));
+}
+
 void NotesWindowTest::searchFindsTheNoteAndMarksIt() {
   store_->setNote(store_->list().at(1).id, "Premier jour.\nUne lettre reçue, enfin.");
   openWindow();
@@ -327,6 +340,20 @@ void NotesWindowTest::addANoteDuringAGame() {
   QVERIFY(offer().contains(QStringLiteral("première lame lue")));
   run.program->gameScreen()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   QCOMPARE(offer(), QString());
+  // The reading window's menu offers it too.
+  QPlainTextEdit* text = run.program->windows().readingWindow().Text1();
+  QAction* offered = nullptr;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* item : menu->actions()) {
+        if (item->text() == QStringLiteral("Ajouter une &note…")) offered = item;
+      }
+      menu->close();
+    }
+  });
+  emit text->customContextMenuRequested(QPoint(10, 10));
+  QCOMPARE(offered, addNote);
+  QVERIFY(offered->isEnabled());
   // The search hides the game: it is cleared.
   run.program->windows().showJournal();
   QWidget* journal = run.program->windows().journalWindow();
