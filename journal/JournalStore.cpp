@@ -278,6 +278,14 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   return game;
 }
 
+bool JournalStore::holds(long long id) {
+  if (!usable()) return false;
+  QSqlQuery query(database());
+  query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE id = ?"));
+  query.addBindValue(id);
+  return query.exec() && query.next();
+}
+
 std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
   std::vector<engine::GameRecord> games;
   if (!usable()) return games;
@@ -367,7 +375,6 @@ void JournalStore::setNote(long long id, const std::string& note) {
 
 bool JournalStore::exportTo(const QString& target, JournalCopy::Done done) {
   if (!usable() || (export_ && export_->running())) return false;
-  export_.reset();
   export_ = std::make_unique<JournalCopy>(file_, target, std::move(done));
   return true;
 }

@@ -31,15 +31,15 @@ class QTimer;
 
 namespace journal {
 
-// One line of the journal's list.
-// What an import of a journal file did.
+// What an import of a journal file did: the file refused (the journal left as it was), the
+// journal failed (could not be used or written: told through `report`), or what it added.
 struct ImportOutcome {
-  ImportRefusal refusal =
-      ImportRefusal::None;  // why the file was refused; the journal is as it was
-  bool failed = false;      // the journal could not be used or written: told through `report`
-  MergeCount count;         // what was added, when neither
+  ImportRefusal refusal = ImportRefusal::None;
+  bool failed = false;
+  MergeCount count;
 };
 
+// One line of the journal's list.
 struct EntrySummary {
   long long id = 0;
   std::string playedAt;  // "2024-05-01 14:03:27"
@@ -70,6 +70,8 @@ class JournalStore : public engine::GameJournal {
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);
+  // Whether the journal holds the entry `id` (a game deleted from it does not).
+  bool holds(long long id);
   // The game and the cards of each entry that list() or search(words) gives, in the same order,
   // without their setup and texts: what the statistics count. Each card is named as the newest
   // game names it.

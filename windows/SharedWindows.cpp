@@ -65,7 +65,7 @@ void SharedWindows::offerNote() {
   } else if (!lancement_.CurrentGame()) {
     actions.setNoteOffered(false, QStringLiteral("Aucun tirage n'est en cours : une note s'écrit "
                                                  "aussi sur la page d'un tirage du journal."));
-  } else if (lancement_.CurrentEntry() != 0 && store_->entry(lancement_.CurrentEntry())) {
+  } else if (lancement_.CurrentEntry() != 0 && store_->holds(lancement_.CurrentEntry())) {
     actions.setNoteOffered(true);
   } else if (!store_->usable()) {
     actions.setNoteOffered(

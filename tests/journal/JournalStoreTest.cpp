@@ -480,6 +480,8 @@ void JournalStoreTest::keepsTheNotes() {
   journal->remove(question);
   journal->setNote(question, "Sur le procès, encore.");
   QVERIFY(!journal->entry(question));
+  QVERIFY(!journal->holds(question));
+  QVERIFY(journal->holds(cross));
   // Written while the readings are not kept: the note is the player's own.
   journal->setKeeping(false);
   journal->setNote(cross, "Gardée.");
