@@ -148,4 +148,8 @@ const GameRecord* Lancement::CurrentGame() const {
   return recorder_.current();
 }
 
+long long Lancement::CurrentEntry() const {
+  return recorder_.entry();
+}
+
 }  // namespace engine

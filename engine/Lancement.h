@@ -102,6 +102,8 @@ class Lancement : public CardFaces {
   void EndGame();
   // The game in progress, or nullptr between games.
   const GameRecord* CurrentGame() const;
+  // The journal's entry of the game in progress: 0 until the journal keeps it, and between games.
+  long long CurrentEntry() const;
 
   // --- Where the run finds its data files (the working directory alone by default), and whom
   // it tells of its problems (a missing or damaged knowledge base, no reading directory, a
