@@ -2,14 +2,16 @@
 // with 10,000 generated entries, opening the journal window and a word search; with 10,000
 // Crosses and Question games of every card, the page "Statistiques" counted and shown; and with
 // a lifetime of 100,000 games played on the shipped knowledge base (LifetimeJournal.h), the
-// window opened with its list shown, a word search's first results shown and the statistics
-// shown. The journals lie in scratch folders (XDG_DATA_HOME and XDG_CONFIG_HOME point there), the
-// lifetime's in the build tree, written once; the window is made on the offscreen platform.
+// run's first use of the file, the window opened with its list shown, a word search's first
+// results shown, the statistics shown and a note saved. The journals lie in scratch folders
+// (XDG_DATA_HOME and XDG_CONFIG_HOME point there), the lifetime's in the build tree, written once;
+// the window is made on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
 #include "journalview/JournalWindow.h"
+#include "journalview/NoteBox.h"
 
 namespace {
 
@@ -222,6 +225,24 @@ void BM_JournalStatistics100k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JournalStatistics100k)->Unit(benchmark::kMillisecond);
+
+// A note on the newest game, as the note box saves it once the player stops typing: the note
+// and its row of the index written, the list's row marked. Two notes in turn, so that each save
+// writes.
+void BM_JournalNoteSaved100k(benchmark::State& state) {
+  const auto window = shownWindow(lifetime());
+  auto* note = window->findChild<journalview::NoteBox*>();
+  const QString notes[] = {QStringLiteral("Le voyage annoncé a eu lieu, en train, un mardi."),
+                           QStringLiteral("Rien de ce qui était dit n'est venu ce mois-ci.")};
+  int turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    note->editor()->setPlainText(notes[turn++ % 2]);
+    state.ResumeTiming();
+    note->save();
+  }
+}
+BENCHMARK(BM_JournalNoteSaved100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", "/nonexistent");
   QApplication application(argc, argv);
   engine::Lancement lancement;
-  lancement.SetDataDirectories({VP_SHIPPED_DATA});
+  lancement.dataFolders().set({VP_SHIPPED_DATA});
   journal::JournalStore store(bench::lifetimeJournal(VP_BENCH_DATA, kGames, VP_SHIPPED_DATA),
                               [](const engine::Problem&) { std::exit(1); });
   auto* window = new journalview::JournalWindow(

@@ -70,8 +70,7 @@ void playQuestion(engine::Lancement& lancement, int n) {
                        married ? std::string(question::kMaritalCaptions[1]) : std::string()});
   const int upper[] = {1 + n % 2, 3 + subject, 11 + n % 5};
   for (int k = 1; k <= (married ? 3 : 2); ++k) {
-    lancement.SetPosition(
-        k, static_cast<float>(lancement.FindDeckSlot(engine::twoDigitNumber(upper[k - 1]))));
+    lancement.SetPosition(k, lancement.FindDeckSlot(engine::twoDigitNumber(upper[k - 1])));
     lancement.NoteCard(k);
   }
   const auto readRun = [&](const engine::PositionRange& run, std::string& text, auto add) {
@@ -106,7 +105,7 @@ QString lifetimeJournal(const std::filesystem::path& folder, int games,
                         const std::filesystem::path& knowledgeBaseFolder) {
   std::filesystem::create_directories(folder);
   // Named after what it holds, so that a change here writes it again under a new name.
-  const std::string name = "journal-" + std::to_string(games) + "-games-v1";
+  const std::string name = "journal-" + std::to_string(games) + "-games-v2";
   const QString file = QString::fromStdString((folder / (name + ".sqlite")).string());
   const std::filesystem::path written = folder / (name + ".written");
   if (std::filesystem::exists(written)) return file;
@@ -117,8 +116,8 @@ QString lifetimeJournal(const std::filesystem::path& folder, int games,
     throw std::runtime_error("journal: " + problem.subject + " " + problem.detail);
   });
   engine::Lancement lancement(engine::makeSeededRandom(1));
-  lancement.SetDataDirectories({knowledgeBaseFolder});
-  lancement.SetProblemListener([](const engine::Problem& problem) {
+  lancement.dataFolders().set({knowledgeBaseFolder});
+  lancement.problems().listen([](const engine::Problem& problem) {
     throw std::runtime_error("knowledge base: " + problem.subject);
   });
   LastGame last;

@@ -49,6 +49,15 @@ int EntryListModel::rowOf(long long id) {
   return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
 }
 
+void EntryListModel::markNote(long long id, bool hasNote) {
+  for (std::size_t row = 0; row < entries_.size(); ++row) {
+    if (entries_[row].id != id) continue;
+    entries_[row].hasNote = hasNote;
+    const QModelIndex changed = index(static_cast<int>(row));
+    emit dataChanged(changed, changed);
+  }
+}
+
 int EntryListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
@@ -56,11 +65,13 @@ int EntryListModel::rowCount(const QModelIndex& parent) const {
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   const journal::EntrySummary* entry = entryAt(index.row());
   if (!entry || index.parent().isValid()) return {};
+  const QString line = entryLine(*entry);
   switch (role) {
     case Qt::DisplayRole:
+      return entry->hasNote ? QStringLiteral("✎ ") + line : line;
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-      return entryLine(*entry);
+      return entry->hasNote ? line + QStringLiteral(" — avec une note") : line;
     default:
       return {};
   }

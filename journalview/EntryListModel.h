@@ -1,7 +1,8 @@
 #pragma once
 // The journal window's list: the games kept, or those a search finds, newest first, one row a
-// game, "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé" (also as its tooltip and what a
-// screen reader reads). The rows are read from the journal a page at a time as the view comes
+// game, "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", marked "✎ " at its start when the
+// player wrote a note on the game (its tooltip and what a screen reader reads: the whole line,
+// then " — avec une note"). The rows are read from the journal a page at a time as the view comes
 // to them, so that a journal of years opens and searches at once.
 
 #include <QAbstractListModel>
@@ -24,6 +25,8 @@ class EntryListModel : public QAbstractListModel {
   const journal::EntrySummary* entryAt(int row) const;
   // The row of the entry `id`, the rows down to it read; -1 when the list does not hold it.
   int rowOf(long long id);
+  // The entry `id` marked as having a note, or not, when its row has been read.
+  void markNote(long long id, bool hasNote);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a Release tree (build-bench) and runs the benchmarks: the reading engine on the shipped
-# knowledge base, the reading journal (in a scratch folder, and over a lifetime of 100,000 games
-# that the first run writes into the tree, in about ten minutes), the start-up of the game beside a
-# minimal Qt Widgets program under Xvfb, and the memory of a long evening of Crosses played.
+# knowledge base, the games' clicks to their readings painted, the reading journal (in a scratch
+# folder, and over a lifetime of 100,000 games that the first run writes into the tree, in about
+# ten minutes), the start-up of the game beside a minimal Qt Widgets program under Xvfb, and the memory
+# of a long evening of Crosses played.
 # Prints one table: benchmark, measure, value, goal. Goals are reported, never enforced.
 #   scripts/bench.sh [RUNS]   RUNS: launches of each program for the start-up medians (15)
 set -euo pipefail
@@ -12,7 +13,7 @@ scripts/setup.sh
 
 tree=build-bench
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window \
+cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench click_bench minimal_window \
   menu_texts_window valpernoise soak_bench journal_window_memory knowledge_base card_pictures \
   >/dev/null
 
@@ -34,6 +35,27 @@ row "Card reading (open, two sections, collect)" "time per reading" \
 row "Cross fifth card with its meetings" "time per reading" \
   "$(microseconds CrossFifthCard)" "< 1000 µs"
 
+# From a click to the reading painted (offscreen): the 95th percentile of a row's clicks, in
+# milliseconds. A row is named by its benchmark's name up to its repetitions.
+clicks=$("$tree/bin/click_bench" --benchmark_format=csv 2>/dev/null)
+click_ms() {
+  awk -F, -v name="\"BM_Click$1/" '
+    index($1, name) == 1 && $1 ~ /_p95"$/ {
+      f = $5 == "ns" ? 0.000001 : $5 == "us" ? 0.001 : $5 == "s" ? 1000 : 1; printf "%.1f ms", $3 * f }' \
+    <<<"$clicks"
+}
+for k in 1 2 3 4 5; do
+  row "Cross, \"Tirage\" $k$([[ $k == 5 ]] && echo ", meetings and journal")" \
+    "click to reading painted, p95" "$(click_ms "CrossDraw/$k")" "≤ 16 ms"
+done
+row "Cross, \"Synthèse\"" "click to reading painted, p95" "$(click_ms CrossSynthesis)" "≤ 16 ms"
+row "Cross, a complement" "rank given to reading painted, p95" "$(click_ms CrossComplement)" "≤ 16 ms"
+for k in 1 2 3; do
+  row "Les Trois Lames, \"Tirage\" $k$([[ $k == 3 ]] && echo ", meetings")" \
+    "click to reading painted, p95" "$(click_ms "ThreeDraw/$k")" "≤ 16 ms"
+done
+row "La Lame du jour, \"Tirage\"" "click to reading painted, p95" "$(click_ms DayCard)" "≤ 16 ms"
+
 # The reading journal: medians of five repetitions, in milliseconds (wall-clock time).
 journal=$("$tree/bin/journal_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null)
@@ -50,12 +72,16 @@ row "Journal window, 10,000 entries" "time to open" "$(journal_ms WindowOpen10k)
 row "Journal word search, 10,000 entries" "time per search" "$(journal_ms WordSearch10k)" "< 20 ms"
 row "Journal statistics, 10,000 games" "time to count and show the page" \
   "$(journal_ms Statistics10k)" "< 100 ms"
+row "Journal, first use in a run, 100,000 games" "time to open and check the file" \
+  "$(journal_ms FirstUse100k)" ""
 row "Journal window, 100,000 games" "time to open with its list shown" \
   "$(journal_ms WindowOpen100k)" "< 100 ms"
 row "Journal word search, 100,000 games" "time to show the first games found" \
   "$(journal_ms WordSearch100k)" "< 100 ms"
 row "Journal statistics, 100,000 games" "time to count and show the page" \
   "$(journal_ms Statistics100k)" "< 100 ms"
+row "Journal note saved, 100,000 games" "time from the note typed to its game marked" \
+  "$(journal_ms NoteSaved100k)" "< 100 ms"
 row "Journal window, 100,000 games" "peak memory: list, scrolling, search, statistics" \
   "$(awk -v k="$("$tree/bin/journal_window_memory" 2>/dev/null)" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
   "< 80 MB"

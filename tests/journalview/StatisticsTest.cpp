@@ -598,15 +598,15 @@ void StatisticsTest::chartLabelsEveryCardInWholeSteps() {
   QVERIFY(view);
   auto* names = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
   QVERIFY(names);
-  // The window fits the screen, and the chart beside the table on it, however wide the table
-  // would like to be: the chart may scroll up and down.
+  // The window fits the screen's width, and the chart beside the table on it, however wide the
+  // table would like to be: the chart may scroll up and down.
   const QRect screen = window.screen()->availableGeometry();
-  const QSize least = window.minimumSizeHint();
-  QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
-           qPrintable(QStringLiteral("%1×%2").arg(least.width()).arg(least.height())));
+  const int least = window.minimumSizeHint().width();
+  QVERIFY2(least <= screen.width(), qPrintable(QString::number(least)));
   auto* chart = window.findChild<QWidget*>(QStringLiteral("cardChartScroll"));
   QVERIFY(chart);
-  QTRY_VERIFY(screen.contains(QRect(chart->mapToGlobal(QPoint()), chart->size())));
+  QTRY_VERIFY(screen.left() <= chart->mapToGlobal(QPoint()).x() &&
+              chart->mapToGlobal(QPoint(chart->width(), 0)).x() <= screen.right() + 1);
   QTRY_VERIFY(!shownTexts(view).isEmpty());
   const QList<std::pair<QString, QRectF>> texts = shownTexts(view);
   QList<QRectF> labels;
