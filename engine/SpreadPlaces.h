@@ -1,7 +1,8 @@
 #pragma once
 // Where each position of a game lies in its spread as a page shows it, and what it is: the
-// Cross as a cross, the Question game's three upper cards above its five drawn ones, every
-// complement just right of the card it completes. Also the wording the game gives each position:
+// Cross as its screen lays it, the Question game's three upper cards above its five drawn ones,
+// each of its complements just right of the card it completes (its screen lays it partly over
+// the card). Also the wording the game gives each position:
 // the reading window's caption while a Cross card is shown alone, and the heading under which
 // the game writes the card in a composed text (the Cross's synthesis, the Question game's
 // readings): the games compose with these, and a page finds them again in what was kept. The

@@ -238,9 +238,11 @@ void ReadingPageTest::crossLiesAsACross() {
   QCOMPARE(at[4].center().y(), at[2].center().y());
   QCOMPARE(at[5].center().y(), at[2].center().y());
   QVERIFY(at[4].right() < at[2].left() && at[2].right() < at[5].left());
-  // The complements just right of their cards, a little lower.
+  // The complements of the first and third cards on their left, level with them, side by side,
+  // as the Cross lays them.
   for (const auto& [complement, completed] : {std::pair{6, 1}, std::pair{8, 3}}) {
-    QVERIFY(besideAndLower(at[complement], at[completed]));
+    QCOMPARE(at[complement].top(), at[completed].top());
+    QCOMPARE(at[completed].left() - at[complement].right(), 12.5);
   }
   // No complement asked for: the cross alone, three cards wide, the cards yet to come face down.
   GameRecord three = crossGame(false);
