@@ -235,8 +235,10 @@ TEST(PageSections, QuestionGameEachCardOnceUnderItsRole) {
     const GameRecord game = question(married);
     const auto sections = engine::pageSections(&game, game.texts);
     // The reading of the drawn cards is laid out once, where it was first shown.
+    // Told apart by what they hold.
     EXPECT_EQ(headings(sections),
-              (std::vector<std::string>{"Explication des Lames", "Explication des Lames"}));
+              (std::vector<std::string>{"Explication des Lames — le tirage",
+                                        "Explication des Lames — les compléments"}));
     std::vector<std::string> expected{"Première lame : Carte 4",
                                       "Deuxième lame : Carte 5",
                                       "Troisième lame : Carte 6",
@@ -255,6 +257,45 @@ TEST(PageSections, QuestionGameEachCardOnceUnderItsRole) {
     }
   }
 }
+
+struct SharedCaptionRow {
+  std::string name;
+  std::vector<std::size_t> shown;  // which of the question's texts, in the order shown
+  std::vector<std::string> headings;
+};
+
+class SharedCaption : public testing::TestWithParam<SharedCaptionRow> {};
+
+// The Question game's texts all share its caption: each section says what it holds, and two
+// draws of one game are numbered.
+TEST_P(SharedCaption, SectionsToldApart) {
+  GameRecord game = question(false);
+  std::string drawnAgain = game.texts[0].text;
+  drawnAgain.replace(drawnAgain.find("Carte 8"), 7, "Carte 3");
+  game.texts.push_back({"Explication des Lames", drawnAgain});
+  std::vector<ShownText> texts;
+  for (std::size_t i : GetParam().shown) texts.push_back(game.texts.at(i));
+  EXPECT_EQ(headings(engine::pageSections(&game, texts)), GetParam().headings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Question, SharedCaption,
+    testing::Values(SharedCaptionRow{"DrawAlone", {0}, {"Explication des Lames"}},
+                    SharedCaptionRow{"ComplementsAlone", {1}, {"Explication des Lames"}},
+                    SharedCaptionRow{"DrawAndComplements",
+                                     {0, 1, 0},
+                                     {"Explication des Lames — le tirage",
+                                      "Explication des Lames — les compléments"}},
+                    SharedCaptionRow{"ComplementsBeforeTheDraw",
+                                     {1, 0},
+                                     {"Explication des Lames — les compléments",
+                                      "Explication des Lames — le tirage"}},
+                    SharedCaptionRow{"TwoDraws",
+                                     {0, 1, 3},
+                                     {"Explication des Lames — le tirage (1)",
+                                      "Explication des Lames — les compléments",
+                                      "Explication des Lames — le tirage (2)"}}),
+    CaseName());
 
 TEST(PageSections, ACardDrawnAgainIsNamedAfterTheCardItsReadingNames) {
   GameRecord game = question(false);

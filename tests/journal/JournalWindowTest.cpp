@@ -236,6 +236,10 @@ const std::map<int, QString> kQuestionRoles{{4, "Première lame"},
                                             {15, "Complément de la quatrième lame"},
                                             {16, "Complément de la cinquième lame"}};
 
+// The Question game's two texts, which the game shows under the same caption, told apart.
+const QStringList kQuestionSections{"Explication des Lames — le tirage",
+                                    "Explication des Lames — les compléments"};
+
 GameRecord sample() {
   return {engine::GameKind::Question,
           "2024-05-02 09:05:00",
@@ -583,10 +587,8 @@ void JournalWindowTest::pageOfAPlayedGame_data() {
   QTest::addColumn<QStringList>("sections");
   QTest::newRow("cross with a complement")
       << "cross" << QStringList{"La Synthèse récapitulative.", "Complément de la troisième Lame"};
-  QTest::newRow("married question")
-      << "married" << QStringList{"Explication des Lames", "Explication des Lames"};
-  QTest::newRow("single question")
-      << "single" << QStringList{"Explication des Lames", "Explication des Lames"};
+  QTest::newRow("married question") << "married" << kQuestionSections;
+  QTest::newRow("single question") << "single" << kQuestionSections;
 }
 
 void JournalWindowTest::pageOfAPlayedGame() {

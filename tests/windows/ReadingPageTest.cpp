@@ -195,6 +195,10 @@ const QStringList kQuestionRoles{"Lame du sexe",
                                  "Complément de la quatrième lame",
                                  "Complément de la cinquième lame"};
 
+// The Question game's two texts, which the game shows under the same caption, told apart.
+const QStringList kQuestionSections{"Explication des Lames — le tirage",
+                                    "Explication des Lames — les compléments"};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(engine::GameRecord)
@@ -336,10 +340,10 @@ void ReadingPageTest::pageHeadingsAndRoles_data() {
                      "Complément de la troisième Lame"}
       << roles({1, 2, 3, 4, 5, 8}, kCrossRoles);
   QTest::newRow("married question")
-      << questionGame(true) << QStringList{"Explication des Lames", "Explication des Lames"}
+      << questionGame(true) << kQuestionSections
       << roles({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, kQuestionRoles);
   QTest::newRow("single question")
-      << questionGame(false) << QStringList{"Explication des Lames", "Explication des Lames"}
+      << questionGame(false) << kQuestionSections
       << roles({4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}, kQuestionRoles);
 }
 
