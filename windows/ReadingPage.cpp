@@ -1,7 +1,6 @@
 #include "windows/ReadingPage.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +8,7 @@
 #include "engine/GameText.h"
 #include "engine/PageSections.h"
 #include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 
 namespace windows {
 
@@ -39,6 +39,30 @@ const QString kStyle = QStringLiteral(
     "p { margin: 0 0 8px 0; }"
     "p.date { color: #404040; }"
     "span.found { background-color: #FFE066; }");
+
+bool isHeading(const QTextBlock& block) {
+  return block.isValid() && block.blockFormat().headingLevel() > 0;
+}
+
+// Where the first kLinesUnderAHeading lines of text under the run of headings that `heading`
+// starts end, or the last of what they head when it is shorter; the end of the headings when
+// they head nothing.
+constexpr int kLinesUnderAHeading = 3;
+qreal firstLinesBottom(QTextBlock heading, QAbstractTextDocumentLayout* layout) {
+  while (isHeading(heading.next())) heading = heading.next();
+  qreal bottom = layout->blockBoundingRect(heading).bottom();
+  int lines = 0;
+  for (QTextBlock block = heading.next(); block.isValid() && !isHeading(block);
+       block = block.next()) {
+    const qreal blockTop = layout->blockBoundingRect(block).top();
+    const QTextLayout* text = block.layout();
+    for (int i = 0; i < text->lineCount() && lines < kLinesUnderAHeading; ++i, ++lines) {
+      bottom = blockTop + text->lineAt(i).rect().bottom();
+    }
+    if (lines == kLinesUnderAHeading) break;
+  }
+  return bottom;
+}
 
 }  // namespace
 
@@ -102,7 +126,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
     if (withSpread && !game->cards.empty()) {
       QStringList names;
       for (const LaidCard& laid : laySpread(*game, 1)) names << laid.name;
-      html += QStringLiteral("<p><img src=\"%1\" alt=\"%2\"/></p>")
+      html += QStringLiteral("<p align=\"center\"><img src=\"%1\" alt=\"%2\"/></p>")
                   .arg(kSpreadResource, names.join(QStringLiteral(" ; ")).toHtmlEscaped());
     }
   }
@@ -124,9 +148,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
 std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardImages& faces,
                                             const QString& found, bool withSpread) {
   auto document = std::make_unique<QTextDocument>();
-  QFont font = QApplication::font();
-  font.setPointSizeF(10.5);
-  document->setDefaultFont(font);
+  document->setDefaultFont(msSansSerif(10.5, false, false));
   if (withSpread && reading.game) {
     // Drawn at three times the size it takes on the page, so that paper shows it sharp.
     const std::vector<LaidCard> unit = laySpread(*reading.game, 1);
@@ -150,21 +172,29 @@ std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardIm
 void keepParagraphsWhole(QTextDocument& document, qreal pageHeight) {
   QAbstractTextDocumentLayout* layout = document.documentLayout();
   const auto page = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block.blockFormat().headingLevel() > 0) continue;
-    // The paragraph with the headings over it.
-    QTextBlock first = block;
-    while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0) {
-      first = first.previous();
-    }
-    const qreal top = layout->blockBoundingRect(first).top();
-    const qreal bottom = layout->blockBoundingRect(block).bottom();
-    if (page(top) == page(bottom - 1) || bottom - top >= pageHeight / 2) continue;
+  const auto top = [layout](const QTextBlock& block) {
+    return layout->blockBoundingRect(block).top();
+  };
+  const auto startOnANewPage = [&document](const QTextBlock& block) {
     QTextBlockFormat format;
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(first).mergeBlockFormat(format);
+    QTextCursor(block).mergeBlockFormat(format);
     // The layout takes the new break in fully only when laid out again from the start.
     document.markContentsDirty(0, document.characterCount());
+  };
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (isHeading(block)) {
+      // The first of a run of headings, with the first lines of what they head.
+      if (isHeading(block.previous())) continue;
+      if (page(top(block)) != page(firstLinesBottom(block, layout) - 1)) startOnANewPage(block);
+      continue;
+    }
+    // The paragraph with the headings over it.
+    QTextBlock first = block;
+    while (isHeading(first.previous())) first = first.previous();
+    const qreal bottom = layout->blockBoundingRect(block).bottom();
+    if (page(top(first)) == page(bottom - 1) || bottom - top(first) >= pageHeight / 2) continue;
+    startOnANewPage(first);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -218,6 +219,8 @@ class ReadingPageTest : public QObject {
   void searchedWordsAreMarked();
   void paragraphsAreNotCutByAPage();
   void pdfHoldsTheSpreadAndTheTexts();
+  void pdfPagesNumberedNoHeadingAtTheirFoot_data();
+  void pdfPagesNumberedNoHeadingAtTheirFoot();
   void textIsSavedAsPlainUtf8();
   void saveDialogOpensInTheDocumentsFolder_data();
   void saveDialogOpensInTheDocumentsFolder();
@@ -486,6 +489,67 @@ void ReadingPageTest::pdfHoldsTheSpreadAndTheTexts() {
   }
   QVERIFY(santé);
   QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", wholeGame(game), plainFaces()));
+}
+
+void ReadingPageTest::pdfPagesNumberedNoHeadingAtTheirFoot_data() {
+  QTest::addColumn<GameRecord>("game");
+  // Readings of several lengths, so that the pages end at many places.
+  for (const auto& [lines, length] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{4, 3},
+                                      std::pair{5, 5}, std::pair{6, 8}, std::pair{9, 12}}) {
+    QTest::addRow("cross, %d paragraphs of %d sentences", lines, length)
+        << crossGame(true, lines, length);
+  }
+  QTest::newRow("married question") << questionGame(true);
+}
+
+// The PDF read back with pdftotext: each page numbered "n / N" at its foot, the game's title on
+// the first page only, every heading followed on its page by lines of what it heads, and the
+// Question game's two texts under headings of their own.
+void ReadingPageTest::pdfPagesNumberedNoHeadingAtTheirFoot() {
+  QFETCH(GameRecord, game);
+  testsupport::ScratchDirectory scratch;
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", wholeGame(game), plainFaces()));
+  const QRegularExpressionMatch count =
+      QRegularExpression("Pages:\\s+(\\d+)").match(run(QStringLiteral("pdfinfo"), {"lecture.pdf"}));
+  QVERIFY(count.hasMatch());
+  const int pages = count.captured(1).toInt();
+  // The headings, as the page lays them out.
+  const auto document = windows::pageDocument(wholeGame(game), plainFaces());
+  QSet<QString> headings;  // but the game's title, over its date
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 1) headings.insert(block.text().simplified());
+  }
+  QStringList read = run(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"})
+                         .normalized(QString::NormalizationForm_KC)  // no ligatures
+                         .split('\f');
+  read.removeAll(QString());
+  QCOMPARE(read.size(), pages);
+  const QString title = QString::fromUtf8(engine::gameName(game.game));
+  int titles = 0;
+  QSet<QString> seen;
+  for (int number = 1; number <= pages; ++number) {
+    QStringList lines = read[number - 1].split('\n', Qt::SkipEmptyParts);
+    const QString where = QStringLiteral("page %1").arg(number);
+    QVERIFY2(!lines.isEmpty(), qPrintable(where));
+    const QString foot = lines.takeLast().simplified();
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1 ?/ ?%2$").arg(number).arg(pages))
+                 .match(foot)
+                 .hasMatch(),
+             qPrintable(where + ": " + foot));
+    titles += static_cast<int>(lines.count(title));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString line = lines[i].simplified();
+      if (!headings.contains(line)) continue;
+      seen.insert(line);
+      if (headings.contains(lines.value(i + 1).simplified())) continue;
+      // Two lines at least of what the headings head, on their page.
+      qsizetype text = i + 1;
+      while (text < lines.size() && !headings.contains(lines[text].simplified())) ++text;
+      QVERIFY2(text - i - 1 >= 2, qPrintable(where + ": " + line));
+    }
+  }
+  QCOMPARE(titles, 1);
+  QCOMPARE(seen, headings);
 }
 
 void ReadingPageTest::textIsSavedAsPlainUtf8() {
