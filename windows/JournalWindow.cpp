@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -18,6 +19,7 @@
 
 #include "engine/GameText.h"
 #include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 #include "windows/ReadingExport.h"
 #include "windows/SpreadView.h"
 #include "windows/StatisticsPage.h"
@@ -30,6 +32,9 @@ namespace {
 // The size that shows a whole Cross with its complements and the start of its texts, within
 // the work area.
 constexpr QSize kPreferredSize(1100, 820);
+// The width the page keeps beside a list of long rows, and the list's narrowest.
+constexpr int kPageNarrowest = 480;
+constexpr int kListNarrowest = 200;
 
 // Lays every row of the list out as wide as the list, whatever its text, so that the view cuts a
 // long row with "…" when it paints it, and shows no horizontal scroll bar. Cutting the rows' texts
@@ -49,6 +54,24 @@ QString entryLine(const journal::EntrySummary& entry) {
   if (entry.laid) game += QStringLiteral(", ") + toQString(engine::kLaidCards);
   return toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
          QStringLiteral(" — ") + toQString(entry.cardNames);
+}
+
+// The width of the widest of the rows of `entries`, measured on the few with the most
+// characters, so that a long journal is not measured row by row.
+int widestRow(const std::vector<journal::EntrySummary>& entries, const QFontMetrics& metrics) {
+  const auto characters = [](const journal::EntrySummary& entry) {
+    return entry.cardNames.size() + engine::gameName(entry.game).size() +
+           (entry.laid ? engine::kLaidCards.size() : 0);
+  };
+  std::vector<journal::EntrySummary> longest(std::min<std::size_t>(entries.size(), 8));
+  std::ranges::partial_sort_copy(entries, longest, [&](const auto& one, const auto& other) {
+    return characters(one) > characters(other);
+  });
+  int widest = 0;
+  for (const journal::EntrySummary& entry : longest) {
+    widest = std::max(widest, metrics.horizontalAdvance(entryLine(entry)));
+  }
+  return widest;
 }
 
 // A deletion cannot be undone: Enter, at once, keeps the games.
@@ -71,6 +94,8 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   setObjectName(QStringLiteral("JournalWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Journal des tirages"));
+  // The game's sans face, at the desktop's size for texts.
+  setFont(msSansSerif(font().pointSizeF(), false, false));
   resize(kPreferredSize.boundedTo(workArea(this).size() * 9 / 10));
 
   search_ = new QLineEdit(this);
@@ -92,14 +117,14 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   entry->addWidget(spread_);
   entry->addWidget(page_);
   entry->setSizes({360, 440});
-  auto* splitter = new QSplitter;
-  splitter->addWidget(list_);
-  splitter->addWidget(entry);
-  splitter->setSizes({320, 780});
+  splitter_ = new QSplitter;
+  splitter_->addWidget(list_);
+  splitter_->addWidget(entry);
+  splitter_->setStretchFactor(1, 1);
   statistics_ = new StatisticsPage;
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pages"));
-  pages_->addTab(splitter, QStringLiteral("Tirages"));
+  pages_->addTab(splitter_, QStringLiteral("Tirages"));
   pages_->addTab(statistics_, QStringLiteral("Statistiques"));
 
   save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
@@ -169,6 +194,8 @@ JournalWindow::JournalWindow(journal::JournalStore& store, CardImages faces)
   connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
   connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
+  // The list is as wide as its rows until the player chooses its width.
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
   // Counted when the page is turned to, so that a long journal opens at once.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     if (pages_->currentWidget() == statistics_) countStatistics();
@@ -192,8 +219,26 @@ void JournalWindow::refresh() {
     row->setData(Qt::AccessibleTextRole, line);
   }
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
+  widestRow_ = widestRow(entries_, list_->fontMetrics());
+  fitListToItsRows();
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
+}
+
+void JournalWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitListToItsRows();
+}
+
+void JournalWindow::fitListToItsRows() {
+  if (listWidthChosen_) return;
+  const int room = splitter_->width() - splitter_->handleWidth();
+  // The row's margins, the list's frame and a scroll bar.
+  const int wanted = widestRow_ + 2 * list_->frameWidth() + 12 +
+                     list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int width =
+      std::clamp(wanted, kListNarrowest, std::max(kListNarrowest, room - kPageNarrowest));
+  splitter_->setSizes({width, room - width});
 }
 
 void JournalWindow::showStatistics() {

@@ -3,11 +3,12 @@
 // player laid says "lames posées"), and the chosen one shown as a page: its spread as it lay on the
 // table, then its texts under their headings, with the words found by the search marked. A search
 // box finds games by card name or by any word of their texts; save, print, delete one or all (each
-// asked once) and the box that stops keeping readings. The list's rows are cut to its width, each
-// whole in its tooltip. Ctrl+C in the list copies the chosen reading; the context menus copy the
-// spread's picture; Escape closes the window. It opens centred in the work area. A second page,
-// "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S there
-// saves the statistics.
+// asked once) and the box that stops keeping readings. The list is as wide as its rows as long as
+// the page keeps room beside it; rows that do not fit are cut to its width, each whole in its
+// tooltip. In the game's sans face. Ctrl+C in the list copies the chosen reading; the context menus
+// copy the spread's picture; Escape closes the window. It opens centred in the work area. A second
+// page, "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S
+// there saves the statistics.
 
 #include <QWidget>
 #include <functional>
@@ -20,6 +21,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -48,7 +50,13 @@ class JournalWindow : public QWidget {
   // Turns to the page "Statistiques", counting the games the list shows.
   void showStatistics();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Gives the list the width of its widest row, leaving the page room enough, unless the player
+  // chose the list's width.
+  void fitListToItsRows();
   void showChosen();
   // What the page says when the list is empty: nothing kept, or nothing found.
   QString nothingToShow() const;
@@ -67,7 +75,10 @@ class JournalWindow : public QWidget {
   QLineEdit* search_;
   QTabWidget* pages_;
   StatisticsPage* statistics_;
+  QSplitter* splitter_;
   QListWidget* list_;
+  int widestRow_ = 0;
+  bool listWidthChosen_ = false;
   SpreadView* spread_;
   QTextBrowser* page_;
   QPushButton* save_;

@@ -41,6 +41,7 @@
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
 #include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 #include "windows/JournalWindow.h"
 #include "windows/ReadingExport.h"
 #include "windows/SpreadView.h"
@@ -254,6 +255,8 @@ class JournalWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The game's faces, as the program registers them.
+  void initTestCase() { windows::installFontSubstitutes(); }
   void playedGamesKeepWhatWasShown_data();
   void playedGamesKeepWhatWasShown();
   void aGameLeftBeforeItsFirstCardIsNotKept();
@@ -271,6 +274,8 @@ class JournalWindowTest : public QObject {
   void pageOfAPlayedGame();
   void opensCentredInTheWorkArea();
   void rowsFitTheListWithTheWholeRowAsTooltip();
+  void listAsWideAsItsRowsWhileThePageHasRoom();
+  void journalInTheGamesSansFace();
   void nothingToShowIsSaid();
   void searchedWordsAreMarkedInThePage();
   void spreadPictureCopiedFromBothMenus();
@@ -678,6 +683,84 @@ void JournalWindowTest::rowsFitTheListWithTheWholeRowAsTooltip() {
     QCOMPARE(whole > 0, width == wide);  // the Cross's row fits a wide list
     QVERIFY(!list->horizontalScrollBar()->isVisible());
   }
+}
+
+// The list takes the width of its rows as long as the page keeps room beside it, and the width
+// the player gives it from then on.
+void JournalWindowTest::listAsWideAsItsRowsWhileThePageHasRoom() {
+  Run run;
+  run.playCross();
+  run.playQuestion(0, 0, 1);  // sixteen cards: a long row
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  auto* list = window->findChild<QListWidget*>("entries");
+  auto* splitter = qobject_cast<QSplitter*>(list->parentWidget());
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const auto whole = [list](int row) {
+    const QListWidgetItem* item = list->item(row);
+    return list->fontMetrics().horizontalAdvance(item->text()) <
+           list->visualItemRect(item).width() - 8;
+  };
+  const QWidget* page = splitter->widget(1);
+  struct Size {
+    int width;
+    bool questionWhole;  // the newest row
+    bool crossWhole;
+  };
+  for (const Size& size : {Size{2400, true, true}, Size{1100, false, true}, Size{900, false, false},
+                           Size{2400, true, true}}) {
+    window->resize(size.width, 820);
+    QApplication::processEvents();
+    const QString at = QString::number(size.width);
+    QVERIFY2(whole(0) == size.questionWhole, qPrintable(at));
+    QVERIFY2(whole(1) == size.crossWhole, qPrintable(at));
+    // What the rows do not take goes to the page; a cut row leaves the page not much more than
+    // its narrowest.
+    if (size.questionWhole) {
+      QVERIFY2(list->width() < list->fontMetrics().horizontalAdvance(list->item(0)->text()) + 80,
+               qPrintable(at));
+    } else {
+      QVERIFY2(page->width() < size.width / 2 + 100, qPrintable(at));
+    }
+  }
+
+  // Dragged by the player, the handle stays where it was put.
+  QSplitterHandle* handle = splitter->handle(1);
+  const QPoint grip = handle->rect().center();
+  const auto mouse = [handle](QEvent::Type type, QPoint place, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, place, handle->mapToGlobal(place), Qt::LeftButton, buttons, {});
+    QApplication::sendEvent(handle, &event);
+  };
+  mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+  mouse(QEvent::MouseMove, grip - QPoint(300, 0), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, grip - QPoint(300, 0), Qt::NoButton);
+  const int chosen = list->width();
+  QVERIFY(!whole(0));
+  window->resize(1800, 820);
+  QApplication::processEvents();
+  QCOMPARE(list->width(), chosen);
+}
+
+// The window and its saved page speak in the game's sans face, the stand-in for MS Sans Serif.
+void JournalWindowTest::journalInTheGamesSansFace() {
+  Run run;
+  run.playCross();
+  run.program->windows().showJournal();
+  windows::JournalWindow* window = run.program->windows().journalWindow();
+  const QString sans = QFontInfo(windows::defaultFont()).family();
+  QVERIFY2(sans.startsWith(QStringLiteral("Nimbus Sans")), qPrintable(sans));
+  for (const char* part : {"entries", "search", "entryText"}) {
+    QCOMPARE(QFontInfo(window->findChild<QWidget*>(part)->font()).family(), sans);
+  }
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", window->chosenReading(),
+                                    run.program->windows().cardImages()));
+  QProcess pdffonts;
+  pdffonts.start(QStringLiteral("pdffonts"), {"lecture.pdf"});
+  QVERIFY2(pdffonts.waitForFinished(), "pdffonts (poppler-utils) did not run");
+  const QString fonts = QString::fromUtf8(pdffonts.readAllStandardOutput());
+  QVERIFY2(fonts.contains(QStringLiteral("NimbusSans-Regular")), qPrintable(fonts));
+  QVERIFY2(fonts.contains(QStringLiteral("NimbusSans-Bold")), qPrintable(fonts));
+  QVERIFY2(!fonts.contains(QStringLiteral("DejaVu")), qPrintable(fonts));
 }
 
 void JournalWindowTest::nothingToShowIsSaid() {
