@@ -11,6 +11,7 @@
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
+#include "journalview/JournalWindow.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
 #include "viewer/frmdefil.h"
@@ -19,6 +20,9 @@
 namespace app {
 
 Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {
+  windows_.setJournalMaker([](journal::JournalStore& store, windows::CardImages faces) {
+    return new journalview::JournalWindow(store, std::move(faces));
+  });
   connectGameActions();
 }
 

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/FocusOutline.h"
 #include "app/FrenchTranslations.h"
 #include "journal/JournalFile.h"
 #include "journal/SettingsFile.h"
-#include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
 
 namespace app {
@@ -16,7 +16,7 @@ namespace app {
 void prepareApplication() {
   windows::installFontSubstitutes();
   installFrenchTranslations();
-  windows::outlineKeyboardFocus();
+  app::outlineKeyboardFocus();
   QApplication::setQuitOnLastWindowClosed(false);
   // Each game makes and frees large buffers (its card pictures decoded among them). Once one was
   // freed, the C library would put the next ones among the small blocks of the heap, which it

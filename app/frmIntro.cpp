@@ -4,13 +4,13 @@
 
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "menus/MenuBar.h"
 #include "windows/ChoiceButton.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/KeyboardFocus.h"
-#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
@@ -46,7 +46,7 @@ enum ChoiceIndex { kIntroduction, kHelp, kCards, kCross, kQuestions, kEnd };
 frmIntro::frmIntro(engine::Lancement& lancement)
     : QWidget(nullptr, windows::kTaskbarNoControlBox),
       lancement_(lancement),
-      area_(windows::makeDesignArea(this)) {
+      area_(menus::makeDesignArea(this)) {
   setObjectName(QStringLiteral("frmIntro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
@@ -79,10 +79,10 @@ void frmIntro::addMenuBar() {
   QAction* quit = choice("Q&uitter", kEnd);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   addAction(quit);
-  windows::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
-                      {.games = {choice("Les &Cartes", kCards), choice("La Cr&oix", kCross),
-                                 choice("Les &Questions", kQuestions)},
-                       .quit = quit});
+  menus::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
+                    {.games = {choice("Les &Cartes", kCards), choice("La Cr&oix", kCross),
+                               choice("Les &Questions", kQuestions)},
+                     .quit = quit});
 }
 
 void frmIntro::showHelp() {

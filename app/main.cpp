@@ -10,8 +10,8 @@
 #include "app/ExitWhenShown.h"
 #include "app/GraphicalSession.h"
 #include "app/Session.h"
+#include "menus/GameSize.h"
 #include "windows/Fonts.h"
-#include "windows/GameSize.h"
 
 // PNG pictures read without loading every image format plugin (PngReader.cpp).
 Q_IMPORT_PLUGIN(PngReader)
@@ -19,7 +19,7 @@ Q_IMPORT_PLUGIN(PngReader)
 int main(int argc, char* argv[]) {
   // The game's size sets Qt's scale factor, read when the application object is made; before any
   // thread starts, as it changes the environment.
-  windows::applyGameSize();
+  menus::applyGameSize();
   // The window thread keeps glibc's main allocation arena and the helper threads (the font
   // configuration, the pictures read ahead, Qt's own) share one more, rather than one each that
   // would keep its freed memory to itself.

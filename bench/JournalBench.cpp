@@ -13,7 +13,7 @@
 
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
-#include "windows/JournalWindow.h"
+#include "journalview/JournalWindow.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void BM_JournalWindowOpen10k(benchmark::State& state) {
   journal::JournalStore& store = fullJournal();
   for (auto _ : state) {
     // Card pictures drawn plain: the measure is the journal's, not the picture files'.
-    windows::JournalWindow window(store, [](const std::string&) { return QPixmap(); });
+    journalview::JournalWindow window(store, [](const std::string&) { return QPixmap(); });
     benchmark::DoNotOptimize(&window);
   }
 }
@@ -130,7 +130,7 @@ void BM_JournalStatistics10k(benchmark::State& state) {
   Scratch scratch;
   auto store = openStore();
   for (int n = 1; n <= 10000; ++n) store->add(countedGame(n));
-  windows::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
   window.resize(1100, 820);
   window.show();
   for (auto _ : state) {

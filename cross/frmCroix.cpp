@@ -25,7 +25,7 @@ using engine::kCrossComplements;
 using engine::kCrossRow;
 
 // Image1 to Image10, in twips; every image is 1740 x 2805.
-constexpr std::array<windows::SpreadScreen::Place, 10> kImagePlaces{{
+constexpr std::array<spreads::SpreadScreen::Place, 10> kImagePlaces{{
     {1980, 0},     // card 1, top centre
     {1980, 2880},  // card 2, centre
     {1980, 5760},  // card 3, bottom centre
@@ -39,7 +39,7 @@ constexpr std::array<windows::SpreadScreen::Place, 10> kImagePlaces{{
 }};
 
 // The cross cards open face down, in a single-line frame.
-const windows::SpreadScreen::Design kDesign{
+const spreads::SpreadScreen::Design kDesign{
     .name = "frmCroix",
     .title = "La Croix.",
     .background = qRgb(0x80, 0x80, 0xFF),

@@ -7,14 +7,14 @@
 
 #include "cross/CrossState.h"
 #include "cross/RankAsker.h"
-#include "windows/SpreadScreen.h"
+#include "spreads/SpreadScreen.h"
 
 class QLabel;
 class QPushButton;
 
 namespace cross {
 
-class frmCroix : public windows::SpreadScreen {
+class frmCroix : public spreads::SpreadScreen {
   Q_OBJECT
  public:
   // A fresh screen with its design values and a fresh CrossState. It deletes itself when closed;

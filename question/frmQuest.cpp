@@ -26,7 +26,7 @@ using engine::kQuestionUpperComplements;
 
 // Image1 to Image16, in twips; every image is 2010 x 3525. Each complement (9 to 16) lies a
 // little below and to the right of the card it complements.
-constexpr std::array<windows::SpreadScreen::Place, kImageCount> kImagePlaces{{
+constexpr std::array<spreads::SpreadScreen::Place, kImageCount> kImagePlaces{{
     {2475, 45},  // sex card
     {5625, 45},  // question-type card
     {8730, 45},  // marital card
@@ -46,7 +46,7 @@ constexpr std::array<windows::SpreadScreen::Place, kImageCount> kImagePlaces{{
 }};
 
 // The upper cards open face down, without a frame.
-const windows::SpreadScreen::Design kDesign{
+const spreads::SpreadScreen::Design kDesign{
     .name = "frmQuest",
     .title = "Le Jeu des Questions.",
     .background = qRgb(0x00, 0x80, 0x00),

@@ -10,7 +10,7 @@
 
 #include "engine/GameRecord.h"
 #include "engine/SpreadPlaces.h"
-#include "windows/SpreadScreen.h"
+#include "spreads/SpreadScreen.h"
 
 class QPushButton;
 
@@ -20,7 +20,7 @@ class frmTypQ;
 
 inline constexpr int kImageCount = 16;
 
-class frmQuest : public windows::SpreadScreen {
+class frmQuest : public spreads::SpreadScreen {
   Q_OBJECT
  public:
   // A fresh screen with its design values. It deletes itself when closed; `onReturn` runs when

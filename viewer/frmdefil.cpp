@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/Lancement.h"
+#include "menus/MenuBar.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/MenuBar.h"
 #include "windows/Pictures.h"
 #include "windows/TextSize.h"
 #include "windows/Twips.h"
@@ -35,7 +35,7 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
     : QWidget(nullptr, windows::kNoControlBox),
       lancement_(lancement),
       onReturn_(std::move(onReturn)),
-      area_(windows::makeDesignArea(this)),
+      area_(menus::makeDesignArea(this)),
       cardBack_(makeCardBox(area_, "Image2", 270)),
       meaning_(
           windows::designControl<QPlainTextEdit>(area_, "Text1", "Text1", {3465, 270, 4650, 5775})),
@@ -80,8 +80,8 @@ frmdefil::frmdefil(engine::Lancement& lancement, std::function<void()> onReturn)
   windows::followTextSize(meaning_);
   connect(back_, &QPushButton::clicked, this, &frmdefil::returnToMenu);
   windows::leaveOnWindowManagerClose(this, [this] { returnToMenu(); });
-  windows::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmdefil")),
-                      {.wayOut = back_});
+  menus::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmdefil")),
+                    {.wayOut = back_});
 }
 
 void frmdefil::Load() {

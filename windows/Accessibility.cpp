@@ -7,13 +7,13 @@
 #include "windows/AccessibleNames.h"
 #include "windows/ChoiceButton.h"
 #include "windows/PictureBox.h"
-#include "windows/SpreadScreen.h"
 
 namespace windows {
 
 namespace {
 
 constexpr char kDialogProperty[] = "vpAccessibleDialog";
+constexpr char kWindowProperty[] = "vpAccessibleWindow";
 
 // A card picture: a graphic named by what it shows, which a press shows enlarged when the
 // picture reports its clicks.
@@ -83,11 +83,11 @@ class ChoiceAccessible : public QAccessibleWidget {
   ChoiceButton* button() const { return static_cast<ChoiceButton*>(widget()); }
 };
 
-// Whether `meta` is made from QWidget, straight or through the spread screens' base.
-bool madeFromQWidget(const QMetaObject* meta) {
-  const QMetaObject* base = meta->superClass();
-  if (base == &SpreadScreen::staticMetaObject) base = base->superClass();
-  return base == &QWidget::staticMetaObject;
+// Whether `widget` is made straight from QWidget, or says it is one of the program's windows
+// through a base of its own (exposeAsWindow).
+bool isPlainWindowClass(const QWidget* widget) {
+  return widget->metaObject()->superClass() == &QWidget::staticMetaObject ||
+         widget->property(kWindowProperty).toBool();
 }
 
 // Answers for the program's own classes only: Qt's factory, installed first, answers for its
@@ -98,7 +98,7 @@ QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
   if (auto* box = qobject_cast<PictureBox*>(widget)) return new PictureAccessible(box);
   if (auto* choice = qobject_cast<ChoiceButton*>(widget)) return new ChoiceAccessible(choice);
   // The program's own windows, made straight from QWidget, which Qt shows as a mere filler.
-  if (widget->isWindow() && madeFromQWidget(object->metaObject())) {
+  if (widget->isWindow() && isPlainWindowClass(widget)) {
     const bool dialog = widget->property(kDialogProperty).toBool();
     return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
   }
@@ -117,6 +117,10 @@ void installAccessibleParts() {
 
 void exposeAsDialog(QWidget* window) {
   window->setProperty(kDialogProperty, true);
+}
+
+void exposeAsWindow(QWidget* window) {
+  window->setProperty(kWindowProperty, true);
 }
 
 }  // namespace windows

@@ -16,4 +16,9 @@ void installAccessibleParts();
 // Call it in the window's constructor, before anything asks for its accessible interface.
 void exposeAsDialog(QWidget* window);
 
+// Makes the top-level window `window`, made from QWidget through a base of the program's own (the
+// spread screens'), known to screen readers as a window, as those made straight from QWidget are.
+// Call it in the base's constructor.
+void exposeAsWindow(QWidget* window);
+
 }  // namespace windows

@@ -37,7 +37,7 @@ void SharedWindows::connectGameActions() {
   QObject::connect(actions.journal(), &QAction::triggered, context, [this] { showJournal(); });
   QObject::connect(actions.statistics(), &QAction::triggered, context, [this] {
     showJournal();
-    if (journal_) journal_->showStatistics();
+    if (journal_) journalPages_->showStatistics();
   });
   QObject::connect(actions.saveReading(), &QAction::triggered, context,
                    [this] { askAndSaveReading(&readingWindow(), shownReading(), faces_); });
@@ -163,11 +163,12 @@ void SharedWindows::hideEnlargedCard() {
 }
 
 void SharedWindows::showJournal() {
-  if (!store_) return;
+  if (!store_ || !makeJournal_) return;
   if (journal_) {
-    journal_->refresh();
+    journalPages_->refresh();
   } else {
-    journal_ = new JournalWindow(*store_, faces_);
+    journalPages_ = makeJournal_(*store_, faces_);
+    journal_ = journalPages_->widget();
     // The window saves and prints its own entry.
     GameActions::shared().offerKeys(journal_, false);
     if (auto* stop = journal_->findChild<QCheckBox*>(QStringLiteral("stopKeeping"))) {

@@ -1,12 +1,13 @@
 #pragma once
-// The windows that the games share: the reading window, the enlarged card and the journal. A
-// window that is not loaded is created, hidden and with its design values, the first time it is
-// used. Its reading is saved and printed from here.
+// The windows that the games share: the reading window, the enlarged card and the journal, whose
+// window the program's maker makes (JournalPages.h). A window that is not loaded is created,
+// hidden and with its design values, the first time it is used. Its reading is saved and printed
+// from here.
 
 #include <QObject>
 #include <QPointer>
 
-#include "windows/JournalWindow.h"
+#include "windows/JournalPages.h"
 #include "windows/ReadingPage.h"
 #include "windows/frmAide.h"
 #include "windows/frmCarte.h"
@@ -52,13 +53,16 @@ class SharedWindows {
   // Hides the enlarged-card window (leaving a game).
   void hideEnlargedCard();
 
+  // What makes the journal window; without it (the default) there is none.
+  void setJournalMaker(JournalMaker maker) { makeJournal_ = std::move(maker); }
   // The journal the journal window shows; nullptr (the default): no journal window. Not owned.
   // "Garder les tirages" (GameActions.h) shows and sets whether it keeps the readings.
   void setJournalStore(journal::JournalStore* store);
   journal::JournalStore* journalStore() const { return store_; }
   // Opens the journal window, or brings it to the front with its entries read again.
   void showJournal();
-  JournalWindow* journalWindow() const { return journal_; }
+  // The journal window, or nullptr while it is not open.
+  QWidget* journalWindow() const { return journal_; }
 
   // The reading shown in the reading window as it is saved, printed and copied: the game in
   // progress with the last text it showed, under the caption the game gave it (the journal's);
@@ -82,7 +86,9 @@ class SharedWindows {
   QPointer<QWidget> enlargedFrom_;  // the control that had the focus when the card was enlarged
   QPointer<QWidget> readingFrom_;   // the control that had the focus before F6
   journal::JournalStore* store_ = nullptr;
-  QPointer<JournalWindow> journal_;
+  JournalMaker makeJournal_;
+  QPointer<QWidget> journal_;
+  JournalPages* journalPages_ = nullptr;  // journal_'s pages, while journal_ lives
   CardImages faces_;
   QObject connections_;  // the game actions' connections to these windows, while they live
 };

@@ -20,13 +20,13 @@
 #include "app/frmIntro.h"
 #include "cross/CrossState.h"
 #include "cross/frmCroix.h"
+#include "menus/GameSize.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
 #include "viewer/frmdefil.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/GameSize.h"
 #include "windows/PictureBox.h"
 #include "windows/SharedWindows.h"
 
@@ -229,7 +229,7 @@ class DesignTextsTest : public QObject {
   }
 
   // The checks above and below at each game size but 100 %, in a run started at that size.
-  void atEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
+  void atEveryGameSize_data() { testsupport::addGameSizeRows(menus::kGameSizes); }
   void atEveryGameSize() {
     QFETCH(int, percent);
     testsupport::passAtGameSize(percent,
@@ -241,11 +241,11 @@ class DesignTextsTest : public QObject {
   // A run at a game size draws each design pixel as that many device pixels.
   void drawnAtTheGameSize() {
     const int percent = qEnvironmentVariableIntValue("VP_TEST_GAME_SIZE");
-    QCOMPARE(windows::runningGameSize(), percent == 0 ? 100 : percent);
+    QCOMPARE(menus::runningGameSize(), percent == 0 ? 100 : percent);
     const double players =
-        windows::playersEnvironment().value(QStringLiteral("QT_SCALE_FACTOR"), "1").toDouble();
+        menus::playersEnvironment().value(QStringLiteral("QT_SCALE_FACTOR"), "1").toDouble();
     QCOMPARE(window(QStringLiteral("frmCroix"))->devicePixelRatioF(),
-             players * windows::runningGameSize() / 100.0);
+             players * menus::runningGameSize() / 100.0);
   }
 
   // The Cross after its fifth card, played from the menu, with its guidance whole; saved.
@@ -293,7 +293,7 @@ class DesignTextsTest : public QObject {
 int main(int argc, char* argv[]) {
   // The game size and the faces the program draws with, as it takes them before its application
   // starts.
-  windows::applyGameSize();
+  menus::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   DesignTextsTest test;

@@ -18,19 +18,19 @@
 
 #include "Fixtures.h"
 #include "QtTestSupport.h"
+#include "app/FocusOutline.h"
 #include "app/FrenchTranslations.h"
 #include "app/TextWindow.h"
 #include "app/frmIntro.h"
 #include "cross/frmCroix.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
+#include "journalview/JournalWindow.h"
+#include "menus/GameSize.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
 #include "viewer/frmdefil.h"
-#include "windows/FocusOutline.h"
 #include "windows/Fonts.h"
-#include "windows/GameSize.h"
-#include "windows/JournalWindow.h"
 #include "windows/SharedWindows.h"
 #include "windows/frmAide.h"
 
@@ -123,7 +123,7 @@ class FocusOutlineTest : public QObject {
     if (name == QLatin1String("JournalWindow")) {
       journal_ = std::make_unique<journal::JournalStore>(QStringLiteral("journal.sqlite"),
                                                          [](const engine::Problem&) {});
-      window = new windows::JournalWindow(*journal_, shared_->cardImages());
+      window = new journalview::JournalWindow(*journal_, shared_->cardImages());
     }
     if (name == QLatin1String("QScrollArea")) window = scrolledButtons();
     if (name == QLatin1String("QMessageBox")) {
@@ -144,7 +144,7 @@ class FocusOutlineTest : public QObject {
   void initTestCase() {
     windows::installFontSubstitutes();
     app::installFrenchTranslations();
-    windows::outlineKeyboardFocus();
+    app::outlineKeyboardFocus();
   }
   void init() {
     lancement_ = std::make_unique<engine::Lancement>();
@@ -220,7 +220,7 @@ class FocusOutlineTest : public QObject {
   }
 
   // Every row above at each game size but 100 %, in a run started at that size.
-  void atEveryGameSize_data() { testsupport::addGameSizeRows(windows::kGameSizes); }
+  void atEveryGameSize_data() { testsupport::addGameSizeRows(menus::kGameSizes); }
   void atEveryGameSize() {
     QFETCH(int, percent);
     testsupport::passAtGameSize(percent, {"focusShows"},
@@ -229,7 +229,7 @@ class FocusOutlineTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  windows::applyGameSize();
+  menus::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   FocusOutlineTest test;

@@ -16,8 +16,8 @@
 #include "RunningProgram.h"
 #include "app/frmIntro.h"
 #include "journal/JournalStore.h"
+#include "menus/GameSize.h"
 #include "windows/Fonts.h"
-#include "windows/GameSize.h"
 #include "windows/SharedWindows.h"
 #include "windows/Twips.h"
 #include "windows/WindowPlacement.h"
@@ -55,7 +55,7 @@ class GameSizeWindowsTest : public QObject {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QSize>("screen");
     for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080), QSize(3840, 2160)}) {
-      for (const int percent : windows::fittingGameSizes(screen)) {
+      for (const int percent : menus::fittingGameSizes(screen)) {
         QTest::addRow("%dx%d at %d %%", screen.width(), screen.height(), percent)
             << percent << screen;
       }
@@ -84,7 +84,7 @@ class GameSizeWindowsTest : public QObject {
   void windowsInTheirPlaces() {
     const int percent = qEnvironmentVariableIntValue("VP_TEST_GAME_SIZE");
     if (percent == 0) QSKIP("run by each row of atEveryOfferedSize, at its size");
-    QCOMPARE(windows::runningGameSize(), percent);
+    QCOMPARE(menus::runningGameSize(), percent);
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), percent / 100.0);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     {
@@ -148,7 +148,7 @@ class GameSizeWindowsTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  windows::applyGameSize();
+  menus::applyGameSize();
   windows::useOpenTypeFonts();
   QApplication application(argc, argv);
   GameSizeWindowsTest test;

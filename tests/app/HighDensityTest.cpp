@@ -14,7 +14,7 @@
 #include "app/Program.h"
 #include "app/frmIntro.h"
 #include "engine/Lancement.h"
-#include "windows/MenuBar.h"
+#include "menus/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/frmCarte.h"
@@ -173,7 +173,7 @@ class HighDensityTest : public QObject {
   // The windows keep their design sizes, in device-independent pixels.
   void windowsKeepTheirDesignSizes() {
     // The menu's designed client area, below its bar.
-    QCOMPARE(windows::designArea(program_->menu())->size(), QSize(491, 377));
+    QCOMPARE(menus::designArea(program_->menu())->size(), QSize(491, 377));
     QCOMPARE(carte_->size(), QSize(221, 372));
   }
 };

@@ -21,9 +21,9 @@
 #include "app/KeysTable.h"
 #include "app/frmIntro.h"
 #include "journal/JournalStore.h"
+#include "menus/MenuBar.h"
 #include "windows/DisplayText.h"
 #include "windows/GameActions.h"
-#include "windows/MenuBar.h"
 #include "windows/TextSize.h"
 
 namespace {
@@ -197,7 +197,7 @@ class MenuBarTest : public QObject {
     QFETCH(QString, effect);
     QWidget* window = open(screen);
     QVERIFY(window);
-    QMenuBar* bar = windows::menuBar(window);
+    QMenuBar* bar = menus::menuBar(window);
     QVERIFY(bar);
     QAction* action = item(bar, path);
     QVERIFY2(action, qPrintable(path));
@@ -268,7 +268,7 @@ class MenuBarTest : public QObject {
   void keysClaimedOnce() {
     QFETCH(QString, screen);
     QWidget* window = open(screen);
-    QMenuBar* bar = windows::menuBar(window);
+    QMenuBar* bar = menus::menuBar(window);
     const QList<QAction*> own = window->actions();
     QSet<QAction*> actions(own.begin(), own.end());
     for (QAction* action : items(bar)) {
@@ -297,7 +297,7 @@ class MenuBarTest : public QObject {
   void contextMenuOffersTheBar() {
     QFETCH(QString, screen);
     QWidget* window = open(screen);
-    QMenuBar* bar = windows::menuBar(window);
+    QMenuBar* bar = menus::menuBar(window);
     QList<QAction*> expected;
     for (QAction* title : bar->actions()) {
       for (QAction* action : title->menu()->actions()) {
@@ -365,7 +365,7 @@ class MenuBarTest : public QObject {
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QMenuBar* bar = windows::menuBar(window);
+    QMenuBar* bar = menus::menuBar(window);
     QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(focus, Qt::Key_F10);
     QCOMPARE(bar->activeAction(), bar->actions().first());

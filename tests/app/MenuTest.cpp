@@ -12,8 +12,8 @@
 
 #include "RunningProgram.h"
 #include "app/frmIntro.h"
+#include "menus/MenuBar.h"
 #include "windows/Fonts.h"
-#include "windows/MenuBar.h"
 
 using app::frmIntro;
 
@@ -79,7 +79,7 @@ class MenuTest : public QObject {
     checkFreshMenu();
     frmIntro* open = menu();
     QCOMPARE(open->windowTitle(), QStringLiteral("TorvenKale - Pellicorne - Le jeu Valpernoise."));
-    QCOMPARE(windows::designArea(open)->size(), QSize(491, 377));
+    QCOMPARE(menus::designArea(open)->size(), QSize(491, 377));
     const QPoint screenCentre = open->screen()->availableGeometry().center();
     QVERIFY((open->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
     // A taskbar button, and no button on the title bar.

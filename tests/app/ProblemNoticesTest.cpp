@@ -19,7 +19,7 @@
 #include "app/Session.h"
 #include "app/frmIntro.h"
 #include "journal/SettingsFile.h"
-#include "windows/GameSize.h"
+#include "menus/GameSize.h"
 
 using engine::Problem;
 using engine::ProblemKind;
@@ -159,8 +159,8 @@ class ProblemNoticesTest : public QObject {
     testsupport::writeFile(settings.scratch.path() / "config/valpernoise/valpernoise.conf",
                            "[display]\ngameSize=300\n");
     journal::SettingsFile::tellProblemsTo(nullptr);  // as before the program's session exists
-    windows::applyGameSize();
-    QCOMPARE(windows::runningGameSize(), 100);
+    menus::applyGameSize();
+    QCOMPARE(menus::runningGameSize(), 100);
     QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
     {
       app::Session session({settings.scratch.path()});
@@ -170,7 +170,7 @@ class ProblemNoticesTest : public QObject {
       QVERIFY(visibleBoxes().front()->text().startsWith(
           QStringLiteral("Le réglage « display/gameSize » du fichier")));
       QVERIFY(session.program().menu()->isVisible());
-      QCOMPARE(windows::chosenGameSize(), 100);  // read again: told no more
+      QCOMPARE(menus::chosenGameSize(), 100);  // read again: told no more
       QTest::qWait(50);
       QCOMPARE(visibleBoxes().size(), 1);
       for (QMessageBox* box : visibleBoxes()) box->close();

@@ -23,9 +23,9 @@
 #include "cross/frmCroix.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "menus/MenuBar.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
-#include "windows/MenuBar.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
@@ -220,7 +220,7 @@ void CrossScreenTest::openingState() {
 
   QVERIFY(screen->isVisible());
   QCOMPARE(screen->windowTitle(), QStringLiteral("La Croix."));
-  QCOMPARE(windows::designArea(screen)->size(), QSize(504, 574));  // 7560 x 8610 twips
+  QCOMPARE(menus::designArea(screen)->size(), QSize(504, 574));  // 7560 x 8610 twips
   QCOMPARE(screen->pos(), QPoint(0, 0));
   QVERIFY(screen->windowFlags().testFlag(Qt::Tool));
   QVERIFY(!screen->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -617,7 +617,7 @@ void CrossScreenTest::laidComplementCancelledLeavesTheRankFree() {
 
   bool tableRefused = false;
   QTimer::singleShot(0, [&tableRefused] {
-    auto* dialog = qobject_cast<windows::LayCardsDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<spreads::LayCardsDialog*>(QApplication::activeModalWidget());
     QVERIFY(dialog);
     tableRefused = !dialog->cardButton(13)->isEnabled() && !dialog->cardButton(27)->isEnabled() &&
                    dialog->cardButton(14)->isEnabled();

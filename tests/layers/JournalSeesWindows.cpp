@@ -1,2 +1,2 @@
 // The journal store cannot see the window parts above it.
-#include "windows/JournalWindow.h"
+#include "windows/SharedWindows.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "windows/LayCardsDialog.h"
+#include "spreads/LayCardsDialog.h"
 
 namespace testsupport {
 
@@ -18,7 +18,7 @@ namespace testsupport {
 inline void answerLaying(std::vector<int> cards, QString close = QStringLiteral("Valider"),
                          int* opened = nullptr) {
   QTimer::singleShot(0, [cards, close, opened] {
-    auto* dialog = qobject_cast<windows::LayCardsDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<spreads::LayCardsDialog*>(QApplication::activeModalWidget());
     if (!dialog) qFatal("no \"Poser mes lames\" open");
     if (opened) ++*opened;
     for (int card : cards) dialog->cardButton(card)->click();

@@ -11,8 +11,8 @@
 #include "Fixtures.h"
 #include "QtTestSupport.h"
 #include "engine/Lancement.h"
+#include "menus/MenuBar.h"
 #include "viewer/frmdefil.h"
-#include "windows/MenuBar.h"
 
 using viewer::frmdefil;
 
@@ -117,7 +117,7 @@ class ViewerTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     openViewer();
-    QCOMPARE(windows::designArea(screen_)->size(), QSize(771, 429));
+    QCOMPARE(menus::designArea(screen_)->size(), QSize(771, 429));
     QCOMPARE(screen_->findChild<QWidget*>(name)->geometry(), place);
     // The pictures keep their corner and take their picture's size inside a one-pixel border.
     QCOMPARE(image1()->pos(), QPoint(549, 18));

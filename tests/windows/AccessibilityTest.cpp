@@ -14,13 +14,13 @@
 #include "Fixtures.h"
 #include "QtTestSupport.h"
 #include "engine/Lancement.h"
+#include "spreads/SpreadScreen.h"
 #include "windows/Accessibility.h"
 #include "windows/AccessibleNames.h"
 #include "windows/ChoiceButton.h"
 #include "windows/PictureBox.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
-#include "windows/SpreadScreen.h"
 
 using testsupport::processDeferredDeletes;
 using windows::CardSide;
@@ -35,7 +35,7 @@ class PlainWindow : public QWidget {
 };
 
 // A game screen of the program's kind: made from the spread screens' base.
-class PlainSpread : public windows::SpreadScreen {
+class PlainSpread : public spreads::SpreadScreen {
   Q_OBJECT
  public:
   PlainSpread(engine::Lancement& lancement, windows::SharedWindows& windows)

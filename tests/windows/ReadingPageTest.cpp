@@ -30,11 +30,11 @@
 #include "PageOutline.h"
 #include "engine/GameText.h"
 #include "engine/Keys.h"
+#include "journalview/SpreadView.h"
 #include "windows/ReadingExport.h"
 #include "windows/ReadingPage.h"
 #include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
-#include "windows/SpreadView.h"
 
 namespace {
 
@@ -301,7 +301,7 @@ void ReadingPageTest::spreadPictureShowsEachCardAtItsPlace() {
 }
 
 void ReadingPageTest::spreadViewNamesEachCard() {
-  windows::SpreadView view;
+  journalview::SpreadView view;
   view.resize(600, 400);
   view.setSpread(questionGame(false), plainFaces());
   QStringList names;

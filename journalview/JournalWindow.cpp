@@ -1,0 +1,329 @@
+#include "journalview/JournalWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "engine/GameText.h"
+#include "journalview/SpreadView.h"
+#include "journalview/StatisticsPage.h"
+#include "windows/DisplayText.h"
+#include "windows/Fonts.h"
+#include "windows/ReadingExport.h"
+#include "windows/WindowPlacement.h"
+
+namespace journalview {
+
+namespace {
+
+// The size that shows a whole Cross with its complements and the start of its texts, within
+// the work area.
+constexpr QSize kPreferredSize(1100, 820);
+// The width the page keeps beside a list of long rows, and the list's narrowest.
+constexpr int kPageNarrowest = 480;
+constexpr int kListNarrowest = 200;
+
+// Lays every row of the list out as wide as the list, whatever its text, so that the view cuts a
+// long row with "…" when it paints it, and shows no horizontal scroll bar. Cutting the rows' texts
+// ahead of time would measure every row of a long journal at each change of width.
+class RowAsWideAsTheList : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+};
+
+// "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", the game named "La Croix, lames posées"
+// when the player laid its cards.
+QString entryLine(const journal::EntrySummary& entry) {
+  QString game = windows::toQString(engine::gameName(entry.game));
+  if (entry.laid) game += QStringLiteral(", ") + windows::toQString(engine::kLaidCards);
+  return windows::toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
+         QStringLiteral(" — ") + windows::toQString(entry.cardNames);
+}
+
+// The width of the widest of the rows of `entries`, measured on the few with the most
+// characters, so that a long journal is not measured row by row.
+int widestRow(const std::vector<journal::EntrySummary>& entries, const QFontMetrics& metrics) {
+  const auto characters = [](const journal::EntrySummary& entry) {
+    return entry.cardNames.size() + engine::gameName(entry.game).size() +
+           (entry.laid ? engine::kLaidCards.size() : 0);
+  };
+  std::vector<journal::EntrySummary> longest(std::min<std::size_t>(entries.size(), 8));
+  std::ranges::partial_sort_copy(entries, longest, [&](const auto& one, const auto& other) {
+    return characters(one) > characters(other);
+  });
+  int widest = 0;
+  for (const journal::EntrySummary& entry : longest) {
+    widest = std::max(widest, metrics.horizontalAdvance(entryLine(entry)));
+  }
+  return widest;
+}
+
+// A deletion cannot be undone: Enter, at once, keeps the games.
+bool askInBox(QWidget* parent, const QString& question) {
+  return QMessageBox::question(parent, QStringLiteral("Journal des tirages"), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+QPushButton* makeButton(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages faces)
+    : QWidget(nullptr, Qt::Window), store_(store), faces_(std::move(faces)), confirm_(askInBox) {
+  setObjectName(QStringLiteral("JournalWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Journal des tirages"));
+  // The game's sans face, at the desktop's size for texts.
+  setFont(windows::msSansSerif(font().pointSizeF(), false, false));
+  resize(kPreferredSize.boundedTo(workArea(this).size() * 9 / 10));
+
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("search"));
+  search_->setPlaceholderText(QStringLiteral("Chercher une lame ou un mot"));
+  search_->setClearButtonEnabled(true);
+  list_ = new QListWidget;
+  list_->setObjectName(QStringLiteral("entries"));
+  list_->setUniformItemSizes(true);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->setItemDelegate(new RowAsWideAsTheList(list_));
+  spread_ = new SpreadView;
+  spread_->setMinimumHeight(200);
+  page_ = new QTextBrowser;
+  page_->setObjectName(QStringLiteral("entryText"));
+  page_->setOpenLinks(false);
+  auto* entry = new QSplitter(Qt::Vertical);
+  entry->addWidget(spread_);
+  entry->addWidget(page_);
+  entry->setSizes({360, 440});
+  splitter_ = new QSplitter;
+  splitter_->addWidget(list_);
+  splitter_->addWidget(entry);
+  splitter_->setStretchFactor(1, 1);
+  statistics_ = new StatisticsPage;
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("pages"));
+  pages_->addTab(splitter_, QStringLiteral("Tirages"));
+  pages_->addTab(statistics_, QStringLiteral("Statistiques"));
+
+  save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
+  print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
+  remove_ = makeButton("remove", QStringLiteral("Supprimer"), this);
+  removeAll_ = makeButton("removeAll", QStringLiteral("Tout supprimer"), this);
+  stopKeeping_ = new QCheckBox(QStringLiteral("Ne plus garder les tirages"), this);
+  stopKeeping_->setObjectName(QStringLiteral("stopKeeping"));
+  stopKeeping_->setChecked(!store_.keeping());
+
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* control : {static_cast<QWidget*>(save_), static_cast<QWidget*>(print_),
+                           static_cast<QWidget*>(remove_), static_cast<QWidget*>(removeAll_)}) {
+    buttons->addWidget(control);
+  }
+  buttons->addStretch();
+  buttons->addWidget(stopKeeping_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(search_);
+  layout->addWidget(pages_, 1);
+  layout->addLayout(buttons);
+
+  // Ctrl+C in the list copies the chosen entry's whole reading.
+  copyReading_ = new QAction(QStringLiteral("Copier la lecture"), list_);
+  copyReading_->setShortcut(QKeySequence::Copy);
+  copyReading_->setShortcutContext(Qt::WidgetShortcut);
+  list_->addAction(copyReading_);
+  connect(copyReading_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(readingText(chosenReading())); });
+  copySpread_ = new QAction(QStringLiteral("Copier l'image du tirage"), this);
+  connect(copySpread_, &QAction::triggered, this,
+          [this] { copySpreadImage(chosenReading(), faces_); });
+  for (QWidget* part : {static_cast<QWidget*>(list_), static_cast<QWidget*>(spread_)}) {
+    part->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(part, &QWidget::customContextMenuRequested, this,
+            [this, part](const QPoint& place) { showEntryMenu(part->mapToGlobal(place)); });
+  }
+  page_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(page_, &QWidget::customContextMenuRequested, this, &JournalWindow::showPageMenu);
+
+  auto* closeAction = new QAction(this);
+  closeAction->setShortcut(Qt::Key_Escape);
+  addAction(closeAction);
+  connect(closeAction, &QAction::triggered, this, &QWidget::close);
+  auto* saveAction = new QAction(this);
+  saveAction->setShortcut(QKeySequence::Save);
+  auto* printAction = new QAction(this);
+  printAction->setShortcut(QKeySequence::Print);
+  addAction(saveAction);
+  addAction(printAction);
+  const auto save = [this] {
+    if (pages_->currentWidget() == statistics_) {
+      statistics_->askAndSave();
+    } else if (chosenId() != 0) {
+      askAndSaveReading(this, chosenReading(), faces_);
+    }
+  };
+  const auto print = [this] {
+    if (chosenId() != 0) askAndPrintReading(this, chosenReading(), faces_);
+  };
+  connect(saveAction, &QAction::triggered, this, save);
+  connect(save_, &QPushButton::clicked, this, save);
+  connect(printAction, &QAction::triggered, this, print);
+  connect(print_, &QPushButton::clicked, this, print);
+  connect(remove_, &QPushButton::clicked, this, &JournalWindow::removeChosen);
+  connect(removeAll_, &QPushButton::clicked, this, &JournalWindow::removeAll);
+  connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
+  connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
+  connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
+  // The list is as wide as its rows until the player chooses its width.
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
+  // Counted when the page is turned to, so that a long journal opens at once.
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    if (pages_->currentWidget() == statistics_) countStatistics();
+  });
+
+  refresh();
+  list_->setFocus();
+  keepPlaced(this, centredInWorkArea(this));
+}
+
+void JournalWindow::refresh() {
+  const std::string words = search_->text().toStdString();
+  entries_ = words.empty() ? store_.list() : store_.search(words);
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const journal::EntrySummary& entry : entries_) {
+    auto* row = new QListWidgetItem(list_);
+    const QString line = entryLine(entry);
+    row->setText(line);
+    row->setToolTip(line);
+    row->setData(Qt::AccessibleTextRole, line);
+  }
+  list_->setCurrentRow(entries_.empty() ? -1 : 0);
+  widestRow_ = widestRow(entries_, list_->fontMetrics());
+  fitListToItsRows();
+  showChosen();
+  if (pages_->currentWidget() == statistics_) countStatistics();
+}
+
+void JournalWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitListToItsRows();
+}
+
+void JournalWindow::fitListToItsRows() {
+  if (listWidthChosen_) return;
+  const int room = splitter_->width() - splitter_->handleWidth();
+  // The row's margins, the list's frame and a scroll bar.
+  const int wanted = widestRow_ + 2 * list_->frameWidth() + 12 +
+                     list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int width =
+      std::clamp(wanted, kListNarrowest, std::max(kListNarrowest, room - kPageNarrowest));
+  splitter_->setSizes({width, room - width});
+}
+
+void JournalWindow::showStatistics() {
+  if (pages_->currentWidget() == statistics_) {
+    countStatistics();
+  } else {
+    pages_->setCurrentWidget(statistics_);
+  }
+}
+
+void JournalWindow::countStatistics() {
+  const std::vector<engine::GameRecord> games = store_.spreads(search_->text().toStdString());
+  statistics_->setStatistics(journal::countCards(games), nothingToShow());
+}
+
+QString JournalWindow::nothingToShow() const {
+  const QString words = search_->text().trimmed();
+  return words.isEmpty() ? QStringLiteral("Aucun tirage gardé")
+                         : QStringLiteral("Aucun tirage ne contient « %1 »").arg(words);
+}
+
+long long JournalWindow::chosenId() const {
+  const int row = list_->currentRow();
+  return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[row].id : 0;
+}
+
+windows::Reading JournalWindow::chosenReading() const {
+  const long long id = chosenId();
+  if (id == 0) return {};
+  std::optional<engine::GameRecord> game = store_.entry(id);
+  if (!game) return {};
+  windows::Reading reading{std::move(game), {}};
+  reading.texts = reading.game->texts;
+  return reading;
+}
+
+void JournalWindow::showChosen() {
+  const windows::Reading reading = chosenReading();
+  const bool chosen = reading.game.has_value();
+  if (chosen) {
+    spread_->setSpread(*reading.game, faces_);
+    page_->setHtml(windows::pageHtml(reading, search_->text(), false));
+  } else {
+    spread_->setSpread({}, faces_);
+    page_->setHtml(QStringLiteral("<p align=\"center\" style=\"margin-top: 40px;\">%1</p>")
+                       .arg(nothingToShow().toHtmlEscaped()));
+  }
+  spread_->setVisible(chosen && !reading.game->cards.empty());
+  for (QPushButton* button : {save_, print_, remove_}) button->setEnabled(chosen);
+  copyReading_->setEnabled(chosen);
+  copySpread_->setEnabled(chosen && !reading.game->cards.empty());
+  removeAll_->setEnabled(!entries_.empty());
+}
+
+void JournalWindow::showEntryMenu(const QPoint& globalPlace) {
+  QMenu menu(this);
+  menu.addAction(copyReading_);
+  menu.addAction(copySpread_);
+  menu.exec(globalPlace);
+}
+
+void JournalWindow::showPageMenu(const QPoint& place) {
+  QMenu* menu = page_->createStandardContextMenu(place);
+  menu->addSeparator();
+  menu->addAction(copySpread_);
+  menu->exec(page_->mapToGlobal(place));
+  delete menu;
+}
+
+void JournalWindow::removeChosen() {
+  const long long id = chosenId();
+  if (id == 0 || !confirm_(this, QStringLiteral("Supprimer ce tirage du journal ?"))) return;
+  const int row = list_->currentRow();
+  store_.remove(id);
+  refresh();
+  list_->setCurrentRow(std::min(row, list_->count() - 1));
+}
+
+void JournalWindow::removeAll() {
+  if (entries_.empty() ||
+      !confirm_(this, QStringLiteral("Supprimer tous les tirages du journal ?"))) {
+    return;
+  }
+  store_.removeAll();
+  refresh();
+}
+
+}  // namespace journalview

@@ -1,0 +1,95 @@
+#pragma once
+// "Journal des tirages": the games kept in the journal, newest first (a game whose cards the
+// player laid says "lames posées"), and the chosen one shown as a page: its spread as it lay on the
+// table, then its texts under their headings, with the words found by the search marked. A search
+// box finds games by card name or by any word of their texts; save, print, delete one or all (each
+// asked once) and the box that stops keeping readings. The list is as wide as its rows as long as
+// the page keeps room beside it; rows that do not fit are cut to its width, each whole in its
+// tooltip. In the game's sans face. Ctrl+C in the list copies the chosen reading; the context menus
+// copy the spread's picture; Escape closes the window. It opens centred in the work area. A second
+// page, "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S
+// there saves the statistics.
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "journal/JournalStore.h"
+#include "windows/JournalPages.h"
+#include "windows/ReadingPage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTextBrowser;
+
+namespace journalview {
+
+class SpreadView;
+class StatisticsPage;
+
+class JournalWindow : public QWidget, public windows::JournalPages {
+  Q_OBJECT
+ public:
+  // Asks the player a yes-or-no question; true for yes.
+  using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
+
+  JournalWindow(journal::JournalStore& store, windows::CardImages faces);
+
+  QWidget* widget() override { return this; }
+  // Reads the journal again, keeping the search.
+  void refresh() override;
+  // Where the deletions are confirmed (a message box by default).
+  void setConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
+
+  // The chosen entry's whole reading, as saved and printed; no game when none is chosen.
+  windows::Reading chosenReading() const;
+  void removeChosen();
+  void removeAll();
+  // Turns to the page "Statistiques", counting the games the list shows.
+  void showStatistics() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Gives the list the width of its widest row, leaving the page room enough, unless the player
+  // chose the list's width.
+  void fitListToItsRows();
+  void showChosen();
+  // What the page says when the list is empty: nothing kept, or nothing found.
+  QString nothingToShow() const;
+  // Counts the games the list shows into the page "Statistiques".
+  void countStatistics();
+  long long chosenId() const;
+  // The menu of the list and of the spread: copy the reading, copy the spread's picture.
+  void showEntryMenu(const QPoint& globalPlace);
+  void showPageMenu(const QPoint& place);
+
+  journal::JournalStore& store_;
+  windows::CardImages faces_;
+  Confirmation confirm_;
+  std::vector<journal::EntrySummary> entries_;
+
+  QLineEdit* search_;
+  QTabWidget* pages_;
+  StatisticsPage* statistics_;
+  QSplitter* splitter_;
+  QListWidget* list_;
+  int widestRow_ = 0;
+  bool listWidthChosen_ = false;
+  SpreadView* spread_;
+  QTextBrowser* page_;
+  QPushButton* save_;
+  QPushButton* print_;
+  QPushButton* remove_;
+  QPushButton* removeAll_;
+  QCheckBox* stopKeeping_;
+  QAction* copyReading_;
+  QAction* copySpread_;
+};
+
+}  // namespace journalview

@@ -1,0 +1,48 @@
+#pragma once
+// The journal window's page "Statistiques": for the games counted, a table of the 27 cards (how
+// often each came up drawn, as a complement and in all, the share of games it came up in beside
+// the share chance alone gives), sortable by any column and read by screen readers row by row
+// under its column titles; a bar chart of the totals, each card named, each bar in the colours of
+// the games it came up in; the five pairs of cards seen together most often. "Enregistrer les
+// statistiques…" saves the table as CSV. With no game counted, the page says so.
+
+#include <QWidget>
+
+#include "journal/CardStatistics.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace journalview {
+
+class StatisticsPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StatisticsPage(QWidget* parent = nullptr);
+
+  // Shows `statistics`; `nothing` is said in their place when they count no game.
+  void setStatistics(journal::CardStatistics statistics, const QString& nothing);
+  // Asks where to save the table, in the documents folder, and saves it as CSV.
+  void askAndSave();
+
+ private:
+  void fillTable();
+  void fillChart();
+  void fillPairs();
+
+  journal::CardStatistics statistics_;
+  QStackedWidget* stack_;
+  QLabel* nothing_;
+  QTableWidget* table_;
+  QWidget* chart_;  // nullptr when the chart module cannot be loaded
+  QListWidget* pairs_;
+  QPushButton* save_;
+};
+
+// The name a card goes by on the page: "Lame 7 : Le Voyage", "Lame 7" when no game names it.
+QString cardLabel(const journal::CardCount& count);
+
+}  // namespace journalview

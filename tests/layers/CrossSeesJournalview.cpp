@@ -1,0 +1,2 @@
+// A game reaches the journal's window through the shared windows only.
+#include "journalview/JournalWindow.h"

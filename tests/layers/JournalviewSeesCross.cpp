@@ -1,0 +1,2 @@
+// The journal's window, at the games' floor, cannot see a game.
+#include "cross/CrossState.h"
