@@ -44,22 +44,32 @@ bool isHeading(const QTextBlock& block) {
   return block.isValid() && block.blockFormat().headingLevel() > 0;
 }
 
-// Where the first kLinesUnderAHeading lines of text under the run of headings that `heading`
-// starts end, or the last of what they head when it is shorter; the end of the headings when
-// they head nothing.
+// A paragraph this long may run over the end of a page; a shorter one is kept whole.
+bool longerThanHalfAPage(qreal height, qreal pageHeight) {
+  return height >= pageHeight / 2;
+}
+
+// Where what must stay on the page of the run of headings that `heading` starts ends: the
+// paragraphs that hold the first kLinesUnderAHeading lines they head, whole, as they will be
+// kept; of a paragraph that may run over, those lines only. The end of the headings when they
+// head nothing.
 constexpr int kLinesUnderAHeading = 3;
-qreal firstLinesBottom(QTextBlock heading, QAbstractTextDocumentLayout* layout) {
+qreal firstLinesBottom(QTextBlock heading, QAbstractTextDocumentLayout* layout, qreal pageHeight) {
   while (isHeading(heading.next())) heading = heading.next();
   qreal bottom = layout->blockBoundingRect(heading).bottom();
   int lines = 0;
   for (QTextBlock block = heading.next(); block.isValid() && !isHeading(block);
        block = block.next()) {
-    const qreal blockTop = layout->blockBoundingRect(block).top();
+    const QRectF place = layout->blockBoundingRect(block);
     const QTextLayout* text = block.layout();
-    for (int i = 0; i < text->lineCount() && lines < kLinesUnderAHeading; ++i, ++lines) {
-      bottom = blockTop + text->lineAt(i).rect().bottom();
+    lines += text->lineCount();
+    if (lines < kLinesUnderAHeading || !longerThanHalfAPage(place.height(), pageHeight)) {
+      bottom = place.bottom();
+    } else {
+      const int last = text->lineCount() - (lines - kLinesUnderAHeading) - 1;
+      bottom = place.top() + text->lineAt(last).rect().bottom();
     }
-    if (lines == kLinesUnderAHeading) break;
+    if (lines >= kLinesUnderAHeading) break;
   }
   return bottom;
 }
@@ -186,14 +196,18 @@ void keepParagraphsWhole(QTextDocument& document, qreal pageHeight) {
     if (isHeading(block)) {
       // The first of a run of headings, with the first lines of what they head.
       if (isHeading(block.previous())) continue;
-      if (page(top(block)) != page(firstLinesBottom(block, layout) - 1)) startOnANewPage(block);
+      const qreal bottom = firstLinesBottom(block, layout, pageHeight);
+      if (page(top(block)) != page(bottom - 1)) startOnANewPage(block);
       continue;
     }
     // The paragraph with the headings over it.
     QTextBlock first = block;
     while (isHeading(first.previous())) first = first.previous();
     const qreal bottom = layout->blockBoundingRect(block).bottom();
-    if (page(top(first)) == page(bottom - 1) || bottom - top(first) >= pageHeight / 2) continue;
+    if (page(top(first)) == page(bottom - 1) ||
+        longerThanHalfAPage(bottom - top(first), pageHeight)) {
+      continue;
+    }
     startOnANewPage(first);
   }
 }

@@ -493,9 +493,11 @@ void ReadingPageTest::pdfHoldsTheSpreadAndTheTexts() {
 
 void ReadingPageTest::pdfPagesNumberedNoHeadingAtTheirFoot_data() {
   QTest::addColumn<GameRecord>("game");
-  // Readings of several lengths, so that the pages end at many places.
-  for (const auto& [lines, length] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{4, 3},
-                                      std::pair{5, 5}, std::pair{6, 8}, std::pair{9, 12}}) {
+  // Readings of several lengths, so that the pages end at many places: among them, after a
+  // heading and a line whose next paragraph a page cannot hold.
+  for (const auto& [lines, length] :
+       {std::pair{2, 1}, std::pair{2, 7}, std::pair{3, 4}, std::pair{3, 13}, std::pair{4, 14},
+        std::pair{5, 5}, std::pair{6, 13}, std::pair{9, 12}}) {
     QTest::addRow("cross, %d paragraphs of %d sentences", lines, length)
         << crossGame(true, lines, length);
   }
