@@ -832,7 +832,7 @@ void JournalWindowTest::spreadPictureCopiedFromBothMenus() {
 }
 
 // Pictures to look at, in the build folder: the journal showing a Cross and a Question game
-// played with the shipped texts and cards, and the first page of the Cross saved as a PDF.
+// played with the shipped texts and cards, and each saved as a PDF, with its first page.
 void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
   const QDir screens(QStringLiteral(VP_SCREENS_DIR));
   QVERIFY(screens.mkpath(QStringLiteral(".")));
@@ -851,17 +851,16 @@ void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
     QApplication::processEvents();
     const QString picture = screens.filePath(QStringLiteral("journal-%1.png").arg(game));
     QVERIFY(window->grab().save(picture));
-    if (game != "cross") continue;
-    const QString pdf = screens.filePath(QStringLiteral("reading-cross.pdf"));
+    const QString pdf = screens.filePath(QStringLiteral("reading-%1.pdf").arg(game));
     QVERIFY(windows::saveReadingAsPdf(pdf, window->chosenReading(),
                                       run.program->windows().cardImages()));
+    const QString firstPage = screens.filePath(QStringLiteral("reading-%1-page1").arg(game));
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
-                    screens.filePath(QStringLiteral("reading-cross-page1"))});
+                   {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, firstPage});
     QVERIFY(pdftoppm.waitForFinished());
     QCOMPARE(pdftoppm.exitCode(), 0);
-    QVERIFY(!QImage(screens.filePath(QStringLiteral("reading-cross-page1.png"))).isNull());
+    QVERIFY(!QImage(firstPage + QStringLiteral(".png")).isNull());
   }
 }
 
