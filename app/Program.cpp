@@ -5,21 +5,21 @@
 #include <QPixmapCache>
 
 #include "app/AboutBox.h"
+#include "app/GameScreens.h"
 #include "app/KeysTable.h"
 #include "app/frmIntro.h"
-#include "cross/frmCroix.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
 #include "journalview/JournalWindow.h"
-#include "question/frmQuest.h"
-#include "question/frmTypQ.h"
+#include "menus/MenuBar.h"
 #include "viewer/frmdefil.h"
 #include "windows/GameActions.h"
 
 namespace app {
 
 Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {
+  menus::listGames(playableGames());
   windows_.setJournalMaker([](journal::JournalStore& store, windows::CardImages faces) {
     return new journalview::JournalWindow(store, std::move(faces));
   });
@@ -43,20 +43,15 @@ void Program::openViewer() {
   screen->Load();
 }
 
-void Program::openCross() {
+void Program::openGame(engine::GameKind kind) {
+  const GameScreen* screen = screenOf(kind);
+  if (!screen) return;
   closeMenu();
-  lancement_.BeginGame(engine::GameKind::Cross);
-  auto* screen = new cross::frmCroix(lancement_, windows_, [this] { returnToMenu(); });
-  game_ = screen;
-  screen->Load();
-}
-
-void Program::openQuestion() {
-  closeMenu();
-  lancement_.BeginGame(engine::GameKind::Question);
-  auto* screen = new question::frmQuest(lancement_, windows_, [this] { returnToMenu(); });
-  game_ = screen;
-  screen->Load();
+  lancement_.BeginGame(kind);
+  screen->open({.lancement = lancement_,
+                .windows = windows_,
+                .onReturn = [this] { returnToMenu(); },
+                .made = [this](QWidget* made) { game_ = made; }});
 }
 
 void Program::returnToMenu() {
@@ -112,13 +107,15 @@ void Program::openMenu() {
         openViewer();
         break;
       case Game::Cross:
-        openCross();
+        openGame(engine::GameKind::Cross);
         break;
       case Game::Questions:
-        openQuestion();
+        openGame(engine::GameKind::Question);
         break;
     }
   });
+  QObject::connect(menu_, &frmIntro::spreadChosen, menu_,
+                   [this](engine::GameKind kind) { openGame(kind); });
   QObject::connect(menu_, &frmIntro::endChosen, menu_, [this] { endProgram(); });
   menu_->Load();
 }

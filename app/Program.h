@@ -1,13 +1,14 @@
 #pragma once
 // Start-up and the way between the screens: the main menu opens a game, and every way out of a
-// game comes back to a new menu. A Cross or a Question game is followed from its opening to its
-// end, for the journal. The game's own actions that are not a window's (the help, the table of
-// keys, the "À propos") are done here.
+// game comes back to a new menu. A game of the registry (GameScreens.h) is followed from its
+// opening to its end, for the journal. The game's own actions that are not a window's (the help,
+// the table of keys, the "À propos") are done here.
 
 #include <QPointer>
 #include <QWidget>
 
 #include "app/TextWindow.h"
+#include "engine/GameDescription.h"
 #include "windows/SharedWindows.h"
 
 namespace engine {
@@ -26,10 +27,9 @@ class Program {
   // Sets the knowledge base and reading file names and opens the main menu.
   void StartUp();
 
-  // Closes the menu and opens a game screen.
+  // Closes the menu and opens a game screen; a game without a screen is not opened.
   void openViewer();
-  void openCross();
-  void openQuestion();
+  void openGame(engine::GameKind kind);
   // A game has closed its windows: hides the enlarged card and opens the menu again.
   void returnToMenu();
   // Ends the program at once.

@@ -69,7 +69,8 @@ frmIntro::frmIntro(engine::Lancement& lancement)
   addMenuBar();
 }
 
-// The bar's games and "Quitter" do what the choices do.
+// The bar's "Les Cartes" and "Quitter" do what the choices do; after "Les Cartes" it lists every
+// game the program can open.
 void frmIntro::addMenuBar() {
   const auto choice = [this](const char* text, int index) {
     auto* action = new QAction(QString::fromUtf8(text), this);
@@ -79,10 +80,19 @@ void frmIntro::addMenuBar() {
   QAction* quit = choice("Q&uitter", kEnd);
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   addAction(quit);
+  QList<QAction*> games{choice("Les &Cartes", kCards)};
+  for (const engine::GameDescription* game : menus::listedGames()) {
+    auto* action = new QAction(windows::toQString(game->menuEntry), this);
+    connect(action, &QAction::triggered, this, [this, kind = game->kind] { chooseSpread(kind); });
+    games << action;
+  }
   menus::addMenuBar(this, area_, windows::pixelSize(windows::designSize("frmIntro")),
-                    {.games = {choice("Les &Cartes", kCards), choice("La Cr&oix", kCross),
-                               choice("Les &Questions", kQuestions)},
-                     .quit = quit});
+                    {.games = games, .quit = quit});
+}
+
+void frmIntro::chooseSpread(engine::GameKind kind) {
+  closeTextWindow();
+  emit spreadChosen(kind);
 }
 
 void frmIntro::showHelp() {

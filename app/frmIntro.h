@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/TextWindow.h"
+#include "engine/GameDescription.h"
 
 namespace engine {
 class Lancement;
@@ -57,6 +58,9 @@ class frmIntro : public QWidget {
  signals:
   // "Les Cartes", "La Croix" or "Les Questions" was chosen; the text window is already closed.
   void gameChosen(app::Game game);
+  // A game was chosen from the menu bar or the window's context menu, which list every game the
+  // program can open; the text window is already closed.
+  void spreadChosen(engine::GameKind kind);
   // "Fin de Tirage" was chosen, or the window manager closed the menu.
   void endChosen();
 
@@ -67,6 +71,7 @@ class frmIntro : public QWidget {
   void buildChoices();
   void buildFooter();
   void choose(int index);
+  void chooseSpread(engine::GameKind kind);
   void showLookedUpText(std::string_view key, const QString& title);
   void closeTextWindow();
 

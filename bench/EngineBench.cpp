@@ -11,6 +11,7 @@
 #include "Fixtures.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
+#include "engine/games/Cross.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ struct Bench {
 
 // Open, the fifth position's two sections, the meetings of positions 1 to 5, collect and delete.
 const std::string& readFifthCard(engine::Lancement& lancement) {
-  const std::string& reading = lancement.ReadPosition(5, 1);
+  const std::string& reading = lancement.ReadPosition(5, &engine::kCrossRow);
   benchmark::DoNotOptimize(reading.data());
   return reading;
 }

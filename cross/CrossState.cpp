@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/SpreadPlaces.h"
+#include "engine/GameDescription.h"
 
 namespace cross {
 
 namespace {
 
-// What the Cross writes for one of its cards, beside its caption and heading (SpreadPlaces.h).
-// The synthesis entry is: the line breaks before the heading, the heading, a line break, the
-// reading, and for some cards a closing line break.
+// What the Cross writes for one of its cards, beside its caption and heading
+// (engine/games/Cross.cpp). The synthesis entry is: the line breaks before the heading, the
+// heading, a line break, the reading, and for some cards a closing line break.
 struct CardTexts {
   std::string_view guidance1;
   std::string_view guidance2;
@@ -56,7 +56,7 @@ constexpr std::array<CardTexts, kCrossCards> kComplementTexts{{
 }};
 
 const engine::SpreadPlace& place(int position) {
-  return *engine::spreadPlace(engine::GameKind::Cross, position);
+  return *engine::describe(engine::GameKind::Cross).place(position);
 }
 
 std::string guidance(const CardTexts& texts) {

@@ -1,13 +1,13 @@
 #pragma once
 // The Cross's own state and the texts it composes: the guidance lines and the synthesis of its
-// five cards and of their complements (their captions and headings are in SpreadPlaces.h).
+// five cards and of their complements (their captions and headings are in engine/games/Cross.cpp).
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/LineBreaks.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/games/Cross.h"
 
 namespace cross {
 

@@ -4,9 +4,10 @@
 #include <QPushButton>
 #include <array>
 
+#include "engine/GameDescription.h"
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/games/Cross.h"
 #include "windows/DesignControls.h"
 #include "windows/DesignLabel.h"
 #include "windows/DisplayText.h"
@@ -180,8 +181,8 @@ void frmCroix::DrawCrossCard(int k) {
   // The last card of the cross, and of the complements, closes its row with the meetings of the
   // five.
   const std::string& R =
-      lancement_.ReadPosition(k, k == texts.positions.last ? texts.positions.first : 0);
-  showReading(engine::spreadPlace(engine::GameKind::Cross, k)->caption,
+      lancement_.ReadPosition(k, k == texts.positions.last ? &texts.positions : nullptr);
+  showReading(engine::describe(engine::GameKind::Cross).place(k)->caption,
               std::string(texts.readingTop).append(R));
   guidance_->setText(windows::displayText(texts.guidance(rank)));
   state_.SynthesisText = texts.synthesis(rank, state_.SynthesisText, R);

@@ -5,7 +5,7 @@
 namespace engine {
 
 std::string_view gameName(GameKind game) {
-  return game == GameKind::Cross ? "La Croix" : "Les Questions";
+  return describe(game).name;
 }
 
 std::string localDateTime(std::chrono::system_clock::time_point when) {

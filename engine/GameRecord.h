@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/GameDescription.h"
 
-enum class GameKind { Cross, Question };
+namespace engine {
 
 // The game's name as the menu gives it: "La Croix", "Les Questions".
 std::string_view gameName(GameKind game);
@@ -40,7 +40,7 @@ struct SetupAnswers {
 struct GameRecord {
   GameKind game = GameKind::Cross;
   std::string playedAt;  // local date and time, "2024-05-01 14:03:27"
-  SetupAnswers setup;    // the Question game only
+  SetupAnswers setup;    // a game that has a setup only
   std::vector<ShownCard> cards;
   std::vector<ShownText> texts;
   bool laid = false;  // the player laid the cards of a deck of their own rather than drawing them

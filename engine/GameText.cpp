@@ -18,7 +18,7 @@ std::string gameText(const GameRecord* game, const std::vector<ShownText>& texts
     out += "Tirage du " + shownDate(game->playedAt);
     if (game->laid) out += ", " + std::string(kLaidCards);
     out += "\n";
-    if (game->game == GameKind::Question) {
+    if (describe(game->game).hasSetup) {
       out += "Sexe : " + game->setup.sex + "\n";
       out += "Question : " + game->setup.subject + "\n";
       if (!game->setup.status.empty()) out += "Situation : " + game->setup.status + "\n";

@@ -97,9 +97,9 @@ void Lancement::WriteCardSections(int k) {
   noteCard(k, true);
 }
 
-void Lancement::LookupMeetings(int first) {
-  FiveCards cards;
-  for (int i = 0; i < 5; ++i) cards[i] = CardNumberAt(first + i);
+void Lancement::LookupMeetings(PositionRange run) {
+  std::vector<std::string> cards;
+  for (int k = run.first; k <= run.last; ++k) cards.push_back(CardNumberAt(k));
   writeMeetings(
       cards,
       [this](const std::string& key) {
@@ -109,10 +109,10 @@ void Lancement::LookupMeetings(int first) {
       [this](std::string_view text) { writeText(text); });
 }
 
-const std::string& Lancement::ReadPosition(int k, int meetingsFirst) {
+const std::string& Lancement::ReadPosition(int k, const PositionRange* meetings) {
   OpenReadingFile(ReadingFileName);
   WriteCardSections(k);
-  if (meetingsFirst != 0) LookupMeetings(meetingsFirst);
+  if (meetings) LookupMeetings(*meetings);
   return CollectReadingFile(ReadingFileName);
 }
 

@@ -79,9 +79,9 @@ class Lancement : public CardFaces {
   // --- What the screens show.
 
   // The reading of position k that every game shows: the card's sections, then the meetings of
-  // positions meetingsFirst to meetingsFirst + 4 when meetingsFirst is not 0 (k closes that run).
-  // UTF-8 with a CR LF before every line. A reading left open before is released first.
-  const std::string& ReadPosition(int k, int meetingsFirst);
+  // the positions of `meetings` when it is given (k closes that run). UTF-8 with a CR LF before
+  // every line. A reading left open before is released first.
+  const std::string& ReadPosition(int k, const PositionRange* meetings);
   // The paragraph stored under `key`, laid out by `layout`, read as ReadPosition reads (the
   // menu's introduction and help).
   std::string LookupText(std::string_view key, Layout layout);
@@ -145,8 +145,8 @@ class Lancement : public CardFaces {
  private:
   // Section 0 of the card at position k, a line break, section 1.
   void WriteCardSections(int k);
-  // The meetings of positions first to first + 4; each of their lookups sets the found flag.
-  void LookupMeetings(int first);
+  // The meetings of the positions of `run`; each of their lookups sets the found flag.
+  void LookupMeetings(PositionRange run);
   // Ends the open reading and gives back its bytes.
   std::string collect(const std::string& name);
   // Writes fixed UTF-8 text to the open reading file in Windows-1252.

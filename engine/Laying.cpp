@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Lancement.h"
+#include "engine/games/Question.h"
 
 namespace engine {
 
@@ -22,13 +23,13 @@ std::vector<int> positionsOf(PositionRange run) {
 }
 
 std::vector<int> cardsToLay(GameKind game) {
-  return positionsOf(game == GameKind::Cross ? kCrossRow : kQuestionDrawn);
+  return positionsOf(describe(game).drawn);
 }
 
 std::vector<int> questionComplementsToLay(const std::function<bool(int position)>& holdsCard) {
   std::vector<int> positions;
   for (int p = kQuestionUpperComplements.first; p <= kQuestionUpperComplements.last; ++p) {
-    if (holdsCard(spreadPlace(GameKind::Question, p)->completes)) positions.push_back(p);
+    if (holdsCard(describe(GameKind::Question).place(p)->completes)) positions.push_back(p);
   }
   const std::vector<int> drawn = positionsOf(kQuestionDrawnComplements);
   positions.insert(positions.end(), drawn.begin(), drawn.end());

@@ -14,8 +14,8 @@ namespace engine {
 
 // The positions of `run`, first to last.
 std::vector<int> positionsOf(PositionRange run);
-// The cards that a game's "Tirage" fills: the Cross's five, the Question game's five drawn ones
-// (its upper cards stay those of the setup).
+// The cards that a game's "Tirage" fills, those its description draws: the Cross's five, the
+// Question game's five drawn ones (its upper cards stay those of the setup).
 std::vector<int> cardsToLay(GameKind game);
 // The complements that the Question game's "Compléments" shows, in the order it draws them: those
 // of the upper cards whose position `holdsCard`, then those of the five drawn cards.

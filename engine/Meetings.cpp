@@ -1,7 +1,6 @@
 #include "engine/Meetings.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
@@ -12,34 +11,27 @@ namespace engine {
 
 namespace {
 
-// A run of consecutive cards that may have a meeting text, and whether finding it ends the
-// search. Longer runs come first for each starting card; pairs never end the search.
-struct Run {
-  std::size_t start;
-  std::size_t length;
-  bool stops;
-};
-
-constexpr Run kRuns[] = {
-    {0, 5, true}, {0, 4, true},  {0, 3, true}, {0, 2, false}, {1, 4, true},
-    {1, 3, true}, {1, 2, false}, {2, 3, true}, {2, 2, false}, {3, 2, false},
-};
+// A meeting key holds at most five cards.
+constexpr std::size_t kLongestMeeting = 5;
 
 }  // namespace
 
-void writeMeetings(const FiveCards& cards, const std::function<bool(const std::string&)>& lookup,
+void writeMeetings(CardRun cards, const std::function<bool(const std::string&)>& lookup,
                    const std::function<void(std::string_view)>& write) {
   write("\r\n");
   write(kMeetingsHeading);
   write("\r\n");
   bool anyFound = false;
-  for (const Run& run : kRuns) {
-    const std::span<const std::string> numbers(cards.data() + run.start, run.length);
-    const bool hasEmptyPosition =
-        std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return n.empty(); });
-    if (hasEmptyPosition || !lookup(MeetingKey(numbers))) continue;
-    anyFound = true;
-    if (run.stops) return;
+  for (std::size_t start = 0; start + 1 < cards.size(); ++start) {
+    for (std::size_t length = std::min(cards.size() - start, kLongestMeeting); length >= 2;
+         --length) {
+      const CardRun numbers = cards.subspan(start, length);
+      const bool hasEmptyPosition =
+          std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return n.empty(); });
+      if (hasEmptyPosition || !lookup(MeetingKey(numbers))) continue;
+      anyFound = true;
+      if (length > 2) return;
+    }
   }
   if (!anyFound) {
     write(kNoMeetings);
@@ -47,7 +39,7 @@ void writeMeetings(const FiveCards& cards, const std::function<bool(const std::s
   }
 }
 
-std::string meetingsText(const RecordSource& base, const FiveCards& cards) {
+std::string meetingsText(const RecordSource& base, CardRun cards) {
   std::string out;
   writeMeetings(
       cards,
@@ -56,7 +48,7 @@ std::string meetingsText(const RecordSource& base, const FiveCards& cards) {
   return out;
 }
 
-std::string meetingsText(const std::filesystem::path& file, const FiveCards& cards) {
+std::string meetingsText(const std::filesystem::path& file, CardRun cards) {
   if (const auto base = openKnowledgeBaseFile(file)) return meetingsText(*base, cards);
   return meetingsText(MemoryRecords({}), cards);
 }

@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/SpreadPlaces.h"
+#include "engine/GameDescription.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ const ShownCard* cardAt(const GameRecord& game, int position, const PagePart& pa
 // positions that hold a card; 0 when `line` is no heading.
 int headingPosition(const GameRecord& game, std::string_view line, const std::set<int>& met) {
   int found = 0;
-  for (const SpreadPlace& place : spreadPlaces(game.game)) {
+  for (const SpreadPlace& place : describe(game.game).places) {
     if (place.heading.empty() || trimmed(place.heading) != line || met.contains(place.position)) {
       continue;
     }
@@ -69,7 +69,7 @@ int headingPosition(const GameRecord& game, std::string_view line, const std::se
 }
 
 int captionPosition(const GameRecord& game, std::string_view caption) {
-  for (const SpreadPlace& place : spreadPlaces(game.game)) {
+  for (const SpreadPlace& place : describe(game.game).places) {
     if (!place.caption.empty() && place.caption == caption) return place.position;
   }
   return 0;
@@ -105,7 +105,7 @@ PageSection section(const GameRecord* game, const ShownText& shown) {
       if (each.position == 0) continue;
       const ShownCard* card = cardAt(*game, each.position, each);
       each.role = card ? cardRole(game->game, *card)
-                       : std::string(spreadPlace(game->game, each.position)->role);
+                       : std::string(describe(game->game).place(each.position)->role);
     }
   }
   return result;
@@ -118,8 +118,8 @@ std::string_view whatItHolds(GameKind game, const PageSection& section) {
   bool complements = false;
   for (const PagePart& part : section.parts) {
     if (part.position == 0) continue;
-    const SpreadPlace* place = spreadPlace(game, part.position);
-    (place && place->completes != 0 ? complements : cards) = true;
+    const PlaceRun* run = describe(game).runOf(part.position);
+    (run && run->source == CardSource::Complement ? complements : cards) = true;
   }
   if (cards == complements) return {};
   return cards ? "le tirage" : "les compléments";
@@ -159,7 +159,7 @@ std::vector<ShownCard> cardsOnTable(const GameRecord& game) {
 }
 
 std::string cardRole(GameKind game, const ShownCard& card) {
-  const SpreadPlace* place = spreadPlace(game, card.position);
+  const SpreadPlace* place = describe(game).place(card.position);
   std::string role = place ? std::string(place->role) : "Position " + std::to_string(card.position);
   return card.name.empty() ? role : role + " : " + card.name;
 }

@@ -1,17 +1,11 @@
 #pragma once
-// Where each position of a game lies in its spread as a page shows it, and what it is: the
-// Cross as its screen lays it, the Question game's three upper cards above its five drawn ones,
-// each of its complements just right of the card it completes (its screen lays it partly over
-// the card). Also the wording the game gives each position:
-// the reading window's caption while a Cross card is shown alone, and the heading under which
-// the game writes the card in a composed text (the Cross's synthesis, the Question game's
-// readings): the games compose with these, and a page finds them again in what was kept. The
-// runs of positions that each game draws and reads together are named here too.
+// Where each position of a game lies in its spread as a page shows it, and what it is, and the
+// runs of consecutive positions that a game draws and reads together. Each game declares its own
+// places and runs in its description (GameDescription.h): the Cross as its screen lays it, the
+// Question game's complements each just right of the card it completes (its screen lays it
+// partly over the card).
 
-#include <span>
 #include <string_view>
-
-#include "engine/GameRecord.h"
 
 namespace engine {
 
@@ -36,22 +30,5 @@ struct PositionRange {
   constexpr int at(int rank) const { return first + rank - 1; }
   constexpr int rank(int position) const { return position - first + 1; }
 };
-
-// The Cross: its five cards, then the complement of each, in the same order.
-inline constexpr PositionRange kCrossRow{1, 5};
-inline constexpr PositionRange kCrossComplements{6, 10};
-// The Question game: the three upper cards that the setup fixes, the five drawn cards, then the
-// complements of the upper cards and of the drawn ones, in the same order.
-inline constexpr PositionRange kQuestionUpper{1, 3};
-inline constexpr PositionRange kQuestionDrawn{4, 8};
-inline constexpr PositionRange kQuestionUpperComplements{9, 11};
-inline constexpr PositionRange kQuestionDrawnComplements{12, 16};
-
-// Every place of `game`, by position.
-std::span<const SpreadPlace> spreadPlaces(GameKind game);
-// The place of `position` in `game`, or nullptr when the game does not use it.
-const SpreadPlace* spreadPlace(GameKind game, int position);
-// The caption of the game's synthesis, the text that gathers its readings.
-std::string_view synthesisCaption(GameKind game);
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/ReadingStore.h"
 #include "engine/Record.h"
 #include "engine/RecordSource.h"
+#include "engine/games/Cross.h"
 #include "fuzz/Require.h"
 
 namespace {
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int k = 1; k <= 5; ++k) {
     lancement.SetPosition(k, static_cast<float>(lancement.FindDeckSlot(cards[k - 1])));
   }
-  const std::string& reading = lancement.ReadPosition(5, 1);
+  const std::string& reading = lancement.ReadPosition(5, &engine::kCrossRow);
   require(reading.starts_with("\r\n"), "a reading begins with a line break");
   // Two sections and the meetings, each Windows-1252 byte at most three bytes of UTF-8.
   require(reading.size() <= 3 * (200 + 12 * records * kMostPerRecord), "the reading stays bounded");

@@ -9,23 +9,6 @@ namespace journal {
 
 namespace {
 
-enum class Source { Setup, Drawn, Complement, None };
-
-// How the game gave the card at `position`: the Cross draws positions 1 to 5 and complements
-// them at 6 to 10; the Question game's setup fixes 1 to 3, it draws 4 to 8 and complements the
-// eight at 9 to 16.
-Source sourceOf(engine::GameKind game, int position) {
-  if (game == engine::GameKind::Cross) {
-    if (position >= 1 && position <= 5) return Source::Drawn;
-    if (position >= 6 && position <= 10) return Source::Complement;
-    return Source::None;
-  }
-  if (position >= 1 && position <= 3) return Source::Setup;
-  if (position >= 4 && position <= 8) return Source::Drawn;
-  if (position >= 9 && position <= 16) return Source::Complement;
-  return Source::None;
-}
-
 // "07" as 7; 0 for anything that is not a card number.
 int cardNumber(const std::string& number) {
   int card = 0;
@@ -86,20 +69,23 @@ CardStatistics countCards(std::span<const engine::GameRecord> games) {
   std::array<double, kStatisticsCards + 1> chance{};  // summed over the games, by card
   Together together{};
   for (const engine::GameRecord& game : games) {
+    const engine::GameDescription& description = engine::describe(game.game);
+    const std::size_t order = engine::gameOrder(game.game);
     CardSet fixed;
     CardSet given;
     for (const engine::ShownCard& shown : game.cards) {
       const int card = cardNumber(shown.number);
-      const Source source = sourceOf(game.game, shown.position);
-      if (card == 0 || source == Source::None) continue;
-      if (source == Source::Setup) {
+      // How the game gave the card: a position outside its runs gave none.
+      const engine::PlaceRun* run = description.runOf(shown.position);
+      if (card == 0 || !run) continue;
+      if (run->source == engine::CardSource::Setup) {
         fixed.set(static_cast<std::size_t>(card));
         continue;
       }
       CardCount& count = statistics.cards[static_cast<std::size_t>(card - 1)];
       if (count.name.empty()) count.name = shown.name;
-      ++(source == Source::Drawn ? count.drawn : count.complements);
-      ++(game.game == engine::GameKind::Cross ? count.inCross : count.inQuestion);
+      ++(run->source == engine::CardSource::Drawn ? count.drawn : count.complements);
+      ++count.inGame[order];
       given.set(static_cast<std::size_t>(card));
     }
     ++statistics.games;

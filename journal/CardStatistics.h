@@ -3,9 +3,10 @@
 // complement, in how many games, beside the share of games that chance alone would give it, and
 // the pairs of cards seen together most often. Plain counting over the games' cards, no Qt.
 //
-// Only the cards that chance chose are counted: the Cross's five cards and its complements, the
-// Question game's five drawn cards and its complements. The Question game's upper cards follow
-// from the player's answers and are left out; the game's draws never give them.
+// Only the cards that chance chose are counted, those of the runs that each game's description
+// draws or complements: the Cross's five cards and its complements, the Question game's five drawn
+// cards and its complements. The Question game's upper cards follow from the player's answers and
+// are left out; the game's draws never give them.
 //
 // The share by chance. Every draw of a game takes a card that no lower position holds, the same
 // way for every card the setup did not fix, so that the cards chance gave a game are equally
@@ -31,8 +32,8 @@ struct CardCount {
   std::string name;  // as the games kept name it; empty when none of them shows it
   int drawn = 0;     // times it came up as one of a game's own cards
   int complements = 0;
-  int inCross = 0;  // of drawn and complements, those in the Cross and in the Question game
-  int inQuestion = 0;
+  // Of drawn and complements, those in each game, by the game's place in engine::allGames().
+  std::array<int, engine::kGameCount> inGame{};
   int games = 0;             // games it came up in
   double shareOfGames = 0;   // games / games counted, 0 to 1
   double shareByChance = 0;  // the share that chance alone gives, 0 to 1

@@ -36,12 +36,14 @@ std::string s(const QVariant& value) {
 }
 
 QString gameCode(engine::GameKind game) {
-  return game == engine::GameKind::Cross ? QStringLiteral("cross") : QStringLiteral("question");
+  const std::string_view code = engine::describe(game).code;
+  return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
-engine::GameKind gameOf(const QVariant& code) {
-  return code.toString() == QStringLiteral("cross") ? engine::GameKind::Cross
-                                                    : engine::GameKind::Question;
+// The game kept under `code`, or nullptr for a code that no game of this program has (a game
+// of a later version): such an entry is left out of what the journal gives.
+const engine::GameDescription* gameOf(const QVariant& code) {
+  return engine::gameWithCode(code.toString().toStdString());
 }
 
 QString cardNames(const engine::GameRecord& game) {
@@ -226,7 +228,9 @@ std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QStr
     if (!match.isEmpty()) query.addBindValue(match);
     if (!query.exec()) error = query.lastError();
     while (query.next()) {
-      entries.push_back({query.value(0).toLongLong(), s(query.value(1)), gameOf(query.value(2)),
+      const engine::GameDescription* game = gameOf(query.value(2));
+      if (!game) continue;
+      entries.push_back({query.value(0).toLongLong(), s(query.value(1)), game->kind,
                          s(query.value(3)), query.value(4).toBool()});
     }
   }
@@ -244,9 +248,11 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
                      "WHERE id = ?"));
   query.addBindValue(id);
   if (!query.exec() || !query.next()) return std::nullopt;
+  const engine::GameDescription* kind = gameOf(query.value(1));
+  if (!kind) return std::nullopt;
   engine::GameRecord game;
   game.playedAt = s(query.value(0));
-  game.game = gameOf(query.value(1));
+  game.game = kind->kind;
   game.setup = {s(query.value(2)), s(query.value(3)), s(query.value(4))};
   game.laid = query.value(5).toBool();
   query.prepare(
@@ -282,8 +288,10 @@ std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) 
   if (!query.exec()) return games;
   std::map<int, std::string> names;  // by card
   while (query.next()) {
+    const engine::GameDescription* kind = gameOf(query.value(0));
+    if (!kind) continue;
     engine::GameRecord& game = games.emplace_back();
-    game.game = gameOf(query.value(0));
+    game.game = kind->kind;
     const QByteArray spread = query.value(1).toByteArray();
     const char* end = spread.constData() + spread.size();
     for (const char* at = spread.constData(); at < end; ++at) {

@@ -1,5 +1,5 @@
 #pragma once
-// The reading journal: every Cross and Question game played, kept in an SQLite database (Qt
+// The reading journal: every game played, kept in an SQLite database (Qt
 // SQL's QSQLITE driver) with a full-text index over the cards' names and the texts shown. The
 // database is opened at its first use: a folder and a file it makes are private (0700, 0600), the
 // player's own keep their modes, and a file the player made read-only is left unopened; WAL mode,
@@ -53,7 +53,8 @@ class JournalStore : public engine::GameJournal {
 
   // The entries, newest first; those whose card names or texts hold every word of `words`
   // (accents and case aside, each word also as the start of a longer one); a laid game is also
-  // found by "lames posées".
+  // found by "lames posées". These four leave out an entry kept under a game code that no game
+  // of this program has (a later version's game), which stays in the file as it is.
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "engine/SpreadPlaces.h"
+#include "engine/GameDescription.h"
 
 namespace journal {
 
@@ -58,16 +58,18 @@ bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
 bool fileCrossSyntheses(QSqlDatabase& db, QSqlError& error) {
   QStringList holdsHeading;
   QSqlQuery query(db);
-  const auto places = engine::spreadPlaces(engine::GameKind::Cross);
+  const engine::GameDescription& cross = engine::describe(engine::GameKind::Cross);
+  const auto places = cross.places;
   for (std::size_t i = 0; i < places.size(); ++i)
     holdsHeading << QStringLiteral("instr(body, ?) > 0");
   query.prepare(QStringLiteral("UPDATE texts SET caption = ? WHERE entry IN (SELECT id FROM "
-                               "entries WHERE game = 'cross') AND (%1)")
+                               "entries WHERE game = ?) AND (%1)")
                     .arg(holdsHeading.join(QStringLiteral(" OR "))));
   const auto text = [](std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   };
-  query.addBindValue(text(engine::synthesisCaption(engine::GameKind::Cross)));
+  query.addBindValue(text(cross.synthesisCaption));
+  query.addBindValue(text(cross.code));
   for (const engine::SpreadPlace& place : places) query.addBindValue(text(place.heading));
   if (query.exec()) return true;
   error = query.lastError();

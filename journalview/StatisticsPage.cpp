@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <compare>
 
+#include "engine/GameDescription.h"
 #include "journalview/ChartModule.h"
+#include "windows/DisplayText.h"
 #include "windows/ReadingExport.h"
 #include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
@@ -175,19 +177,21 @@ void StatisticsPage::fillTable() {
 void StatisticsPage::fillChart() {
   // Each bar the card's total, in the colour of each game for what came up in it.
   ChartBars bars;
-  ChartStack cross{QStringLiteral("La Croix"), windows::tableColour(engine::GameKind::Cross), {}};
-  ChartStack question{
-      QStringLiteral("Les Questions"), windows::tableColour(engine::GameKind::Question), {}};
+  std::vector<ChartStack> stacks;
+  for (const engine::GameDescription* game : engine::allGames()) {
+    stacks.push_back({windows::toQString(game->name), windows::tableColour(game->kind), {}});
+  }
   // From the last card to the first: the axis lays its first category at the bottom, and the
   // first card stands at the top, as in the table.
   for (auto card = statistics_.cards.rbegin(); card != statistics_.cards.rend(); ++card) {
     const journal::CardCount& count = *card;
-    cross.values << count.inCross;
-    question.values << count.inQuestion;
+    for (std::size_t game = 0; game < stacks.size(); ++game) {
+      stacks[game].values << count.inGame[game];
+    }
     bars.categories << cardLabel(count);
     bars.highest = std::max(bars.highest, count.total());
   }
-  bars.stacks = {std::move(cross), std::move(question)};
+  bars.stacks = std::move(stacks);
   showStatisticsChart(chart_, bars);
 }
 

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "menus/GameSizeMenu.h"
 #include "menus/GlobalMenu.h"
+#include "windows/DisplayText.h"
 #include "windows/GameActions.h"
 
 namespace menus {
@@ -62,16 +64,23 @@ class FollowsButton : public QObject {
   QAction* action_;
 };
 
-QAction* disabledAction(QObject* parent, const char* text) {
-  auto* action = new QAction(QString::fromUtf8(text), parent);
+QAction* disabledAction(QObject* parent, const QString& text) {
+  auto* action = new QAction(text, parent);
   action->setEnabled(false);
   return action;
 }
 
+std::vector<const engine::GameDescription*>& games() {
+  static std::vector<const engine::GameDescription*> listed(engine::allGames().begin(),
+                                                            engine::allGames().end());
+  return listed;
+}
+
 void fillGameMenu(QMenu* menu, QWidget* window, const WindowOffer& offer) {
   if (offer.games.isEmpty()) {
-    for (const char* game : {"Les &Cartes", "La Cr&oix", "Les &Questions"}) {
-      menu->addAction(disabledAction(window, game));
+    menu->addAction(disabledAction(window, QStringLiteral("Les &Cartes")));
+    for (const engine::GameDescription* game : listedGames()) {
+      menu->addAction(disabledAction(window, windows::toQString(game->menuEntry)));
     }
   } else {
     menu->addActions(offer.games);
@@ -84,7 +93,8 @@ void fillGameMenu(QMenu* menu, QWidget* window, const WindowOffer& offer) {
     window->addAction(back);
     menu->addAction(back);
   }
-  menu->addAction(offer.lay ? offer.lay : disabledAction(window, "&Poser mes lames…"));
+  menu->addAction(offer.lay ? offer.lay
+                            : disabledAction(window, QStringLiteral("&Poser mes lames…")));
   if (offer.quit) {
     menu->addSeparator();
     menu->addAction(offer.quit);
@@ -131,6 +141,14 @@ void showContextMenu(QWidget* window, QMenuBar* bar, const QPoint& place) {
 }
 
 }  // namespace
+
+void listGames(std::vector<const engine::GameDescription*> listed) {
+  games() = std::move(listed);
+}
+
+const std::vector<const engine::GameDescription*>& listedGames() {
+  return games();
+}
 
 QWidget* makeDesignArea(QWidget* window) {
   auto* area = new QWidget(window);

@@ -9,6 +9,9 @@
 
 #include <QList>
 #include <QSize>
+#include <vector>
+
+#include "engine/GameDescription.h"
 
 class QAction;
 class QMenuBar;
@@ -19,8 +22,8 @@ namespace menus {
 
 // What one window offers beside what every window does.
 struct WindowOffer {
-  // "Les Cartes", "La Croix" and "Les Questions" where they can be chosen; elsewhere the bar
-  // shows them disabled.
+  // "Les Cartes" and the games (listedGames) where they can be chosen; elsewhere the bar shows
+  // them disabled.
   QList<QAction*> games = {};
   // The screen's own way out ("Retour", "Fin"): "Retour au menu" and Escape press it while it
   // shows.
@@ -30,6 +33,11 @@ struct WindowOffer {
   // "Quitter", on the menu only.
   QAction* quit = nullptr;
 };
+
+// The games that the "Jeu" menu lists after "Les Cartes", in their order: those the program can
+// open, which it sets as it starts; every described game until then.
+void listGames(std::vector<const engine::GameDescription*> games);
+const std::vector<const engine::GameDescription*>& listedGames();
 
 // A fresh designed client area for `window`, in which the window's controls are placed.
 QWidget* makeDesignArea(QWidget* window);

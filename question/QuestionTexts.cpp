@@ -2,14 +2,16 @@
 
 #include <cassert>
 
-#include "engine/SpreadPlaces.h"
+#include "engine/GameDescription.h"
+#include "engine/games/Question.h"
 
 namespace question {
 
 namespace {
 
-// How one position's reading joins the text around its heading (SpreadPlaces.h): what goes before
-// the heading (nothing when the position starts the text afresh) and what follows the reading.
+// How one position's reading joins the text around its heading (engine/games/Question.cpp): what
+// goes before the heading (nothing when the position starts the text afresh) and what follows the
+// reading.
 struct Section {
   bool restart;
   std::string_view before;
@@ -47,7 +49,7 @@ void add(std::string& text, const Section& section, int position, const std::str
   } else {
     text += section.before;
   }
-  text += engine::spreadPlace(engine::GameKind::Question, position)->heading;
+  text += engine::describe(engine::GameKind::Question).place(position)->heading;
   text += kCrLf;
   text += R;
   text += section.after;

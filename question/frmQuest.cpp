@@ -5,6 +5,7 @@
 
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
+#include "engine/games/Question.h"
 #include "question/QuestionSetup.h"
 #include "question/QuestionTexts.h"
 #include "question/frmTypQ.h"
@@ -142,7 +143,7 @@ void frmQuest::DrawQuestionComplements() {
   // An upper position without a card has no complement.
   drawRun(kQuestionUpperComplements);
   for (int p = kQuestionUpperComplements.first; p <= kQuestionUpperComplements.last; ++p) {
-    if (lancement_.SlotAt(engine::spreadPlace(GameKind::Question, p)->completes) == 0) {
+    if (lancement_.SlotAt(engine::describe(GameKind::Question).place(p)->completes) == 0) {
       lancement_.SetPosition(p, 0);
     }
   }
@@ -161,7 +162,7 @@ void frmQuest::readRun(engine::PositionRange run, std::string& text,
   for (int k = run.first; k <= run.last; ++k) {
     if (lancement_.SlotAt(k) == 0) continue;
     showPosition(k);
-    add(text, k, lancement_.ReadPosition(k, meetings && k == run.last ? run.first : 0));
+    add(text, k, lancement_.ReadPosition(k, meetings && k == run.last ? &run : nullptr));
   }
 }
 
@@ -204,7 +205,7 @@ void frmQuest::placeReadingWindow() {
 }
 
 void frmQuest::showReading(const std::string& text) {
-  SpreadScreen::showReading(engine::synthesisCaption(GameKind::Question), text);
+  SpreadScreen::showReading(engine::describe(GameKind::Question).synthesisCaption, text);
   windows_.showReadingWindow();
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/GameRecord.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/games/Question.h"
 #include "spreads/SpreadScreen.h"
 
 class QPushButton;

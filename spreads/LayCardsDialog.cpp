@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/GameDescription.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
-#include "engine/SpreadPlaces.h"
 #include "windows/AccessibleNames.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
@@ -31,7 +31,7 @@ constexpr QSize kPlaceSize(70, 121);
 constexpr QSize kFrameRoom(16, 48);
 
 QString role(engine::GameKind game, int position) {
-  return windows::toQString(engine::spreadPlace(game, position)->role);
+  return windows::toQString(engine::describe(game).place(position)->role);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <utility>
 
+#include "engine/GameDescription.h"
 #include "engine/Lancement.h"
 #include "engine/Laying.h"
-#include "engine/SpreadPlaces.h"
 #include "menus/MenuBar.h"
 #include "spreads/LayCardsDialog.h"
 #include "windows/Accessibility.h"
@@ -54,8 +54,6 @@ void SpreadScreen::addMenuBar(QSize designSize, QPushButton* wayOut) {
 }
 
 void SpreadScreen::layPictures() {
-  const windows::Spread spread =
-      design_.game == engine::GameKind::Cross ? windows::Spread::Cross : windows::Spread::Question;
   for (int k = 1; k <= static_cast<int>(design_.places.size()); ++k) {
     const bool faceDown = k <= design_.faceDown;
     auto* image = new windows::PictureBox(
@@ -66,7 +64,7 @@ void SpreadScreen::layPictures() {
         image, QStringLiteral("Image%1").arg(k),
         {place.left, place.top, design_.cardSize.width(), design_.cardSize.height()});
     if (faceDown) windows::showCardBack(*image);
-    image->setAccessibleDescription(windows::spreadPlace(spread, k));
+    image->setAccessibleDescription(windows::spreadPlace(design_.game, k));
     connect(image, &windows::PictureBox::clicked, this,
             [this, k] { windows_.ShowEnlargedCard(k); });
     images_.push_back(image);
@@ -93,7 +91,7 @@ void SpreadScreen::showReading(std::string_view caption, const std::string& text
 }
 
 void SpreadScreen::showSynthesis(const std::string& text) {
-  lancement_.NoteShown(std::string(engine::synthesisCaption(design_.game)), text);
+  lancement_.NoteShown(std::string(engine::describe(design_.game).synthesisCaption), text);
   windows_.setReading(text);
 }
 

@@ -1,16 +1,8 @@
 #include "windows/AccessibleNames.h"
 
-#include "engine/SpreadPlaces.h"
+#include "windows/DisplayText.h"
 
 namespace windows {
-
-namespace {
-
-constexpr int kCrossCards = engine::kCrossRow.last;
-constexpr int kUpperCards = engine::kQuestionUpper.last;
-constexpr int kQuestionCards = engine::kQuestionDrawn.last;  // the upper and the drawn cards
-
-}  // namespace
 
 QString cardPictureName(CardSide side, int number, const QString& name) {
   switch (side) {
@@ -27,18 +19,11 @@ QString cardPictureName(CardSide side, int number, const QString& name) {
   return named ? card + QStringLiteral(" : ") + name : card;
 }
 
-QString spreadPlace(Spread spread, int position) {
-  const int cards = spread == Spread::Cross ? kCrossCards : kQuestionCards;
-  const bool complement = position > cards;
-  const int card = complement ? position - cards : position;
-  QString place =
-      spread == Spread::Cross ? QStringLiteral("Croix, ") : QStringLiteral("Questions, ");
-  if (complement) place += QStringLiteral("complément, ");
-  if (spread == Spread::Question) {
-    place += card <= kUpperCards ? QStringLiteral("rangée du haut, ") : QStringLiteral("tirage, ");
-  }
-  const int rank = spread == Spread::Question && card > kUpperCards ? card - kUpperCards : card;
-  return place + QStringLiteral("position %1").arg(rank);
+QString spreadPlace(engine::GameKind game, int position) {
+  const engine::PlaceRun* run = engine::describe(game).runOf(position);
+  if (!run) return {};
+  return toQString(run->spoken) +
+         QStringLiteral(", position %1").arg(run->positions.rank(position));
 }
 
 }  // namespace windows

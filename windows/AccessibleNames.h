@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "engine/GameDescription.h"
+
 namespace windows {
 
 // What a card picture holds.
@@ -15,12 +17,11 @@ enum class CardSide { Empty, Back, Face };
 // of the last two tells the card.
 QString cardPictureName(CardSide side, int number = 0, const QString& name = {});
 
-enum class Spread { Cross, Question };
-
-// Where position `position` lies in the spread: "Croix, position 2", and for position 8, the
-// complement of the third card, "Croix, complément, position 3"; "Questions, rangée du haut,
-// position 1", "Questions, tirage, position 2" (position 5), "Questions, complément, tirage,
-// position 2" (position 13).
-QString spreadPlace(Spread spread, int position);
+// Where position `position` lies in the spread of `game`: its run as the game's description
+// speaks of it, and its rank in the run. "Croix, position 2", and for position 8, the complement
+// of the third card, "Croix, complément, position 3"; "Questions, rangée du haut, position 1",
+// "Questions, tirage, position 2" (position 5), "Questions, complément, tirage, position 2"
+// (position 13). Empty for a position the game does not use.
+QString spreadPlace(engine::GameKind game, int position);
 
 }  // namespace windows

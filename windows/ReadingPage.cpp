@@ -127,7 +127,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
     QString date = (QStringLiteral("Tirage du ") + toQString(engine::shownDate(game->playedAt)))
                        .toHtmlEscaped();
     if (game->laid) date += QStringLiteral(", ") + marked(engine::kLaidCards);
-    if (game->game == engine::GameKind::Question) {
+    if (engine::describe(game->game).hasSetup) {
       QStringList setup{toQString(game->setup.sex), toQString(game->setup.subject)};
       if (!game->setup.status.empty()) setup << toQString(game->setup.status);
       date += QStringLiteral(" — ") + setup.join(QStringLiteral(", ")).toHtmlEscaped();

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
+#include "engine/GameDescription.h"
 #include "engine/PageSections.h"
-#include "engine/SpreadPlaces.h"
 #include "windows/AccessibleNames.h"
 #include "windows/Pictures.h"
 
@@ -30,7 +30,7 @@ qreal dropFor(qreal cardWidth) {
 // with the cards beside them.
 bool liesLower(engine::GameKind game, const engine::SpreadPlace& place) {
   const engine::SpreadPlace* completed =
-      place.completes != 0 ? engine::spreadPlace(game, place.completes) : nullptr;
+      place.completes != 0 ? engine::describe(game).place(place.completes) : nullptr;
   return completed && completed->row == place.row && completed->column + 1 == place.column;
 }
 
@@ -54,14 +54,14 @@ qreal cardHeight(qreal cardWidth) {
 }
 
 QColor tableColour(engine::GameKind game) {
-  return game == engine::GameKind::Cross ? QColor(0x80, 0x80, 0xFF) : QColor(0x00, 0x80, 0x00);
+  return QColor(QRgb(engine::describe(game).colour));
 }
 
 std::vector<LaidCard> laySpread(const engine::GameRecord& game, qreal cardWidth) {
   const std::vector<engine::ShownCard> table = engine::cardsOnTable(game);
   if (table.empty()) return {};
   std::vector<std::pair<const engine::SpreadPlace*, std::optional<engine::ShownCard>>> shown;
-  for (const engine::SpreadPlace& place : engine::spreadPlaces(game.game)) {
+  for (const engine::SpreadPlace& place : engine::describe(game.game).places) {
     const auto card = std::ranges::find(table, place.position, &engine::ShownCard::position);
     if (card != table.end()) {
       shown.emplace_back(&place, *card);

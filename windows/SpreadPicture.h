@@ -1,6 +1,6 @@
 #pragma once
 // A game's spread drawn as it lay on the table when the game was left: each card at its place
-// (engine/SpreadPlaces.h) on the game's own table colour, a face-down card where a card was to
+// (engine/GameDescription.h) on the game's own table colour, a face-down card where a card was to
 // come, nothing where no complement was asked for; a complement that lies just right of the card
 // it completes a little lower than it. Columns and rows that hold no card are left out, so that
 // a spread without complements is as compact as on the game's screen.
@@ -41,7 +41,8 @@ std::vector<LaidCard> laySpread(const engine::GameRecord& game, qreal cardWidth)
 QSizeF tableSize(const std::vector<LaidCard>& cards, qreal cardWidth);
 // A card's height for its width, as the card pictures are.
 qreal cardHeight(qreal cardWidth);
-// The colour of the game's table: the Cross's lilac, the Question game's green.
+// The colour of the game's table, as its description gives it: the Cross's lilac, the Question
+// game's green.
 QColor tableColour(engine::GameKind game);
 // Draws the card, or the card back, of `laid` into its place.
 void drawLaidCard(QPainter& painter, const LaidCard& laid, const QPixmap& face);

@@ -18,8 +18,10 @@
 
 #include "RunningProgram.h"
 #include "app/AboutBox.h"
+#include "app/GameScreens.h"
 #include "app/KeysTable.h"
 #include "app/frmIntro.h"
+#include "engine/Lancement.h"
 #include "journal/JournalStore.h"
 #include "menus/MenuBar.h"
 #include "windows/DisplayText.h"
@@ -95,8 +97,8 @@ class MenuBarTest : public QObject {
   QWidget* open(const QString& screen) {
     if (screen == QLatin1String("menu")) return program().menu();
     if (screen == QLatin1String("viewer")) program().openViewer();
-    if (screen.startsWith(QLatin1String("cross"))) program().openCross();
-    if (screen == QLatin1String("question")) program().openQuestion();
+    if (screen.startsWith(QLatin1String("cross"))) program().openGame(engine::GameKind::Cross);
+    if (screen == QLatin1String("question")) program().openGame(engine::GameKind::Question);
     QWidget* game = program().gameScreen();
     if (screen == QLatin1String("cross drawn")) {
       for (int draw = 0; draw < 5; ++draw) game->findChild<QPushButton*>("Command1")->click();
@@ -398,6 +400,58 @@ class MenuBarTest : public QObject {
   }
 
   // The Question screen's "Fin", once the setup has shown it.
+  // "Jeu" lists "Les Cartes", then every game that has a screen by its menu entry: chosen on the
+  // menu, each opens its own game; on a game screen they show disabled.
+  void gameMenuListsEveryPlayableGame_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("menu") << "menu" << true;
+    QTest::newRow("cross") << "cross" << false;
+    QTest::newRow("viewer") << "viewer" << false;
+  }
+  void gameMenuListsEveryPlayableGame() {
+    QFETCH(QString, screen);
+    QFETCH(bool, enabled);
+    const std::vector<const engine::GameDescription*> games = app::playableGames();
+    QCOMPARE(games.size(), engine::allGames().size());
+    QStringList expected{QStringLiteral("Les &Cartes")};
+    for (const engine::GameDescription* game : games)
+      expected << windows::toQString(game->menuEntry);
+    const auto gameEntries = [&] {
+      QList<QAction*> entries =
+          menus::menuBar(open(screen))->actions().first()->menu()->actions();
+      return entries.mid(0, expected.size());
+    };
+    QStringList listed;
+    for (QAction* entry : gameEntries()) {
+      listed << entry->text();
+      QCOMPARE(entry->isEnabled(), enabled);
+    }
+    QCOMPARE(listed, expected);
+    if (!enabled) return;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      gameEntries().at(static_cast<qsizetype>(i) + 1)->trigger();
+      processDeferredDeletes();
+      QVERIFY(program().gameScreen());
+      QVERIFY(run_->lancement.CurrentGame());
+      QCOMPARE(run_->lancement.CurrentGame()->game, games[i]->kind);
+      delete program().gameScreen();
+      program().returnToMenu();
+      QVERIFY(backOnTheMenu());
+    }
+  }
+
+  // A game the engine describes without a screen is neither listed nor opened.
+  void aGameWithoutAScreenIsLeftOut() {
+    const std::array<app::GameScreen, 1> onlyTheCross{app::gameScreens().front()};
+    QCOMPARE(onlyTheCross.front().kind, engine::GameKind::Cross);
+    const auto games = app::playableGames(engine::allGames(), onlyTheCross);
+    QCOMPARE(games.size(), std::size_t(1));
+    QCOMPARE(games.front()->kind, engine::GameKind::Cross);
+    QCOMPARE(app::screenOf(engine::GameKind::Question, onlyTheCross), nullptr);
+    QVERIFY(app::screenOf(engine::GameKind::Question));
+  }
+
   void escapeEndsTheQuestionGame() {
     QWidget* quest = open(QStringLiteral("question"));
     auto* setup = apptest::visibleWindow(QStringLiteral("frmTypQ"));

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "CaseName.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/GameDescription.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct LayoutRow {
 class SpreadLayout : public testing::TestWithParam<LayoutRow> {};
 
 TEST_P(SpreadLayout, EveryPositionHasItsOwnPlaceAndRole) {
-  const auto places = engine::spreadPlaces(GetParam().game);
+  const auto places = engine::describe(GetParam().game).places;
   ASSERT_EQ(places.size(), static_cast<std::size_t>(GetParam().positions));
   std::set<std::pair<int, int>> cells;
   std::set<std::string_view> roles;
@@ -39,15 +39,15 @@ TEST_P(SpreadLayout, EveryPositionHasItsOwnPlaceAndRole) {
   }
   EXPECT_EQ(cells.size(), places.size());
   EXPECT_EQ(roles.size(), places.size());
-  EXPECT_EQ(engine::spreadPlace(GetParam().game, GetParam().positions + 1), nullptr);
+  EXPECT_EQ(engine::describe(GetParam().game).place(GetParam().positions + 1), nullptr);
 }
 
 // The Question game's complements, which its screen lays partly over their cards, lie just right
 // of them; the Cross's lie where its screen has them (tests/cross).
 TEST_P(SpreadLayout, EachComplementNamesTheCardItCompletes) {
-  for (const engine::SpreadPlace& place : engine::spreadPlaces(GetParam().game)) {
+  for (const engine::SpreadPlace& place : engine::describe(GetParam().game).places) {
     if (place.completes == 0) continue;
-    const engine::SpreadPlace* card = engine::spreadPlace(GetParam().game, place.completes);
+    const engine::SpreadPlace* card = engine::describe(GetParam().game).place(place.completes);
     ASSERT_NE(card, nullptr);
     if (GetParam().complementsBeside) {
       EXPECT_EQ(place.row, card->row) << place.position;
@@ -76,7 +76,7 @@ struct PlaceRow {
 class SpreadPlace : public testing::TestWithParam<PlaceRow> {};
 
 TEST_P(SpreadPlace, LiesWhereTheTableHasIt) {
-  const engine::SpreadPlace* place = engine::spreadPlace(GetParam().game, GetParam().position);
+  const engine::SpreadPlace* place = engine::describe(GetParam().game).place(GetParam().position);
   ASSERT_NE(place, nullptr);
   EXPECT_EQ(place->column, GetParam().column);
   EXPECT_EQ(place->row, GetParam().row);

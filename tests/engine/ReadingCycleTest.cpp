@@ -173,9 +173,14 @@ struct PositionCase {
   const char* name;
   std::vector<float> positions;  // positions 1 on, deck slots of a deck in card order
   int k;
-  int meetingsFirst;
+  int meetingsFirst;  // the first of the five positions whose meetings are read, 0 for none
   std::string reading;
 };
+
+const std::string& readPosition(Lancement& lancement, const PositionCase& c) {
+  const engine::PositionRange meetings{c.meetingsFirst, c.meetingsFirst + 4};
+  return lancement.ReadPosition(c.k, c.meetingsFirst != 0 ? &meetings : nullptr);
+}
 
 class ReadPosition : public testing::TestWithParam<PositionCase> {
  protected:
@@ -192,7 +197,7 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   deal(lancement);
   std::vector<engine::Problem> problems;
   listen(lancement, problems);
-  const std::string& reading = lancement.ReadPosition(c.k, c.meetingsFirst);
+  const std::string& reading = readPosition(lancement, c);
   EXPECT_EQ(reading, c.reading);
   EXPECT_TRUE(problems.empty());
 }
@@ -207,7 +212,7 @@ TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
   lancement.OpenReadingFile("texte.txt");
   lancement.LookupKey("0", found);
   lancement.DrawPosition(c.k);
-  EXPECT_EQ(lancement.ReadPosition(c.k, c.meetingsFirst), c.reading);
+  EXPECT_EQ(readPosition(lancement, c), c.reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Fixtures.h"
+#include "engine/games/Cross.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
     for (int k = 1; k <= 5; ++k) {
       waitForTurn();
       lancement.DrawPosition(k);
-      const std::string reading = lancement.ReadPosition(k, k == 5 ? 1 : 0);
+      const std::string reading = lancement.ReadPosition(k, k == 5 ? &engine::kCrossRow : nullptr);
       lancement.NoteShown(name, reading);
     }
     lancement.EndGame();

@@ -193,6 +193,7 @@ class JournalStoreTest : public QObject {
   void keepsWhetherTheCardsWereLaid();
   void anUpdateWritesOnlyWhatChanged();
   void listsNewestFirst();
+  void leavesOutAGameItDoesNotKnow();
   void searches_data();
   void searches();
   void deletesOneAndAll();
@@ -363,6 +364,33 @@ void JournalStoreTest::listsNewestFirst() {
   QCOMPARE(entries[1].id, older);
   QCOMPARE(entries[1].game, GameKind::Question);
   QCOMPARE(entries[1].playedAt, std::string("2024-05-02 09:00:00"));
+}
+
+// An entry of a game this program does not have (a later version's) is never read as another
+// game: it is left out of the list, the search, the page and the statistics, and kept in the file.
+void JournalStoreTest::leavesOutAGameItDoesNotKnow() {
+  auto journal = store();
+  const long long known = journal->add(crossGame());
+  const long long stranger = journal->add(questionGame());
+  {
+    Connection connection(file());
+    QVERIFY(connection.exec(
+        QStringLiteral("UPDATE entries SET game = 'lendemain' WHERE id = %1").arg(stranger)));
+  }
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(1));
+  QCOMPARE(entries[0].id, known);
+  QCOMPARE(journal->search("la").size(), std::size_t(1));
+  QVERIFY(!journal->entry(stranger).has_value());
+  QVERIFY(journal->entry(known).has_value());
+  const auto spreads = journal->spreads("");
+  QCOMPARE(spreads.size(), std::size_t(1));
+  QCOMPARE(spreads[0].game, GameKind::Cross);
+  journal.reset();
+  Connection connection(file());
+  QCOMPARE(connection.value(QStringLiteral("SELECT game FROM entries WHERE id = %1").arg(stranger))
+               .toString(),
+           QStringLiteral("lendemain"));
 }
 
 void JournalStoreTest::searches_data() {

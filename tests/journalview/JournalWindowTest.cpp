@@ -109,7 +109,7 @@ class Run {
 
   // `synthesisAgain`: "Synthèse" pressed once more after the complement.
   void playCross(bool synthesisAgain = false) {
-    program->openCross();
+    program->openGame(engine::GameKind::Cross);
     auto* cross = static_cast<cross::frmCroix*>(program->gameScreen());
     cross->setRankAsker(&asker);
     for (int n = 1; n <= 5; ++n) {
@@ -136,7 +136,7 @@ class Run {
 
   // Sex 0 or 1, subject 0 to 7, marital 0, 1 or -1 (not asked).
   void playQuestion(int sex, int subject, int marital) {
-    program->openQuestion();
+    program->openGame(engine::GameKind::Question);
     auto* quest = static_cast<question::frmQuest*>(program->gameScreen());
     QWidget* setup = quest->setupDialog();
     click(button(setup, QStringLiteral("Option2(%1)").arg(sex)));
@@ -318,7 +318,7 @@ void JournalWindowTest::playedGamesKeepWhatWasShown() {
 
 void JournalWindowTest::aGameLeftBeforeItsFirstCardIsNotKept() {
   Run run;
-  run.program->openQuestion();
+  run.program->openGame(engine::GameKind::Question);
   auto* quest = static_cast<question::frmQuest*>(run.program->gameScreen());
   QWidget* setup = quest->setupDialog();
   click(button(setup, "Option2(0)"));
@@ -505,7 +505,7 @@ void JournalWindowTest::deletingEverythingAsksWithNoAtHand() {
 
 void JournalWindowTest::ctrlJOpensTheJournalFromAnyWindow() {
   Run run;
-  run.program->openCross();
+  run.program->openGame(engine::GameKind::Cross);
   QWidget* cross = run.program->gameScreen();
   click(button(cross, "Command1"));
   for (QWidget* window : {cross, static_cast<QWidget*>(&run.reading())}) {
@@ -797,7 +797,7 @@ void JournalWindowTest::searchedWordsAreMarkedInThePage() {
 
 void JournalWindowTest::spreadPictureCopiedFromBothMenus() {
   Run run;
-  run.program->openCross();
+  run.program->openGame(engine::GameKind::Cross);
   QWidget* cross = run.program->gameScreen();
   QVERIFY(!run.reading().copySpreadAction()->isEnabled());  // no card yet
   click(button(cross, "Command1"));

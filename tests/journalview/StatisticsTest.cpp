@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Fixtures.h"
@@ -157,6 +158,7 @@ class StatisticsTest : public QObject {
  private slots:
   void countsOfSmallJournals_data();
   void countsOfSmallJournals();
+  void countsEachGameApart();
   void spreadsAreTheKeptCardsNewestFirst();
   void theSearchChoosesTheGamesCounted();
   void sortsByAnyColumn_data();
@@ -260,6 +262,35 @@ void StatisticsTest::countsOfSmallJournals() {
              card);
   }
   QCOMPARE(statistics.pairs, pairs);
+}
+
+// Each card's count in each game, in the games' order: the Question game's own under its own,
+// its upper cards nowhere.
+void StatisticsTest::countsEachGameApart() {
+  const Games games{cross({5, 12, 3, 7, 9}, {{6, 20}}),
+                    question({{1, 2}, {2, 25}}, {5, 12, 20, 21, 22}, {{9, 3}, {12, 4}})};
+  const journal::CardStatistics statistics = journal::countCards(games);
+  const std::size_t inCross = engine::gameOrder(GameKind::Cross);
+  const std::size_t inQuestion = engine::gameOrder(GameKind::Question);
+  QVERIFY(inCross != inQuestion);
+  // card, in the Cross, in the Question game
+  for (const auto& [card, crossCount, questionCount] :
+       std::vector<std::tuple<int, int, int>>{{5, 1, 1},
+                                              {3, 1, 1},
+                                              {20, 1, 1},
+                                              {7, 1, 0},
+                                              {21, 0, 1},
+                                              {4, 0, 1},
+                                              {2, 0, 0},
+                                              {25, 0, 0}}) {
+    const journal::CardCount& count = statistics.cards[static_cast<std::size_t>(card - 1)];
+    const QByteArray name = QByteArray::number(card);
+    QVERIFY2(count.inGame[inCross] == crossCount, name);
+    QVERIFY2(count.inGame[inQuestion] == questionCount, name);
+    int all = 0;
+    for (const int each : count.inGame) all += each;
+    QVERIFY2(all == count.total(), name);
+  }
 }
 
 void StatisticsTest::spreadsAreTheKeptCardsNewestFirst() {
@@ -414,7 +445,8 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
                  .arg(QString::fromStdString(kNames[static_cast<std::size_t>(n - 1)])));
     QCOMPARE(series->barSets()[0]->at(bar) + series->barSets()[1]->at(bar),
              static_cast<qreal>(count.total()));
-    QCOMPARE(series->barSets()[1]->at(bar), static_cast<qreal>(count.inQuestion));
+    QCOMPARE(series->barSets()[1]->at(bar),
+             static_cast<qreal>(count.inGame[engine::gameOrder(engine::GameKind::Question)]));
   }
   // The Question game's upper cards are the player's answers: none counted.
   QCOMPARE(series->barSets()[1]->sum() + series->barSets()[0]->sum(), 16. * 6 + 8. * 5);

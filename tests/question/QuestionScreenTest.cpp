@@ -10,7 +10,7 @@
 #include "LayingAnswers.h"
 #include "PlaceSides.h"
 #include "QuestionGame.h"
-#include "engine/SpreadPlaces.h"
+#include "engine/GameDescription.h"
 #include "windows/SpreadPicture.h"
 #include "windows/frmCarte.h"
 
@@ -352,7 +352,7 @@ void QuestionScreenTest::spreadPictureShowsComplementsBesideTheirCards() {
   }
   QCOMPARE(page.size(), std::size_t(married ? 16 : 14));
   int complements = 0;
-  for (const engine::SpreadPlace& place : engine::spreadPlaces(engine::GameKind::Question)) {
+  for (const engine::SpreadPlace& place : engine::describe(engine::GameKind::Question).places) {
     if (place.completes == 0 || !page.contains(place.position)) continue;
     ++complements;
     const QRectF complement = page[place.position];

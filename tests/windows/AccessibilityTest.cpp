@@ -22,10 +22,10 @@
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
 
+using engine::GameKind;
 using testsupport::processDeferredDeletes;
 using windows::CardSide;
 using windows::PictureBox;
-using windows::Spread;
 
 namespace {
 
@@ -117,40 +117,40 @@ class AccessibilityTest : public QObject {
   }
 
   void spreadPlaces_data() {
-    QTest::addColumn<Spread>("spread");
+    QTest::addColumn<GameKind>("game");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("place");
-    QTest::newRow("cross top") << Spread::Cross << 1 << QStringLiteral("Croix, position 1");
-    QTest::newRow("cross right") << Spread::Cross << 5 << QStringLiteral("Croix, position 5");
+    QTest::newRow("cross top") << GameKind::Cross << 1 << QStringLiteral("Croix, position 1");
+    QTest::newRow("cross right") << GameKind::Cross << 5 << QStringLiteral("Croix, position 5");
     QTest::newRow("cross first complement")
-        << Spread::Cross << 6 << QStringLiteral("Croix, complément, position 1");
+        << GameKind::Cross << 6 << QStringLiteral("Croix, complément, position 1");
     QTest::newRow("cross last complement")
-        << Spread::Cross << 10 << QStringLiteral("Croix, complément, position 5");
+        << GameKind::Cross << 10 << QStringLiteral("Croix, complément, position 5");
     QTest::newRow("question sex card")
-        << Spread::Question << 1 << QStringLiteral("Questions, rangée du haut, position 1");
+        << GameKind::Question << 1 << QStringLiteral("Questions, rangée du haut, position 1");
     QTest::newRow("question marital card")
-        << Spread::Question << 3 << QStringLiteral("Questions, rangée du haut, position 3");
+        << GameKind::Question << 3 << QStringLiteral("Questions, rangée du haut, position 3");
     QTest::newRow("question first drawn")
-        << Spread::Question << 4 << QStringLiteral("Questions, tirage, position 1");
+        << GameKind::Question << 4 << QStringLiteral("Questions, tirage, position 1");
     QTest::newRow("question fifth drawn")
-        << Spread::Question << 8 << QStringLiteral("Questions, tirage, position 5");
+        << GameKind::Question << 8 << QStringLiteral("Questions, tirage, position 5");
     QTest::newRow("question complement of an upper card")
-        << Spread::Question << 11
+        << GameKind::Question << 11
         << QStringLiteral("Questions, complément, rangée du haut, position 3");
     QTest::newRow("question complement of a drawn card")
-        << Spread::Question << 13 << QStringLiteral("Questions, complément, tirage, position 2");
+        << GameKind::Question << 13 << QStringLiteral("Questions, complément, tirage, position 2");
   }
   void spreadPlaces() {
-    QFETCH(Spread, spread);
+    QFETCH(GameKind, game);
     QFETCH(int, position);
     QFETCH(QString, place);
-    QCOMPARE(windows::spreadPlace(spread, position), place);
+    QCOMPARE(windows::spreadPlace(game, position), place);
   }
 
   // Card pictures name the card only once its face is shown, from the knowledge base's name.
   void pictureNamesFollowWhatTheyShow() {
     PictureBox box(PictureBox::Fit::Stretch, PictureBox::Border::None);
-    box.setAccessibleDescription(windows::spreadPlace(Spread::Cross, 2));
+    box.setAccessibleDescription(windows::spreadPlace(GameKind::Cross, 2));
     QAccessibleInterface* iface = accessible(&box);
     QCOMPARE(iface->role(), QAccessible::Graphic);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Place vide"));
