@@ -25,9 +25,11 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <map>
+#include <set>
 
 #include "Fixtures.h"
 #include "PageOutline.h"
+#include "engine/GameDescription.h"
 #include "engine/GameText.h"
 #include "engine/Keys.h"
 #include "journalview/SpreadView.h"
@@ -202,6 +204,7 @@ const QStringList kQuestionSections{"Explication des Lames — le tirage",
 
 }  // namespace
 
+Q_DECLARE_METATYPE(engine::GameKind)
 Q_DECLARE_METATYPE(engine::GameRecord)
 Q_DECLARE_METATYPE(windows::Reading)
 
@@ -212,6 +215,8 @@ class ReadingPageTest : public QObject {
   void crossLiesAsACross();
   void questionUpperCardsAboveTheDrawnOnes();
   void spreadPictureShowsEachCardAtItsPlace();
+  void everyGameLiesOnItsPlaces_data();
+  void everyGameLiesOnItsPlaces();
   void spreadViewNamesEachCard();
   void pageHeadingsAndRoles_data();
   void pageHeadingsAndRoles();
@@ -298,6 +303,47 @@ void ReadingPageTest::spreadPictureShowsEachCardAtItsPlace() {
     QCOMPARE(image.pixel(laid.place.center().toPoint()), faceColour(number).rgb());
   }
   QVERIFY(windows::spreadImage(GameRecord{}, plainFaces(), 100).isNull());
+}
+
+void ReadingPageTest::everyGameLiesOnItsPlaces_data() {
+  QTest::addColumn<GameKind>("kind");
+  for (const engine::GameDescription* game : engine::allGames()) {
+    QTest::newRow(std::string(game->code).c_str()) << game->kind;
+  }
+}
+
+// Every game described, a card at each of its places: each card on the same side of every other
+// one as their places, none over another, the table as wide as the columns it fills.
+void ReadingPageTest::everyGameLiesOnItsPlaces() {
+  QFETCH(GameKind, kind);
+  const engine::GameDescription& description = engine::describe(kind);
+  GameRecord game{kind, "2024-05-01 14:03:27", {}, {}, {}};
+  for (const engine::SpreadPlace& place : description.places) {
+    game.cards.push_back({place.position, engine::twoDigitNumber(place.position), "Une lame"});
+  }
+  constexpr qreal kWidth = 100;
+  const std::vector<windows::LaidCard> laid = windows::laySpread(game, kWidth);
+  QCOMPARE(laid.size(), description.places.size());
+  const QRectF table(QPointF(0, 0), windows::tableSize(laid, kWidth));
+  std::set<int> columns;
+  for (const windows::LaidCard& card : laid) {
+    const engine::SpreadPlace* place = description.place(card.position);
+    columns.insert(place->column);
+    QVERIFY(table.contains(card.place));
+    for (const windows::LaidCard& other : laid) {
+      if (other.position == card.position) continue;
+      const QString pair = QStringLiteral("%1 and %2").arg(card.position).arg(other.position);
+      const engine::SpreadPlace* otherPlace = description.place(other.position);
+      QVERIFY2(!card.place.intersects(other.place), qPrintable(pair));
+      QVERIFY2((card.place.left() < other.place.left()) == (place->column < otherPlace->column),
+               qPrintable(pair));
+      if (place->row < otherPlace->row) {
+        QVERIFY2(card.place.bottom() < other.place.top(), qPrintable(pair));
+      }
+    }
+  }
+  const auto count = static_cast<qreal>(columns.size());
+  QCOMPARE(table.width(), count * kWidth + (count + 1) * kWidth / 8);
 }
 
 void ReadingPageTest::spreadViewNamesEachCard() {
