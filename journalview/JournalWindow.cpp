@@ -196,6 +196,7 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
   // The list is as wide as its rows until the player chooses its width.
   connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
+  splitter_->installEventFilter(this);
   // Counted when the page is turned to, so that a long journal opens at once.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     if (pages_->currentWidget() == statistics_) countStatistics();
@@ -225,9 +226,10 @@ void JournalWindow::refresh() {
   if (pages_->currentWidget() == statistics_) countStatistics();
 }
 
-void JournalWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  fitListToItsRows();
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The splitter learns its new width before it shares it out.
+  if (watched == splitter_ && event->type() == QEvent::Resize) fitListToItsRows();
+  return QWidget::eventFilter(watched, event);
 }
 
 void JournalWindow::fitListToItsRows() {

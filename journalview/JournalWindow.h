@@ -53,7 +53,7 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   void showStatistics() override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Gives the list the width of its widest row, leaving the page room enough, unless the player
