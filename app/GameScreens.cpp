@@ -6,6 +6,7 @@
 #include "cross/frmCroix.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"  // what the Question screen holds
+#include "threecards/frmTrois.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ void openScreen(const ScreenContext& context) {
 constexpr std::array kScreens{
     GameScreen{engine::GameKind::Cross, &openScreen<cross::frmCroix>},
     GameScreen{engine::GameKind::Question, &openScreen<question::frmQuest>},
+    GameScreen{engine::GameKind::ThreeCards, &openScreen<threecards::frmTrois>},
 };
 
 }  // namespace

@@ -13,9 +13,7 @@
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
 #include "windows/SharedWindows.h"
-#include "windows/Twips.h"
 #include "windows/WindowDesign.h"
-#include "windows/WindowPlacement.h"
 #include "windows/WindowSizes.h"
 
 namespace cross {
@@ -101,20 +99,10 @@ frmCroix::frmCroix(engine::Lancement& lancement, windows::SharedWindows& windows
   connect(complements_, &QPushButton::clicked, this, &frmCroix::complementsClick);
 }
 
-// The Cross goes to the top left corner of the work area, placed before it is shown so that it
-// appears there at once. The reading window waits beside it, its left edge 50 twips inside the
-// Cross's right edge, its top at the top of the work area: clear of the cards and the buttons.
-// The reading window goes before the Cross does ("Retour" unloads it).
+// The Cross at the top left corner of the work area, the reading window waiting beside it. The
+// reading window goes before the Cross does ("Retour" unloads it).
 void frmCroix::Load() {
-  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
-  show();
-  lancement_.BuildDeck();
-  windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
-    const QRect cross = windows::outerFrame(this);
-    const QPoint corner(cross.x() + cross.width() - windows::px(windows::kReadingOverCross),
-                        windows::workArea(this).top());
-    return QRect(corner, outerSize);
-  });
+  openAtTopLeft();
 }
 
 void frmCroix::setRankAsker(RankAsker* asker) {

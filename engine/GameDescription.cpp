@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // The menus' order.
-constexpr std::array kGames{&kCrossGame, &kQuestionGame};
+constexpr std::array kGames{&kCrossGame, &kQuestionGame, &kThreeCardsGame};
 static_assert(kGames.size() == kGameCount, "every game is listed once");
 
 }  // namespace
@@ -33,6 +33,8 @@ const GameDescription& describe(GameKind kind) {
       return kCrossGame;
     case GameKind::Question:
       return kQuestionGame;
+    case GameKind::ThreeCards:
+      return kThreeCardsGame;
   }
   std::abort();  // a value that names no game
 }

@@ -14,8 +14,8 @@
 namespace engine {
 
 // Each game has a value here, a description, and a line in GameDescription.cpp's list.
-enum class GameKind { Cross, Question };
-inline constexpr std::size_t kGameCount = 2;
+enum class GameKind { Cross, Question, ThreeCards };
+inline constexpr std::size_t kGameCount = 3;
 
 // How a position got its card.
 enum class CardSource { Setup, Drawn, Complement };

@@ -16,8 +16,11 @@
 #include "windows/KeyboardFocus.h"
 #include "windows/Pictures.h"
 #include "windows/SharedWindows.h"
+#include "windows/Twips.h"
 #include "windows/WindowDesign.h"
 #include "windows/WindowManagerClose.h"
+#include "windows/WindowPlacement.h"
+#include "windows/WindowSizes.h"
 
 namespace spreads {
 
@@ -106,6 +109,18 @@ void SpreadScreen::closeLaying() {
 
 bool SpreadScreen::layMore(std::vector<int> positions, const std::vector<int>& onTable) {
   return layOwnCards(lancement_, design_.game, std::move(positions), onTable, this);
+}
+
+void SpreadScreen::openAtTopLeft() {
+  windows::keepPlaced(this, windows::atTopLeftOfWorkArea(this));
+  show();
+  lancement_.BuildDeck();
+  windows::keepPlaced(&windows_.readingWindow(), [this](const QSize& outerSize) {
+    const QRect screen = windows::outerFrame(this);
+    const QPoint corner(screen.x() + screen.width() - windows::px(windows::kReadingOverCross),
+                        windows::workArea(this).top());
+    return QRect(corner, outerSize);
+  });
 }
 
 void SpreadScreen::leaveGame() {

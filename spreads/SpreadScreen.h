@@ -82,6 +82,11 @@ class SpreadScreen : public QWidget {
   // Closes the screen and the reading window and goes back to the menu; the run draws its cards
   // again.
   void leaveGame();
+  // The opening steps of a screen at the top left corner of the work area: placed there before
+  // it is shown, so that it appears there at once; the deck built; the reading window kept beside
+  // it, loaded but hidden, its left edge 50 twips inside the screen's right edge and its top at
+  // the top of the work area, clear of the cards and the buttons.
+  void openAtTopLeft();
 
   // Offers "Poser mes lames…" (Ctrl+L, the bar and the window's context menu) for the cards that
   // the game's "Tirage" shows, the cards at the positions `onTable` lying already, until

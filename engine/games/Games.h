@@ -8,5 +8,6 @@ namespace engine {
 
 extern const GameDescription kCrossGame;
 extern const GameDescription kQuestionGame;
+extern const GameDescription kThreeCardsGame;
 
 }  // namespace engine

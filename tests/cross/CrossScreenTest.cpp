@@ -20,6 +20,7 @@
 #include "PlaceSides.h"
 #include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
+#include "SpreadTable.h"
 #include "cross/frmCroix.h"
 #include "engine/Keys.h"
 #include "engine/Lancement.h"
@@ -33,77 +34,26 @@
 
 namespace {
 
+using testsupport::cardReading;
 using testsupport::kCrLf;
+using testsupport::meetings;
+using testsupport::shown;
 const std::string kNoMeetings = "Il n'y a pas de rencontres particulières.";
 
-// A card's reading as the fixture's knowledge base gives it.
-std::string cardReading(int card) {
-  return kCrLf + "Lame " + engine::twoDigitNumber(card) + " " + kCrLf + "Sens " +
-         engine::twoDigitNumber(card) + " ";
-}
-
-// The meetings text that follows the last card of a run.
-std::string meetings(const std::string& found) {
-  return kCrLf + "Signification de rencontres de lames :" + kCrLf + found;
-}
-
-QString shown(const std::string& reading) {
-  return windows::displayText(reading);
-}
-
-// Random values that deal the deck in reverse (slot i holds card 28 - i) and then draw slots 27,
-// 26, 25...: the cross cards are 01 to 05, and the complements 06 to 10 in the order asked. The
-// deal draws, for each slot s from 27 down to 2, the slot to swap with: 28 - s until the middle,
-// then s itself.
-std::vector<float> reverseDeal() {
-  const auto pick = [](int slot, int among) {
-    return (static_cast<float>(slot) - 0.5f) / static_cast<float>(among);
-  };
-  std::vector<float> values;
-  for (int s = engine::kCardCount; s > 1; --s) values.push_back(pick(s > 14 ? 28 - s : s, s));
-  for (int slot = engine::kCardCount; slot > 17; --slot) values.push_back(pick(slot, 27));
-  return values;
-}
-
-// One table to play the Cross on: a run's shared state and windows, in a scratch directory.
-class Table {
+// One table to play the Cross on. The reverse deal draws the cross cards 01 to 05, and the
+// complements 06 to 10 in the order asked.
+class Table : public testsupport::SpreadTable<cross::frmCroix> {
  public:
   explicit Table(const std::vector<testsupport::Paragraph>& meetingTexts = {})
-      : lancement(testsupport::sequence(reverseDeal())), windows(lancement) {
-    std::vector<testsupport::Paragraph> paragraphs = testsupport::namedCardTexts();
-    paragraphs.insert(paragraphs.end(), meetingTexts.begin(), meetingTexts.end());
-    testsupport::writeKnowledgeBase("kvr.dir", paragraphs);
-    for (int card = 1; card <= engine::kCardCount; ++card) {
-      QImage face(40, 70, QImage::Format_RGB32);
-      face.fill(QColor::fromHsv(card * 13, 200, 220));
-      face.save(QString::fromStdString("kvr" + engine::twoDigitNumber(card) + ".jpg"), "JPG");
-    }
-  }
-  ~Table() { delete screen; }
+      : SpreadTable(testsupport::reverseDeal(10), meetingTexts) {}
 
   cross::frmCroix* open() {
-    screen = new cross::frmCroix(lancement, windows, [this] {
-      ++returns;
-      if (whenReturning) whenReturning();
-    });
+    screen = new cross::frmCroix(lancement, windows, onReturn());
     screen->setRankAsker(&asker);
     screen->Load();
     return screen;
   }
 
-  QPushButton* button(const char* name) const {
-    return screen->findChild<QPushButton*>(QString::fromLatin1(name));
-  }
-  QLabel* label(const char* name) const {
-    return screen->findChild<QLabel*>(QString::fromLatin1(name));
-  }
-  windows::PictureBox* image(int k) const {
-    return screen->findChild<windows::PictureBox*>(QStringLiteral("Image%1").arg(k));
-  }
-  void click(const char* name) { button(name)->click(); }
-  void draw(int count) {
-    for (int i = 0; i < count; ++i) click("Command1");
-  }
   // Asks for the complements of `ranks`, one click each.
   void complement(std::initializer_list<int> ranks) {
     for (int rank : ranks) {
@@ -111,31 +61,12 @@ class Table {
       click("Command3");
     }
   }
-
-  QString readingText() { return windows.readingWindow().Text1()->toPlainText(); }
-  QString readingCaption() { return windows.readingWindow().windowTitle(); }
-  bool readingShown() { return windows.readingWindow().isVisible(); }
-  QImage picture(int k) const { return image(k)->picture().toImage(); }
-  QImage cardFace(int card) {
-    return windows::cardPicture(lancement, "kvr" + engine::twoDigitNumber(card) + ".jpg", 1)
-        .toImage();
-  }
   // The visible ones among Command1 to Command4.
   QStringList visibleButtons() const {
-    QStringList visible;
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
-      if (button(name)->isVisible()) visible.append(QString::fromLatin1(name));
-    }
-    return visible;
+    return visibleAmong({"Command1", "Command2", "Command3", "Command4"});
   }
 
-  testsupport::ScratchDirectory scratch;
-  engine::Lancement lancement;
-  windows::SharedWindows windows;
   ScriptedRankAsker asker;
-  int returns = 0;
-  std::function<void()> whenReturning;
-  QPointer<cross::frmCroix> screen;
 };
 
 // Runs the reading window's action whose key is `key`.
@@ -247,12 +178,7 @@ void CrossScreenTest::openingState() {
   t.draw(1);
   const QRect reading = t.windows.readingWindow().frameGeometry();
   QCOMPARE(reading.topLeft(), QPoint(screen->frameGeometry().right() + 1 - 3, 0));
-  for (QWidget* control : screen->findChildren<QWidget*>()) {
-    if (!qobject_cast<windows::PictureBox*>(control) && !qobject_cast<QPushButton*>(control))
-      continue;
-    const QRect place(control->mapToGlobal(QPoint()), control->size());
-    QVERIFY2(!place.intersects(reading), qPrintable(control->objectName()));
-  }
+  QCOMPARE(t.coveredBy(reading), QStringList());
 }
 
 void CrossScreenTest::draws_data() {

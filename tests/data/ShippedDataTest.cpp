@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,8 @@
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
 #include "engine/KnowledgeBase.h"
+#include "engine/Meetings.h"
+#include "engine/RecordSource.h"
 #include "tools/kvr/CardList.h"
 #include "tools/kvr/Stats.h"
 
@@ -115,6 +118,37 @@ TEST(ShippedData, MeetingsSpeakInMostSpreads) {
   EXPECT_GE(stats.spreadsWithMeeting * 100, stats.settings.draws * 90) << printed;
   EXPECT_TRUE(stats.oneOrderOnly.empty()) << printed;
   EXPECT_TRUE(stats.missingPairings.empty()) << printed;
+}
+
+// Four rows of three cards in five find a meeting, so that the third card of Les Trois Lames is
+// read with one most of the time.
+TEST(ShippedData, MeetingsSpeakInMostRowsOfThree) {
+  const std::string bytes = testsupport::readFile(kKnowledgeBase);
+  const engine::MemoryRecords base(bytes);
+  int rows = 0;
+  int speaking = 0;
+  for (int a = 1; a <= 27; ++a) {
+    for (int b = 1; b <= 27; ++b) {
+      for (int c = 1; c <= 27; ++c) {
+        if (a == b || b == c || a == c) continue;
+        const std::array<std::string, 3> row{cardNumber(a), cardNumber(b), cardNumber(c)};
+        bool found = false;
+        engine::writeMeetings(
+            row,
+            [&](const std::string& key) {
+              std::string text;
+              const bool here =
+                  engine::lookupParagraph(base, key, engine::Layout::Joined, text).found;
+              found = found || here;
+              return here;
+            },
+            [](std::string_view) {});
+        ++rows;
+        if (found) ++speaking;
+      }
+    }
+  }
+  EXPECT_GE(speaking * 5, rows * 4) << speaking << " of " << rows << " rows";
 }
 
 // Every text a reading can show, by key: the cards' sections and the meetings.

@@ -174,7 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {{4, 8}, {12, 16}},
                         "Explication des Lames",
                         0x008000,
-                        true}),
+                        true},
+                    GameRow{"ThreeCards",
+                            GameKind::ThreeCards,
+                            "three",
+                            "Les Trois Lames",
+                            "Les &Trois Lames",
+                            3,
+                            {{{1, 3}, CardSource::Drawn, "Trois lames"}},
+                            {1, 3},
+                            {{1, 3}},
+                            "La Synthèse des trois lames.",
+                            0x904848,
+                            false}),
     CaseName());
 
 // --- What reads the description: a game that is not the Cross gets its own, never the Cross's.

@@ -428,9 +428,16 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
   QCOMPARE(view->chart()->series().size(), 1);
   auto* series = qobject_cast<QHorizontalStackedBarSeries*>(view->chart()->series()[0]);
   QVERIFY(series);
-  QCOMPARE(series->count(), 2);
+  // A bar set a game, in the menus' order.
+  const auto games = engine::allGames();
+  QCOMPARE(series->count(), static_cast<int>(games.size()));
   QCOMPARE(series->barSets()[0]->label(), QStringLiteral("La Croix"));
   QCOMPARE(series->barSets()[1]->label(), QStringLiteral("Les Questions"));
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    QCOMPARE(
+        series->barSets()[static_cast<qsizetype>(i)]->label(),
+        QString::fromUtf8(games[i]->name.data(), static_cast<qsizetype>(games[i]->name.size())));
+  }
   auto* names = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Vertical)[0]);
   QVERIFY(names);
   QCOMPARE(names->count(), 27);
@@ -443,8 +450,9 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
              QStringLiteral("Lame %1 : %2")
                  .arg(n)
                  .arg(QString::fromStdString(kNames[static_cast<std::size_t>(n - 1)])));
-    QCOMPARE(series->barSets()[0]->at(bar) + series->barSets()[1]->at(bar),
-             static_cast<qreal>(count.total()));
+    qreal stacked = 0;
+    for (const QBarSet* set : series->barSets()) stacked += set->at(bar);
+    QCOMPARE(stacked, static_cast<qreal>(count.total()));
     QCOMPARE(series->barSets()[1]->at(bar),
              static_cast<qreal>(count.inGame[engine::gameOrder(engine::GameKind::Question)]));
   }
