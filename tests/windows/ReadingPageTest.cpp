@@ -522,18 +522,29 @@ void ReadingPageTest::pdfHoldsTheSpreadAndTheTexts() {
       {"-r", "50", "-f", "1", "-l", "1", "-png", "lecture.pdf", "page"});
   const QImage page(QDir().entryList({"page*.png"}).value(0));
   QVERIFY(!page.isNull());
+  // The picture is kept as JPEG: its colours come back within a few steps.
+  const auto near = [](const QColor& seen, const QColor& colour) {
+    return std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
+               std::abs(seen.blue() - colour.blue()) <
+           16;
+  };
   bool santé = false;
-  for (int y = 0; y < page.height() && !santé; ++y) {
-    for (int x = 0; x < page.width() && !santé; ++x) {
-      // The picture is kept as JPEG: its colours come back within a few steps.
-      const QColor seen = page.pixelColor(x, y);
-      const QColor card = faceColour(5);
-      santé = std::abs(seen.red() - card.red()) + std::abs(seen.green() - card.green()) +
-                  std::abs(seen.blue() - card.blue()) <
-              16;
+  int left = page.width();
+  int right = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      santé = santé || near(page.pixelColor(x, y), faceColour(5));
+      if (near(page.pixelColor(x, y), windows::tableColour(GameKind::Cross))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
     }
   }
   QVERIFY(santé);
+  // Centred: the table as far from the page's left edge as from its right one.
+  QVERIFY(right > left);
+  QVERIFY2(std::abs(left - (page.width() - 1 - right)) <= 2,
+           qPrintable(QStringLiteral("%1 to %2 of %3").arg(left).arg(right).arg(page.width())));
   QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", wholeGame(game), plainFaces()));
 }
 
