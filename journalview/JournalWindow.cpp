@@ -56,24 +56,6 @@ QString entryLine(const journal::EntrySummary& entry) {
          QStringLiteral(" — ") + windows::toQString(entry.cardNames);
 }
 
-// The width of the widest of the rows of `entries`, measured on the few with the most
-// characters, so that a long journal is not measured row by row.
-int widestRow(const std::vector<journal::EntrySummary>& entries, const QFontMetrics& metrics) {
-  const auto characters = [](const journal::EntrySummary& entry) {
-    return entry.cardNames.size() + engine::gameName(entry.game).size() +
-           (entry.laid ? engine::kLaidCards.size() : 0);
-  };
-  std::vector<journal::EntrySummary> longest(std::min<std::size_t>(entries.size(), 8));
-  std::ranges::partial_sort_copy(entries, longest, [&](const auto& one, const auto& other) {
-    return characters(one) > characters(other);
-  });
-  int widest = 0;
-  for (const journal::EntrySummary& entry : longest) {
-    widest = std::max(widest, metrics.horizontalAdvance(entryLine(entry)));
-  }
-  return widest;
-}
-
 // A deletion cannot be undone: Enter, at once, keeps the games.
 bool askInBox(QWidget* parent, const QString& question) {
   return QMessageBox::question(parent, QStringLiteral("Journal des tirages"), question,
@@ -195,6 +177,12 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
   connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
   // The list is as wide as its rows until the player chooses its width.
+  connect(list_->model(), &QAbstractItemModel::modelReset, this, [this] {
+    widestRow_ = 0;
+    longestRow_ = 0;
+  });
+  connect(list_->model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { measureRows(first, last); });
   connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
   splitter_->installEventFilter(this);
   // Counted when the page is turned to, so that a long journal opens at once.
@@ -220,8 +208,7 @@ void JournalWindow::refresh() {
     row->setData(Qt::AccessibleTextRole, line);
   }
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
-  widestRow_ = widestRow(entries_, list_->fontMetrics());
-  fitListToItsRows();
+  measureRows(0, list_->count() - 1);
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
 }
@@ -230,6 +217,18 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
   // The splitter learns its new width before it shares it out.
   if (watched == splitter_ && event->type() == QEvent::Resize) fitListToItsRows();
   return QWidget::eventFilter(watched, event);
+}
+
+void JournalWindow::measureRows(int first, int last) {
+  // Only the rows about as long as the longest so far: a long journal is not measured row by row.
+  const QAbstractItemModel* rows = list_->model();
+  for (int row = first; row <= last; ++row) {
+    const QString text = rows->index(row, 0).data().toString();
+    if (text.isEmpty() || text.size() < longestRow_ * 9 / 10) continue;
+    longestRow_ = std::max(longestRow_, text.size());
+    widestRow_ = std::max(widestRow_, list_->fontMetrics().horizontalAdvance(text));
+  }
+  fitListToItsRows();
 }
 
 void JournalWindow::fitListToItsRows() {

@@ -56,6 +56,8 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Measures the list's rows `first` to `last`, then fits the list to its widest row.
+  void measureRows(int first, int last);
   // Gives the list the width of its widest row, leaving the page room enough, unless the player
   // chose the list's width.
   void fitListToItsRows();
@@ -79,7 +81,8 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   StatisticsPage* statistics_;
   QSplitter* splitter_;
   QListWidget* list_;
-  int widestRow_ = 0;
+  int widestRow_ = 0;         // in pixels
+  qsizetype longestRow_ = 0;  // in characters
   bool listWidthChosen_ = false;
   SpreadView* spread_;
   QTextBrowser* page_;
