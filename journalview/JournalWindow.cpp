@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "engine/GameText.h"
+#include "journalview/CalendarPage.h"
 #include "journalview/SpreadView.h"
 #include "journalview/StatisticsPage.h"
 #include "windows/DisplayText.h"
@@ -108,6 +109,9 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   pages_->setObjectName(QStringLiteral("pages"));
   pages_->addTab(splitter_, QStringLiteral("Tirages"));
   pages_->addTab(statistics_, QStringLiteral("Statistiques"));
+  calendar_ = new CalendarPage(store_, faces_);
+  calendar_->setObjectName(QStringLiteral("calendar"));
+  pages_->addTab(calendar_, QStringLiteral("Calendrier"));
 
   save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
   print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
@@ -185,10 +189,16 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
           [this](const QModelIndex&, int first, int last) { measureRows(first, last); });
   connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
   splitter_->installEventFilter(this);
-  // Counted when the page is turned to, so that a long journal opens at once.
+  // Counted when the page is turned to, so that a long journal opens at once. The calendar
+  // opens on the month of today.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     if (pages_->currentWidget() == statistics_) countStatistics();
+    if (pages_->currentWidget() == calendar_) {
+      calendar_->showMonth(calendar_->month().isValid() ? calendar_->month()
+                                                        : QDate::currentDate());
+    }
   });
+  connect(calendar_, &CalendarPage::entryChosen, this, &JournalWindow::showEntry);
 
   refresh();
   list_->setFocus();
@@ -211,6 +221,19 @@ void JournalWindow::refresh() {
   measureRows(0, list_->count() - 1);
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
+  if (pages_->currentWidget() == calendar_) calendar_->showMonth(calendar_->month());
+}
+
+void JournalWindow::showEntry(long long id) {
+  const auto row = [this, id] {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [id](const journal::EntrySummary& e) { return e.id == id; });
+    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+  };
+  if (row() < 0) search_->clear();
+  pages_->setCurrentIndex(0);
+  list_->setCurrentRow(row());
+  list_->setFocus();
 }
 
 bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {

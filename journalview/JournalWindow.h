@@ -8,7 +8,8 @@
 // tooltip. In the game's sans face. Ctrl+C in the list copies the chosen reading; the context menus
 // copy the spread's picture; Escape closes the window. It opens centred in the work area. A second
 // page, "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S
-// there saves the statistics.
+// there saves the statistics. A third, "Calendrier", shows the days' cards month by month
+// (CalendarPage.h): choosing a day shows its entry on the first page.
 
 #include <QWidget>
 #include <functional>
@@ -28,6 +29,7 @@ class QTextBrowser;
 
 namespace journalview {
 
+class CalendarPage;
 class SpreadView;
 class StatisticsPage;
 
@@ -51,6 +53,9 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   void removeAll();
   // Turns to the page "Statistiques", counting the games the list shows.
   void showStatistics() override;
+  // Turns to the first page with the entry `id` chosen in the list, the search cleared when it
+  // hides the entry.
+  void showEntry(long long id);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +84,7 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   QLineEdit* search_;
   QTabWidget* pages_;
   StatisticsPage* statistics_;
+  CalendarPage* calendar_;
   QSplitter* splitter_;
   QListWidget* list_;
   int widestRow_ = 0;         // in pixels
