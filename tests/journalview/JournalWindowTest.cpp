@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
@@ -741,13 +742,13 @@ void JournalWindowTest::listAsWideAsItsRowsWhileThePageHasRoom() {
   run.playQuestion(0, 0, 1);  // sixteen cards: a long row
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
-  auto* list = window->findChild<QListWidget*>("entries");
+  auto* list = window->findChild<QListView*>("entries");
   auto* splitter = qobject_cast<QSplitter*>(list->parentWidget());
   QVERIFY(QTest::qWaitForWindowExposed(window));
-  const auto whole = [list](int row) {
-    const QListWidgetItem* item = list->item(row);
-    return list->fontMetrics().horizontalAdvance(item->text()) <
-           list->visualItemRect(item).width() - 8;
+  const auto text = [list](int row) { return list->model()->index(row, 0).data().toString(); };
+  const auto whole = [list, text](int row) {
+    return list->fontMetrics().horizontalAdvance(text(row)) <
+           list->visualRect(list->model()->index(row, 0)).width() - 8;
   };
   const QWidget* page = splitter->widget(1);
   struct Size {
@@ -765,8 +766,7 @@ void JournalWindowTest::listAsWideAsItsRowsWhileThePageHasRoom() {
     // What the rows do not take goes to the page; a cut row leaves the page not much more than
     // its narrowest.
     if (size.questionWhole) {
-      QVERIFY2(list->width() < list->fontMetrics().horizontalAdvance(list->item(0)->text()) + 80,
-               qPrintable(at));
+      QVERIFY2(list->width() < list->fontMetrics().horizontalAdvance(text(0)) + 80, qPrintable(at));
     } else {
       QVERIFY2(page->width() < size.width / 2 + 100, qPrintable(at));
     }
