@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cross/frmCroix.h"
+#include "daycard/frmJour.h"
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"  // what the Question screen holds
 #include "threecards/frmTrois.h"
@@ -25,6 +26,7 @@ constexpr std::array kScreens{
     GameScreen{engine::GameKind::Cross, &openScreen<cross::frmCroix>},
     GameScreen{engine::GameKind::Question, &openScreen<question::frmQuest>},
     GameScreen{engine::GameKind::ThreeCards, &openScreen<threecards::frmTrois>},
+    GameScreen{engine::GameKind::DayCard, &openScreen<daycard::frmJour>},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // The menus' order.
-constexpr std::array kGames{&kCrossGame, &kQuestionGame, &kThreeCardsGame};
+constexpr std::array kGames{&kCrossGame, &kQuestionGame, &kThreeCardsGame, &kDayCardGame};
 static_assert(kGames.size() == kGameCount, "every game is listed once");
 
 }  // namespace
@@ -35,6 +35,8 @@ const GameDescription& describe(GameKind kind) {
       return kQuestionGame;
     case GameKind::ThreeCards:
       return kThreeCardsGame;
+    case GameKind::DayCard:
+      return kDayCardGame;
   }
   std::abort();  // a value that names no game
 }

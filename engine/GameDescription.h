@@ -14,8 +14,8 @@
 namespace engine {
 
 // Each game has a value here, a description, and a line in GameDescription.cpp's list.
-enum class GameKind { Cross, Question, ThreeCards };
-inline constexpr std::size_t kGameCount = 3;
+enum class GameKind { Cross, Question, ThreeCards, DayCard };
+inline constexpr std::size_t kGameCount = 4;
 
 // How a position got its card.
 enum class CardSource { Setup, Drawn, Complement };

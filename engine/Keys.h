@@ -10,6 +10,7 @@ namespace engine {
 inline constexpr std::string_view kSectionName = "00000000";     // section 0: name and key words
 inline constexpr std::string_view kSectionMeaning = "01000000";  // section 1: meaning in a reading
 inline constexpr std::string_view kSectionAdvice = "02000000";   // section 2: the viewer's text
+inline constexpr std::string_view kSectionDay = "03000000";      // section 3: the day's line
 
 inline constexpr std::string_view kIntroductionKey = "00000000000";  // value 0
 inline constexpr std::string_view kHelpKey = "0010000000";           // value 10000000

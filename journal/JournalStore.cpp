@@ -316,6 +316,29 @@ std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) 
   return games;
 }
 
+std::vector<DayCardEntry> JournalStore::dayCards(const std::string& from, const std::string& to) {
+  std::vector<DayCardEntry> days;
+  if (!usable()) return days;
+  QSqlQuery query(database());
+  query.setForwardOnly(true);
+  query.prepare(
+      QStringLiteral("SELECT e.id, e.played_at, c.number, c.name FROM entries e JOIN cards c ON "
+                     "c.entry = e.id WHERE e.game = ? AND e.played_at >= ? AND e.played_at < ? "
+                     "ORDER BY e.id"));
+  query.addBindValue(gameCode(engine::GameKind::DayCard));
+  query.addBindValue(q(from));
+  query.addBindValue(q(to));
+  if (!query.exec()) {
+    failOn(query.lastError());
+    return days;
+  }
+  while (query.next()) {
+    days.push_back(
+        {query.value(0).toLongLong(), s(query.value(1)), s(query.value(2)), s(query.value(3))});
+  }
+  return days;
+}
+
 void JournalStore::remove(long long id) {
   if (!usable()) return;
   inTransaction([&](QSqlQuery& query) {

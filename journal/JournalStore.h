@@ -37,6 +37,15 @@ struct EntrySummary {
   bool laid = false;      // the player laid the cards of a deck of their own
 };
 
+// A day's card kept in the journal (La Lame du jour).
+struct DayCardEntry {
+  long long id = 0;
+  std::string playedAt;  // "2026-12-19 08:12:40"
+  std::string number;    // "05"
+  std::string name;      // "La Santé"
+  bool operator==(const DayCardEntry&) const = default;
+};
+
 class JournalStore : public engine::GameJournal {
  public:
   using Report = std::function<void(const engine::Problem&)>;
@@ -62,6 +71,9 @@ class JournalStore : public engine::GameJournal {
   // without their setup and texts: what the statistics count. Each card is named as the newest
   // game names it.
   std::vector<engine::GameRecord> spreads(const std::string& words);
+  // The days' cards played from the local date `from` to the day before `to` ("2026-12-01"),
+  // oldest first.
+  std::vector<DayCardEntry> dayCards(const std::string& from, const std::string& to);
   void remove(long long id);
   void removeAll();
 

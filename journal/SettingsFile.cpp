@@ -180,12 +180,20 @@ int SettingsFile::oneOf(const QString& key, std::span<const int> allowed, int fa
   return fallback;
 }
 
+QString SettingsFile::string(const QString& key, const QString& fallback) const {
+  return text(key).value_or(fallback);
+}
+
 bool SettingsFile::setBoolean(const QString& key, bool value) const {
-  return write(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+  return write({{key, value ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 bool SettingsFile::setInteger(const QString& key, int value) const {
-  return write(key, QString::number(value));
+  return write({{key, QString::number(value)}});
+}
+
+bool SettingsFile::setStrings(std::initializer_list<std::pair<QString, QString>> values) const {
+  return write(values);
 }
 
 void SettingsFile::tellProblemsTo(std::function<void(const engine::Problem&)> report) {
@@ -205,13 +213,14 @@ std::optional<QString> SettingsFile::text(const QString& key) const {
   return iniValue(contents.bytes, key);
 }
 
-bool SettingsFile::write(const QString& key, const QString& value) const {
+bool SettingsFile::write(std::initializer_list<std::pair<QString, QString>> values) const {
   // A file that cannot be read, or is too large to be the game's, is never written.
   const Contents contents = readSettings(file_);
   if (contents.reading == Reading::Unreadable || contents.reading == Reading::TooLarge) {
     return false;
   }
-  const QByteArray updated = withIniValue(contents.bytes, key, value);
+  QByteArray updated = contents.bytes;
+  for (const auto& [key, value] : values) updated = withIniValue(updated, key, value);
   if (contents.reading == Reading::Read && updated == contents.bytes) return true;
   if (replaceFile(file_, updated)) return true;
   tell(ProblemKind::SettingsUnwritable, file_);

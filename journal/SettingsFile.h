@@ -11,8 +11,10 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/Problem.h"
 
@@ -33,10 +35,14 @@ class SettingsFile {
   int integer(const QString& key, int fallback) const;
   // An integer that must be one of `allowed`: any other is told as a value that cannot be read.
   int oneOf(const QString& key, std::span<const int> allowed, int fallback) const;
+  // A text as it is written, the fallback when the file or the key is absent.
+  QString string(const QString& key, const QString& fallback = {}) const;
 
   // Keeps `value` for `key`; false, told, when the file cannot be written.
   bool setBoolean(const QString& key, bool value) const;
   bool setInteger(const QString& key, int value) const;
+  // Keeps every key with its text at once, in one writing of the file.
+  bool setStrings(std::initializer_list<std::pair<QString, QString>> values) const;
 
   const QString& file() const { return file_; }
 
@@ -47,7 +53,7 @@ class SettingsFile {
  private:
   // The text of `key` as the file holds it, unquoted; none when absent or not read.
   std::optional<QString> text(const QString& key) const;
-  bool write(const QString& key, const QString& value) const;
+  bool write(std::initializer_list<std::pair<QString, QString>> values) const;
   void tellBadValue(const QString& key) const;
 
   QString file_;

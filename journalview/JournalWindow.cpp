@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "engine/GameText.h"
+#include "journalview/CalendarPage.h"
 #include "journalview/SpreadView.h"
 #include "journalview/StatisticsPage.h"
 #include "windows/DisplayText.h"
@@ -101,6 +102,9 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   pages_->setObjectName(QStringLiteral("pages"));
   pages_->addTab(splitter, QStringLiteral("Tirages"));
   pages_->addTab(statistics_, QStringLiteral("Statistiques"));
+  calendar_ = new CalendarPage(store_, faces_);
+  calendar_->setObjectName(QStringLiteral("calendar"));
+  pages_->addTab(calendar_, QStringLiteral("Calendrier"));
 
   save_ = makeButton("save", QStringLiteral("Enregistrer…"), this);
   print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
@@ -169,10 +173,16 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
   connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
-  // Counted when the page is turned to, so that a long journal opens at once.
+  // Counted when the page is turned to, so that a long journal opens at once. The calendar
+  // opens on the month of today.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     if (pages_->currentWidget() == statistics_) countStatistics();
+    if (pages_->currentWidget() == calendar_) {
+      calendar_->showMonth(calendar_->month().isValid() ? calendar_->month()
+                                                        : QDate::currentDate());
+    }
   });
+  connect(calendar_, &CalendarPage::entryChosen, this, &JournalWindow::showEntry);
 
   refresh();
   list_->setFocus();
@@ -194,6 +204,19 @@ void JournalWindow::refresh() {
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
+  if (pages_->currentWidget() == calendar_) calendar_->showMonth(calendar_->month());
+}
+
+void JournalWindow::showEntry(long long id) {
+  const auto row = [this, id] {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [id](const journal::EntrySummary& e) { return e.id == id; });
+    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+  };
+  if (row() < 0) search_->clear();
+  pages_->setCurrentIndex(0);
+  list_->setCurrentRow(row());
+  list_->setFocus();
 }
 
 void JournalWindow::showStatistics() {

@@ -7,7 +7,8 @@
 // whole in its tooltip. Ctrl+C in the list copies the chosen reading; the context menus copy the
 // spread's picture; Escape closes the window. It opens centred in the work area. A second page,
 // "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S there
-// saves the statistics.
+// saves the statistics. A third, "Calendrier", shows the days' cards month by month
+// (CalendarPage.h): choosing a day shows its entry on the first page.
 
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,7 @@ class QTextBrowser;
 
 namespace journalview {
 
+class CalendarPage;
 class SpreadView;
 class StatisticsPage;
 
@@ -49,6 +51,9 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   void removeAll();
   // Turns to the page "Statistiques", counting the games the list shows.
   void showStatistics() override;
+  // Turns to the first page with the entry `id` chosen in the list, the search cleared when it
+  // hides the entry.
+  void showEntry(long long id);
 
  private:
   void showChosen();
@@ -69,6 +74,7 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   QLineEdit* search_;
   QTabWidget* pages_;
   StatisticsPage* statistics_;
+  CalendarPage* calendar_;
   QListWidget* list_;
   SpreadView* spread_;
   QTextBrowser* page_;

@@ -48,6 +48,7 @@ SpreadScreen::SpreadScreen(engine::Lancement& lancement, windows::SharedWindows&
     if (layOwnCards(lancement_, design_.game, engine::cardsToLay(design_.game), onTable_, this)) {
       laid_ = true;
       closeLaying();
+      cardsLaid();
     }
   });
 }

@@ -94,6 +94,9 @@ class SpreadScreen : public QWidget {
   void offerLaying(std::vector<int> onTable);
   // The first card of the visit is shown: its cards are drawn or laid from now on.
   void closeLaying();
+  // The player has just laid the cards that "Tirage" shows; a game that shows them at once does
+  // it here.
+  virtual void cardsLaid() {}
   // Whether the player laid this visit's cards.
   bool laid() const { return laid_; }
   // In a laid game: asks for the cards of `positions`, those at the positions `onTable` lying

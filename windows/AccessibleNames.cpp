@@ -22,6 +22,8 @@ QString cardPictureName(CardSide side, int number, const QString& name) {
 QString spreadPlace(engine::GameKind game, int position) {
   const engine::PlaceRun* run = engine::describe(game).runOf(position);
   if (!run) return {};
+  // A run of one card has no rank to tell.
+  if (run->positions.size() == 1) return toQString(run->spoken);
   return toQString(run->spoken) +
          QStringLiteral(", position %1").arg(run->positions.rank(position));
 }

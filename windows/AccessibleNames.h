@@ -21,7 +21,8 @@ QString cardPictureName(CardSide side, int number = 0, const QString& name = {})
 // speaks of it, and its rank in the run. "Croix, position 2", and for position 8, the complement
 // of the third card, "Croix, complément, position 3"; "Questions, rangée du haut, position 1",
 // "Questions, tirage, position 2" (position 5), "Questions, complément, tirage, position 2"
-// (position 13). Empty for a position the game does not use.
+// (position 13); a run of one card by its run alone, "Lame du jour". Empty for a position the
+// game does not use.
 QString spreadPlace(engine::GameKind game, int position);
 
 }  // namespace windows

@@ -28,6 +28,7 @@ inline constexpr std::array kWindowSizes{
     WindowSize{"frmCarte", 3315, 5580},    // an enlarged card
     WindowSize{"frmTypQ", 3345, 5055},     // the Question game's setup
     WindowSize{"frmQuest", 11880, 8610},   // the Question screen's design area (it is maximized)
+    WindowSize{"frmJour", 7560, 8610},     // La Lame du jour, the size of the Cross
 };
 // clang-format on
 

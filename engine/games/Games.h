@@ -9,5 +9,6 @@ namespace engine {
 extern const GameDescription kCrossGame;
 extern const GameDescription kQuestionGame;
 extern const GameDescription kThreeCardsGame;
+extern const GameDescription kDayCardGame;
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // Every window of the game inside the work area, in its designed place, at every game size a
-// screen offers: the menu centred, the Cross at the top left with its reading window beside it,
-// an enlarged card, the setup centred, the Question screen filling the work area with its reading
-// window on the upper right quarter, and the journal window. Each row runs this program again at
-// its size on an offscreen screen of its own size.
+// screen offers: the menu centred, the Cross and La Lame du jour at the top left with their
+// reading window beside them, an enlarged card, the setup centred, the Question screen filling
+// the work area with its reading window on the upper right quarter, and the journal window. Each
+// row runs this program again at its size on an offscreen screen of its own size.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -143,6 +143,20 @@ class GameSizeWindowsTest : public QObject {
                               .arg(reading.top())
                               .arg(reading.width())
                               .arg(reading.height())));
+    }
+    {
+      // La Lame du jour, the Cross's size, lies where the Cross does.
+      apptest::RunningProgram run;
+      run.program->StartUp();
+      run.program->openGame(engine::GameKind::DayCard);
+      click(QStringLiteral("frmJour"), "Command1");
+      const QRect day = frameOf(QStringLiteral("frmJour"));
+      const QRect reading = frameOf(QStringLiteral("frmAide"));
+      VERIFY_INSIDE(day, area);
+      VERIFY_INSIDE(reading, area);
+      QCOMPARE(day.topLeft(), area.topLeft());
+      QCOMPARE(reading.topLeft(),
+               QPoint(day.right() + 1 - windows::px(windows::kReadingOverCross), area.top()));
     }
   }
 };

@@ -186,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                             {{1, 3}},
                             "La Synthèse des trois lames.",
                             0x904848,
+                            false},
+                    GameRow{"DayCard",
+                            GameKind::DayCard,
+                            "day",
+                            "La Lame du jour",
+                            "La Lame du &jour",
+                            1,
+                            {{{1, 1}, CardSource::Drawn, "Lame du jour"}},
+                            {1, 1},
+                            {},
+                            "La Lame du jour.",
+                            0x404080,
                             false}),
     CaseName());
 

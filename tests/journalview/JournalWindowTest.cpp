@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -38,6 +40,7 @@
 #include "engine/Lancement.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
+#include "journalview/CalendarPage.h"
 #include "journalview/JournalWindow.h"
 #include "journalview/SpreadView.h"
 #include "question/frmQuest.h"
@@ -254,6 +257,7 @@ class JournalWindowTest : public QObject {
   void playedGamesKeepWhatWasShown();
   void aGameLeftBeforeItsFirstCardIsNotKept();
   void theViewerKeepsNothing();
+  void theDaysCardKeptOnceAndOpenedFromTheCalendar();
   void journalWindowListsSearchesAndDeletes();
   void laidGameShownAndFoundAsLaid();
   void stopKeepingBox();
@@ -328,6 +332,50 @@ void JournalWindowTest::theViewerKeepsNothing() {
     if (control->text() == QStringLiteral("Suivante")) click(control);
   }
   QVERIFY(run.store->list().empty());
+}
+
+// La Lame du jour opened twice on one date is one game of the journal; the calendar names its
+// day and opens it in the list.
+void JournalWindowTest::theDaysCardKeptOnceAndOpenedFromTheCalendar() {
+  Run run;
+  run.playCross();
+  for (int opening = 0; opening < 2; ++opening) {
+    run.program->openGame(engine::GameKind::DayCard);
+    QWidget* day = run.program->gameScreen();
+    if (opening == 0) click(button(day, "Command1"));  // Tirage
+    click(button(day, "Command2"));                    // Retour
+    testsupport::processDeferredDeletes();
+  }
+  const std::vector<journal::EntrySummary> entries = run.store->list();
+  QCOMPARE(entries.size(), std::size_t(2));
+  QCOMPARE(entries.front().game, engine::GameKind::DayCard);
+  const std::optional<engine::GameRecord> kept = run.store->entry(entries.front().id);
+  QCOMPARE(kept->cards.size(), std::size_t(1));
+
+  run.program->windows().showJournal();
+  auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
+  auto* pages = window->findChild<QTabWidget*>("pages");
+  auto* list = window->findChild<QListWidget*>("entries");
+  list->setCurrentRow(1);
+  pages->setCurrentIndex(pages->indexOf(window->findChild<QWidget*>("calendar")));
+  auto* calendar = window->findChild<journalview::CalendarPage*>("calendar");
+  QVERIFY(calendar && calendar->isVisible());
+  const QDate today =
+      QDate::fromString(QString::fromStdString(kept->playedAt).left(10), Qt::ISODate);
+  QAbstractButton* cell = calendar->dayCell(today.day());
+  QCOMPARE(cell->accessibleName(),
+           QLocale(QLocale::French).toString(today, QStringLiteral("d MMMM")) +
+               QStringLiteral(" : Lame ") + QString::fromStdString(kept->cards.front().number));
+  // A search that hides the day's game is cleared to show it.
+  auto* search = window->findChild<QLineEdit*>("search");
+  search->setText(QStringLiteral("acuelle"));
+  QCOMPARE(list->count(), 1);
+  cell = calendar->dayCell(today.day());  // the month shown again
+  cell->setFocus();
+  QTest::keyClick(cell, Qt::Key_Return);
+  QCOMPARE(pages->currentIndex(), 0);
+  QCOMPARE(search->text(), QString());
+  QCOMPARE(list->currentRow(), 0);
 }
 
 void JournalWindowTest::journalWindowListsSearchesAndDeletes() {

@@ -139,6 +139,8 @@ class AccessibilityTest : public QObject {
         << QStringLiteral("Questions, complément, rangée du haut, position 3");
     QTest::newRow("question complement of a drawn card")
         << GameKind::Question << 13 << QStringLiteral("Questions, complément, tirage, position 2");
+    QTest::newRow("the day's one card") << GameKind::DayCard << 1 << QStringLiteral("Lame du jour");
+    QTest::newRow("a position the day does not use") << GameKind::DayCard << 2 << QString();
   }
   void spreadPlaces() {
     QFETCH(GameKind, game);

@@ -1,0 +1,2 @@
+// One game cannot see another.
+#include "cross/CrossState.h"

@@ -1,0 +1,2 @@
+// The journal's window sees no game.
+#include "daycard/frmJour.h"
