@@ -1,7 +1,8 @@
 #pragma once
 // One game played, as the journal keeps it and as a saved or printed reading starts: which game,
-// when, the Question game's three answers, the cards shown with their positions, and the texts
-// shown, in order. Also what a journal is told as a game goes on.
+// when, the Question game's three answers, the cards shown with their positions, the texts
+// shown, in order, and the note the player wrote on it in the journal. Also what a journal is
+// told as a game goes on.
 
 #include <chrono>
 #include <string>
@@ -44,6 +45,7 @@ struct GameRecord {
   std::vector<ShownCard> cards;
   std::vector<ShownText> texts;
   bool laid = false;  // the player laid the cards of a deck of their own rather than drawing them
+  std::string note = {};  // "Mes notes": the player's own words on the game, as typed ("\n" breaks)
   bool operator==(const GameRecord&) const = default;
 };
 

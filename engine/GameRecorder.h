@@ -30,6 +30,8 @@ class GameRecorder {
 
   // The game in progress, or nullptr between games.
   const GameRecord* current() const { return game_ ? &*game_ : nullptr; }
+  // The journal's entry of the game in progress: 0 until the journal keeps it, and between games.
+  long long entry() const { return entry_; }
 
  private:
   void keep();

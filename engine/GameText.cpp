@@ -34,6 +34,10 @@ std::string gameText(const GameRecord* game, const std::vector<ShownText>& texts
     out += text.caption + "\n" + withLineFeeds(text.text);
     if (out.back() != '\n') out += "\n";
   }
+  if (game && !game->note.empty()) {
+    out += "\n" + std::string(kNotesHeading) + "\n" + game->note;
+    if (out.back() != '\n') out += "\n";
+  }
   return out;
 }
 

@@ -211,6 +211,10 @@ const GameRecord* Lancement::CurrentGame() const {
   return recorder_.current();
 }
 
+long long Lancement::CurrentEntry() const {
+  return recorder_.entry();
+}
+
 void Lancement::SetDataDirectories(std::vector<std::filesystem::path> directories) {
   DataDirectories = std::move(directories);
 }

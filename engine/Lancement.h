@@ -129,6 +129,8 @@ class Lancement : public CardFaces {
   void EndGame();
   // The game in progress, or nullptr between games.
   const GameRecord* CurrentGame() const;
+  // The journal's entry of the game in progress: 0 until the journal keeps it, and between games.
+  long long CurrentEntry() const;
 
   // --- Files and problems.
   // Folders searched for data files, in order; the working directory alone by default.

@@ -1,10 +1,10 @@
 // The journal's reading of kept games, on arbitrary rows: a journal in an in-memory SQLite
 // database, its tables made by the store itself, filled with rows decoded from the input, then
-// read back through the store. Reading never tells a fault, and every entry listed reads back
-// whole.
+// read back through the store. Reading never tells a fault, every entry of a game this program
+// has is listed, and every entry listed reads back whole, marked when it has a note.
 //
 // An input is: the search words, up to the first "\n"; then rows. A row is a byte choosing the
-// table (entries, cards, texts or the search index), then a value for each of the table's
+// table (entries, cards, texts, notes or the search index), then a value for each of the table's
 // columns as the database gives them (the index's rowid first): a byte choosing its kind and
 // its bytes. Kinds: null; a one-byte integer; an eight-byte integer; an eight-byte real; text and
 // a blob, each a length byte and that many bytes. A row the database refuses is left out.
@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameDescription.h"
 #include "fuzz/Require.h"
 #include "journal/JournalStore.h"
 
@@ -74,8 +75,9 @@ class Input {
 };
 
 // The tables the store reads.
-const std::array<QString, 4> kTables{QStringLiteral("entries"), QStringLiteral("cards"),
-                                     QStringLiteral("texts"), QStringLiteral("entry_search")};
+const std::array<QString, 5> kTables{QStringLiteral("entries"), QStringLiteral("cards"),
+                                     QStringLiteral("texts"), QStringLiteral("notes"),
+                                     QStringLiteral("entry_search")};
 
 struct Insert {
   QString sql;
@@ -104,6 +106,17 @@ long long count(QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);
   require(query.exec(sql) && query.next(), "the fuzzer's own count runs");
   return query.value(0).toLongLong();
+}
+
+// The codes of this program's games, as an SQL list: "'cross', 'question'".
+QString knownCodes() {
+  QStringList codes;
+  for (const engine::GameDescription* game : engine::allGames()) {
+    codes << QLatin1Char('\'') +
+                 QString::fromLatin1(game->code.data(), qsizetype(game->code.size())) +
+                 QLatin1Char('\'');
+  }
+  return codes.join(QStringLiteral(", "));
 }
 
 // Whether the store told a fault.
@@ -160,9 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const auto listed = store->list();
-  require(static_cast<long long>(listed.size()) ==
-              count(db, QStringLiteral("SELECT count(*) FROM entries")),
-          "every entry is listed");
+  require(
+      static_cast<long long>(listed.size()) ==
+          count(db, QStringLiteral("SELECT count(*) FROM entries WHERE CAST(game AS TEXT) IN (%1)")
+                        .arg(knownCodes())),
+      "every entry of a known game is listed");
   for (const journal::EntrySummary& summary : listed) {
     const auto game = store->entry(summary.id);
     require(game.has_value(), "a listed entry reads back");
@@ -175,6 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(static_cast<long long>(game->texts.size()) ==
                 count(db, QStringLiteral("SELECT count(*) FROM texts WHERE entry = %1").arg(id)),
             "every text of the entry");
+    require(
+        summary.hasNote ==
+            (count(db, QStringLiteral("SELECT count(*) FROM notes WHERE entry = %1").arg(id)) > 0),
+        "the list marks the entries that have a note");
   }
   const auto found = store->search(words);
   for (const journal::EntrySummary& summary : found) {

@@ -86,6 +86,11 @@ QString matchQuery(const std::string& words) {
   return terms.join(QLatin1Char(' '));
 }
 
+// What a line of the list holds, in EntrySummary's order, of the entry `e`.
+const QString kSummary = QStringLiteral(
+    "e.id, e.played_at, e.game, e.card_names, e.laid, EXISTS (SELECT 1 FROM notes WHERE entry = "
+    "e.id)");
+
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 }  // namespace
@@ -203,18 +208,17 @@ bool JournalStore::addDetails(QSqlQuery& query, long long entry, const engine::G
 }
 
 std::vector<EntrySummary> JournalStore::list() {
-  return summaries(QStringLiteral("SELECT id, played_at, game, card_names, laid FROM entries "
-                                  "ORDER BY id DESC"),
-                   {});
+  return summaries(QStringLiteral("SELECT %1 FROM entries e ORDER BY e.id DESC").arg(kSummary), {});
 }
 
 std::vector<EntrySummary> JournalStore::search(const std::string& words) {
   const QString match = matchQuery(words);
   if (match.isEmpty()) return list();
-  return summaries(QStringLiteral("SELECT e.id, e.played_at, e.game, e.card_names, e.laid "
-                                  "FROM entry_search JOIN entries e ON e.id = entry_search.rowid "
-                                  "WHERE entry_search MATCH ? ORDER BY e.id DESC"),
-                   match);
+  return summaries(
+      QStringLiteral("SELECT %1 FROM entry_search JOIN entries e ON e.id = "
+                     "entry_search.rowid WHERE entry_search MATCH ? ORDER BY e.id DESC")
+          .arg(kSummary),
+      match);
 }
 
 std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QString& match) {
@@ -231,7 +235,7 @@ std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QStr
       const engine::GameDescription* game = gameOf(query.value(2));
       if (!game) continue;
       entries.push_back({query.value(0).toLongLong(), s(query.value(1)), game->kind,
-                         s(query.value(3)), query.value(4).toBool()});
+                         s(query.value(3)), query.value(4).toBool(), query.value(5).toBool()});
     }
   }
   // A search the index cannot read finds nothing; anything else is a fault.
@@ -267,7 +271,19 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   query.addBindValue(id);
   if (!query.exec()) return std::nullopt;
   while (query.next()) game.texts.push_back({s(query.value(0)), s(query.value(1))});
+  query.prepare(QStringLiteral("SELECT body FROM notes WHERE entry = ?"));
+  query.addBindValue(id);
+  if (!query.exec()) return std::nullopt;
+  if (query.next()) game.note = s(query.value(0));
   return game;
+}
+
+bool JournalStore::holds(long long id) {
+  if (!usable()) return false;
+  QSqlQuery query(database());
+  query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE id = ?"));
+  query.addBindValue(id);
+  return query.exec() && query.next();
 }
 
 std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
@@ -355,6 +371,57 @@ void JournalStore::removeAll() {
   });
   // The readings deleted leave the write-ahead log too.
   if (removed) QSqlQuery(database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+void JournalStore::setNote(long long id, const std::string& note) {
+  if (!usable()) return;
+  inTransaction([&](QSqlQuery& query) {
+    if (note.empty()) {
+      query.prepare(QStringLiteral("DELETE FROM notes WHERE entry = ?"));
+      query.addBindValue(id);
+    } else {
+      query.prepare(QStringLiteral(
+          "INSERT INTO notes (entry, written_at, body) SELECT id, ?, ? FROM entries WHERE id = ? "
+          "ON CONFLICT (entry) DO UPDATE SET written_at = excluded.written_at, body = "
+          "excluded.body"));
+      query.addBindValue(q(engine::localDateTime(std::chrono::system_clock::now())));
+      query.addBindValue(q(note));
+      query.addBindValue(id);
+    }
+    if (!query.exec()) return false;
+    query.prepare(QStringLiteral("UPDATE entry_search SET notes = ? WHERE rowid = ?"));
+    query.addBindValue(q(note));
+    query.addBindValue(id);
+    return query.exec();
+  });
+}
+
+bool JournalStore::exportTo(const QString& target, JournalCopy::Done done) {
+  if (!usable() || (export_ && export_->running())) return false;
+  export_ = std::make_unique<JournalCopy>(file_, target, std::move(done));
+  return true;
+}
+
+ImportOutcome JournalStore::importFrom(const QString& source) {
+  ImportOutcome outcome;
+  const ImportedJournal imported(source);
+  outcome.refusal = imported.refusal();
+  if (outcome.refusal != ImportRefusal::None) return outcome;
+  outcome.failed = true;
+  if (!usable()) return outcome;
+  QSqlQuery attach(database());
+  attach.prepare(QStringLiteral("ATTACH DATABASE ? AS imported"));
+  attach.addBindValue(imported.copy());
+  if (!attach.exec()) {
+    failOn(attach.lastError());
+    return outcome;
+  }
+  outcome.failed =
+      !inTransaction([&](QSqlQuery& query) { return mergeImported(query, outcome.count); });
+  // A journal that failed is closed, and its attachment with it.
+  if (state_ == State::Open) attach.exec(QStringLiteral("DETACH DATABASE imported"));
+  if (outcome.failed) outcome.count = {};
+  return outcome;
 }
 
 bool JournalStore::inTransaction(const std::function<bool(QSqlQuery&)>& write) {

@@ -20,6 +20,9 @@
 
 #include "engine/GameRecord.h"
 #include "engine/Problem.h"
+#include "journal/ImportedJournal.h"
+#include "journal/JournalCopy.h"
+#include "journal/JournalMerge.h"
 
 class QSqlDatabase;
 class QSqlError;
@@ -28,6 +31,14 @@ class QTimer;
 
 namespace journal {
 
+// What an import of a journal file did: the file refused (the journal left as it was), the
+// journal failed (could not be used or written: told through `report`), or what it added.
+struct ImportOutcome {
+  ImportRefusal refusal = ImportRefusal::None;
+  bool failed = false;
+  MergeCount count;
+};
+
 // One line of the journal's list.
 struct EntrySummary {
   long long id = 0;
@@ -35,6 +46,7 @@ struct EntrySummary {
   engine::GameKind game = engine::GameKind::Cross;
   std::string cardNames;  // "L’Homme, La Santé, Le Pont"
   bool laid = false;      // the player laid the cards of a deck of their own
+  bool hasNote = false;   // the player wrote a note on it
 };
 
 // A day's card kept in the journal (La Lame du jour).
@@ -60,13 +72,15 @@ class JournalStore : public engine::GameJournal {
   long long add(const engine::GameRecord& game) override;
   void update(long long entry, const engine::GameRecord& game) override;
 
-  // The entries, newest first; those whose card names or texts hold every word of `words`
+  // The entries, newest first; those whose card names, texts or note hold every word of `words`
   // (accents and case aside, each word also as the start of a longer one); a laid game is also
   // found by "lames posées". These four leave out an entry kept under a game code that no game
   // of this program has (a later version's game), which stays in the file as it is.
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
   std::optional<engine::GameRecord> entry(long long id);
+  // Whether the journal holds the entry `id` (a game deleted from it does not).
+  bool holds(long long id);
   // The game and the cards of each entry that list() or search(words) gives, in the same order,
   // without their setup and texts: what the statistics count. Each card is named as the newest
   // game names it.
@@ -76,6 +90,19 @@ class JournalStore : public engine::GameJournal {
   std::vector<DayCardEntry> dayCards(const std::string& from, const std::string& to);
   void remove(long long id);
   void removeAll();
+  // Keeps `note` as the player's note on the entry `id`, written now; an empty note removes it.
+  // Nothing is written for an entry deleted meanwhile. Written whether or not the readings are
+  // kept: the note is the player's own.
+  void setNote(long long id, const std::string& note);
+
+  // Writes the whole journal, notes included, to `target` while the games go on being kept
+  // (JournalCopy.h); `done` hears how it went. False, with nothing started, when the journal
+  // cannot be used or a copy is still being written.
+  bool exportTo(const QString& target, JournalCopy::Done done);
+  // Adds the games of the journal file `source` that this one does not have, and the notes they
+  // carry (JournalMerge.h), in one transaction; a file that is not a journal this version reads
+  // is refused before anything is written.
+  ImportOutcome importFrom(const QString& source);
 
   bool keeping() const { return keeping_; }
   void setKeeping(bool keep);
@@ -116,7 +143,8 @@ class JournalStore : public engine::GameJournal {
   QString connection_;
   State state_ = State::Closed;
   bool keeping_ = true;
-  std::unique_ptr<QTimer> logCopy_;  // once the events already posted are handled
+  std::unique_ptr<QTimer> logCopy_;      // once the events already posted are handled
+  std::unique_ptr<JournalCopy> export_;  // the last export, while this store lives
 };
 
 }  // namespace journal

@@ -42,6 +42,19 @@ const QStringList kUpgradeTo4{
     QStringLiteral("ALTER TABLE entries ADD COLUMN laid INTEGER NOT NULL DEFAULT 0"),
 };
 
+// From version 4 to 5. An FTS5 table takes no new column: the index is made again with the
+// notes' column, from what it holds.
+const QStringList kUpgradeTo5{
+    QStringLiteral("CREATE TABLE notes (entry INTEGER PRIMARY KEY REFERENCES entries(id) ON "
+                   "DELETE CASCADE, written_at TEXT NOT NULL, body TEXT NOT NULL)"),
+    QStringLiteral("CREATE VIRTUAL TABLE entry_search_5 USING fts5(cards, texts, notes, "
+                   "tokenize = 'unicode61 remove_diacritics 2')"),
+    QStringLiteral("INSERT INTO entry_search_5 (rowid, cards, texts, notes) SELECT rowid, cards, "
+                   "texts, '' FROM entry_search"),
+    QStringLiteral("DROP TABLE entry_search"),
+    QStringLiteral("ALTER TABLE entry_search_5 RENAME TO entry_search"),
+};
+
 bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
   QSqlQuery query(db);
   for (const QString& statement : statements) {
@@ -100,6 +113,7 @@ SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
       (version >= 2 || run(db, kUpgradeTo2, error)) &&
       (version >= 3 || fileCrossSyntheses(db, error)) &&
       (version >= 4 || run(db, kUpgradeTo4, error)) &&
+      (version >= 5 || run(db, kUpgradeTo5, error)) &&
       run(db, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}, error) &&
       run(db, {QStringLiteral("COMMIT")}, error);
   if (!done) query.exec(QStringLiteral("ROLLBACK"));

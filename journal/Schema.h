@@ -10,13 +10,15 @@
 // of the complement shown before it is filed under the synthesis's own caption.
 // Version 4 adds to `entries` whether the player laid the cards of a deck of their own (laid, 0
 // or 1); the games kept before were all drawn.
+// Version 5 adds the player's notes, `notes` (entry, written_at, body), one a game at most, and
+// a third column `notes` to the index.
 
 #include <QSqlDatabase>
 #include <QSqlError>
 
 namespace journal {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 enum class SchemaState {
   Ready,   // created, upgraded or already current

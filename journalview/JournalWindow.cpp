@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -18,9 +20,11 @@
 
 #include "engine/GameText.h"
 #include "journalview/CalendarPage.h"
+#include "journalview/NoteBox.h"
 #include "journalview/SpreadView.h"
 #include "journalview/StatisticsPage.h"
 #include "windows/DisplayText.h"
+#include "windows/JournalTransfer.h"
 #include "windows/ReadingExport.h"
 #include "windows/WindowPlacement.h"
 
@@ -50,6 +54,15 @@ QString entryLine(const journal::EntrySummary& entry) {
   if (entry.laid) game += QStringLiteral(", ") + windows::toQString(engine::kLaidCards);
   return windows::toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
          QStringLiteral(" — ") + windows::toQString(entry.cardNames);
+}
+
+// A row of the list: its line, marked at its start when the player wrote a note on the game.
+void showRow(QListWidgetItem* row, const journal::EntrySummary& entry) {
+  const QString line = entryLine(entry);
+  row->setText(entry.hasNote ? QStringLiteral("✎ ") + line : line);
+  const QString whole = entry.hasNote ? line + QStringLiteral(" — avec une note") : line;
+  row->setToolTip(whole);
+  row->setData(Qt::AccessibleTextRole, whole);
 }
 
 // A deletion cannot be undone: Enter, at once, keeps the games.
@@ -89,10 +102,12 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   page_ = new QTextBrowser;
   page_->setObjectName(QStringLiteral("entryText"));
   page_->setOpenLinks(false);
+  note_ = new NoteBox(store_);
   auto* entry = new QSplitter(Qt::Vertical);
   entry->addWidget(spread_);
   entry->addWidget(page_);
-  entry->setSizes({360, 440});
+  entry->addWidget(note_);
+  entry->setSizes({320, 330, 150});
   auto* splitter = new QSplitter;
   splitter->addWidget(list_);
   splitter->addWidget(entry);
@@ -110,13 +125,20 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   print_ = makeButton("print", QStringLiteral("Imprimer…"), this);
   remove_ = makeButton("remove", QStringLiteral("Supprimer"), this);
   removeAll_ = makeButton("removeAll", QStringLiteral("Tout supprimer"), this);
+  // The journal as a whole, written to a file or read from one, behind one button.
+  auto* backup = makeButton("backup", QStringLiteral("Sauvegarde"), this);
+  auto* backupMenu = new QMenu(backup);
+  QAction* exportJournal = backupMenu->addAction(QStringLiteral("Exporter le journal…"));
+  QAction* importJournal = backupMenu->addAction(QStringLiteral("Importer un journal…"));
+  backup->setMenu(backupMenu);
   stopKeeping_ = new QCheckBox(QStringLiteral("Ne plus garder les tirages"), this);
   stopKeeping_->setObjectName(QStringLiteral("stopKeeping"));
   stopKeeping_->setChecked(!store_.keeping());
 
   auto* buttons = new QHBoxLayout;
-  for (QWidget* control : {static_cast<QWidget*>(save_), static_cast<QWidget*>(print_),
-                           static_cast<QWidget*>(remove_), static_cast<QWidget*>(removeAll_)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(save_), static_cast<QWidget*>(print_), static_cast<QWidget*>(remove_),
+        static_cast<QWidget*>(removeAll_), static_cast<QWidget*>(backup)}) {
     buttons->addWidget(control);
   }
   buttons->addStretch();
@@ -169,6 +191,15 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(printAction, &QAction::triggered, this, print);
   connect(print_, &QPushButton::clicked, this, print);
   connect(remove_, &QPushButton::clicked, this, &JournalWindow::removeChosen);
+  connect(exportJournal, &QAction::triggered, this, [this] {
+    note_->save();
+    windows::askAndExportJournal(this, store_);
+  });
+  connect(importJournal, &QAction::triggered, this, [this] {
+    note_->save();
+    if (windows::askAndImportJournal(this, store_)) refresh();
+  });
+  connect(note_, &NoteBox::saved, this, &JournalWindow::markNote);
   connect(removeAll_, &QPushButton::clicked, this, &JournalWindow::removeAll);
   connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
@@ -189,17 +220,25 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   keepPlaced(this, centredInWorkArea(this));
 }
 
+JournalWindow::~JournalWindow() {
+  note_->save();
+}
+
+void JournalWindow::closeEvent(QCloseEvent* event) {
+  note_->save();
+  QWidget::closeEvent(event);
+}
+
 void JournalWindow::refresh() {
+  // A note whose game the search hides is kept.
+  note_->save();
+  note_->setSearch(search_->text());
   const std::string words = search_->text().toStdString();
   entries_ = words.empty() ? store_.list() : store_.search(words);
   const QSignalBlocker quiet(list_);
   list_->clear();
   for (const journal::EntrySummary& entry : entries_) {
-    auto* row = new QListWidgetItem(list_);
-    const QString line = entryLine(entry);
-    row->setText(line);
-    row->setToolTip(line);
-    row->setData(Qt::AccessibleTextRole, line);
+    showRow(new QListWidgetItem(list_), entry);
   }
   list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
@@ -248,9 +287,10 @@ windows::Reading JournalWindow::chosenReading() const {
   if (id == 0) return {};
   std::optional<engine::GameRecord> game = store_.entry(id);
   if (!game) return {};
-  windows::Reading reading{std::move(game), {}};
-  reading.texts = reading.game->texts;
-  return reading;
+  // The note as the player is typing it.
+  if (note_->entry() == id) game->note = note_->editor()->toPlainText().toStdString();
+  std::vector<engine::ShownText> texts = game->texts;
+  return {std::move(game), std::move(texts)};
 }
 
 void JournalWindow::showChosen() {
@@ -258,8 +298,13 @@ void JournalWindow::showChosen() {
   const bool chosen = reading.game.has_value();
   if (chosen) {
     spread_->setSpread(*reading.game, faces_);
-    page_->setHtml(windows::pageHtml(reading, search_->text(), false));
+    // The note shows in its own box under the page.
+    windows::Reading readings = reading;
+    readings.game->note.clear();
+    page_->setHtml(windows::pageHtml(readings, search_->text(), false));
+    note_->showEntry(chosenId(), QString::fromStdString(reading.game->note));
   } else {
+    note_->showNothing();
     spread_->setSpread({}, faces_);
     page_->setHtml(QStringLiteral("<p align=\"center\" style=\"margin-top: 40px;\">%1</p>")
                        .arg(nothingToShow().toHtmlEscaped()));
@@ -284,6 +329,26 @@ void JournalWindow::showPageMenu(const QPoint& place) {
   menu->addAction(copySpread_);
   menu->exec(page_->mapToGlobal(place));
   delete menu;
+}
+
+void JournalWindow::showNote(long long entry) {
+  const auto shown = [&] {
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [entry](const journal::EntrySummary& e) { return e.id == entry; });
+  };
+  if (shown() == entries_.end() && !search_->text().isEmpty()) search_->clear();
+  if (shown() == entries_.end()) return;
+  pages_->setCurrentIndex(pages_->indexOf(list_->parentWidget()));
+  list_->setCurrentRow(static_cast<int>(shown() - entries_.begin()));
+  note_->focusNote();
+}
+
+void JournalWindow::markNote(long long entry, bool hasNote) {
+  for (std::size_t row = 0; row < entries_.size(); ++row) {
+    if (entries_[row].id != entry) continue;
+    entries_[row].hasNote = hasNote;
+    showRow(list_->item(static_cast<int>(row)), entries_[row]);
+  }
 }
 
 void JournalWindow::removeChosen() {

@@ -1,14 +1,16 @@
 #pragma once
 // "Journal des tirages": the games kept in the journal, newest first (a game whose cards the
-// player laid says "lames posées"), and the chosen one shown as a page: its spread as it lay on the
-// table, then its texts under their headings, with the words found by the search marked. A search
-// box finds games by card name or by any word of their texts; save, print, delete one or all (each
-// asked once) and the box that stops keeping readings. The list's rows are cut to its width, each
-// whole in its tooltip. Ctrl+C in the list copies the chosen reading; the context menus copy the
-// spread's picture; Escape closes the window. It opens centred in the work area. A second page,
-// "Statistiques", counts the cards of the games the list shows (StatisticsPage.h); Ctrl+S there
-// saves the statistics. A third, "Calendrier", shows the days' cards month by month
-// (CalendarPage.h): choosing a day shows its entry on the first page.
+// player laid says "lames posées", one the player wrote a note on starts with "✎"), and the chosen
+// one shown as a page: its spread as it lay on the table, then its texts under their headings,
+// with the words found by the search marked, and under them the player's own note, "Mes notes"
+// (NoteBox.h). A search box finds games by card name or by any word of their texts or notes;
+// save, print, delete one or all (each asked once), export the journal or import one from
+// "Sauvegarde" (windows/JournalTransfer.h), and the box that stops keeping readings. The list's
+// rows are cut to its width, each whole in its tooltip. Ctrl+C in the list copies the chosen
+// reading; the context menus copy the spread's picture; Escape closes the window. It opens centred
+// in the work area. A second page, "Statistiques", counts the cards of the games the list shows
+// (StatisticsPage.h); Ctrl+S there saves the statistics. A third, "Calendrier", shows the days'
+// cards month by month (CalendarPage.h): choosing a day shows its entry on the first page.
 
 #include <QWidget>
 #include <functional>
@@ -28,6 +30,7 @@ class QTextBrowser;
 namespace journalview {
 
 class CalendarPage;
+class NoteBox;
 class SpreadView;
 class StatisticsPage;
 
@@ -38,6 +41,8 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
 
   JournalWindow(journal::JournalStore& store, windows::CardImages faces);
+  // The note being typed is saved.
+  ~JournalWindow() override;
 
   QWidget* widget() override { return this; }
   // Reads the journal again, keeping the search.
@@ -54,9 +59,15 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   // Turns to the first page with the entry `id` chosen in the list, the search cleared when it
   // hides the entry.
   void showEntry(long long id);
+  void showNote(long long entry) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void showChosen();
+  // The list's row of `entry` marked, or no longer, as having a note.
+  void markNote(long long entry, bool hasNote);
   // What the page says when the list is empty: nothing kept, or nothing found.
   QString nothingToShow() const;
   // Counts the games the list shows into the page "Statistiques".
@@ -78,6 +89,7 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   QListWidget* list_;
   SpreadView* spread_;
   QTextBrowser* page_;
+  NoteBox* note_;
   QPushButton* save_;
   QPushButton* print_;
   QPushButton* remove_;

@@ -129,7 +129,9 @@ QList<QMenu*> menusOf(const QMenuBar* bar) {
 }
 
 void showContextMenu(QWidget* window, QMenuBar* bar, const QPoint& place) {
+  windows::GameActions::shared().askNoteOffer();
   QMenu menu(window);
+  menu.setToolTipsVisible(true);
   for (QAction* title : bar->actions()) {
     if (!title->menu()) continue;
     if (!menu.isEmpty()) menu.addSeparator();
@@ -177,11 +179,17 @@ QMenuBar* addMenuBar(QWidget* window, QWidget* area, QSize designSize, const Win
 
   fillGameMenu(bar->addMenu(QStringLiteral("&Jeu")), window, offer);
   QMenu* journal = bar->addMenu(QStringLiteral("J&ournal"));
-  journal->addActions({actions.journal(), actions.statistics()});
+  journal->addActions({actions.journal(), actions.statistics(), actions.addNote()});
   journal->addSeparator();
   journal->addActions({actions.saveReading(), actions.printReading()});
   journal->addSeparator();
+  journal->addActions({actions.exportJournal(), actions.importJournal()});
+  journal->addSeparator();
   journal->addAction(actions.keepReadings());
+  // A disabled "Ajouter une note…" says why in its tooltip.
+  journal->setToolTipsVisible(true);
+  QObject::connect(journal, &QMenu::aboutToShow, journal,
+                   [] { windows::GameActions::shared().askNoteOffer(); });
   QMenu* display = bar->addMenu(QStringLiteral("&Affichage"));
   display->addActions({actions.largerText(), actions.smallerText(), actions.normalText()});
   display->addSeparator();

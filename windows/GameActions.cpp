@@ -33,6 +33,9 @@ GameActions::GameActions(QObject* parent)
     : QObject(parent),
       journal_(makeAction(this, "&Journal des tirages…", {QKeySequence(Qt::CTRL | Qt::Key_J)})),
       statistics_(makeAction(this, "&Statistiques…")),
+      addNote_(makeAction(this, "Ajouter une &note…")),
+      exportJournal_(makeAction(this, "E&xporter le journal…")),
+      importJournal_(makeAction(this, "I&mporter un journal…")),
       // Window keys: the journal window saves and prints its own entry with the same keys.
       saveReading_(
           makeAction(this, "&Enregistrer la lecture…", {QKeySequence::Save}, Qt::WindowShortcut)),
@@ -62,6 +65,7 @@ GameActions::GameActions(QObject* parent)
   keepReadings_->setCheckable(true);
   keepReadings_->setChecked(true);
   setReadingShown(false);
+  setNoteOffered(false);
 
   TextSize& size = TextSize::shared();
   connect(largerText_, &QAction::triggered, &size, [&size] { size.setStep(size.step() + 1); });
@@ -78,6 +82,12 @@ void GameActions::offerKeys(QWidget* window, bool withSaving) const {
 void GameActions::setReadingShown(bool shown) const {
   saveReading_->setEnabled(shown);
   printReading_->setEnabled(shown);
+}
+
+void GameActions::setNoteOffered(bool offered, const QString& why) const {
+  addNote_->setEnabled(offered);
+  addNote_->setToolTip(offered ? QString() : why);
+  addNote_->setStatusTip(offered ? QString() : why);
 }
 
 }  // namespace windows

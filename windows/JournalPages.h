@@ -21,6 +21,9 @@ class JournalPages {
   virtual void refresh() = 0;
   // Turns to the page "Statistiques".
   virtual void showStatistics() = 0;
+  // Shows the entry `entry`'s page, the search cleared when it hides it, with the keyboard in its
+  // note where the player left it.
+  virtual void showNote(long long entry) = 0;
 
  protected:
   ~JournalPages() = default;

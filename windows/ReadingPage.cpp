@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,6 +39,7 @@ const QString kStyle = QStringLiteral(
     "h4 { font-size: 10.5pt; font-weight: normal; font-style: italic; margin: 0 0 8px 0; }"
     "p { margin: 0 0 8px 0; }"
     "p.date { color: #404040; }"
+    "p.note { white-space: pre-wrap; }"
     "span.found { background-color: #FFE066; }");
 
 }  // namespace
@@ -56,9 +58,9 @@ QStringList searchWords(const QString& found) {
   return words;
 }
 
-QString markedHtml(const QString& text, const QStringList& words) {
+QList<FoundWord> foundWords(const QString& text, const QStringList& words) {
   const QString fold = foldedText(text);
-  QString html;
+  QList<FoundWord> found;
   qsizetype i = 0;
   while (i < text.size()) {
     const bool wordStart = inWord(text[i]) && (i == 0 || !inWord(text[i - 1]));
@@ -66,17 +68,27 @@ QString markedHtml(const QString& text, const QStringList& words) {
                        return QStringView(fold).mid(i).startsWith(w);
                      });
     if (!hit) {
-      html += QString(text[i]).toHtmlEscaped();
       ++i;
       continue;
     }
     qsizetype end = i;
     while (end < text.size() && inWord(text[end])) ++end;
-    html += QStringLiteral("<span class=\"found\">") + text.mid(i, end - i).toHtmlEscaped() +
-            QStringLiteral("</span>");
+    found.append({i, end - i});
     i = end;
   }
-  return html;
+  return found;
+}
+
+QString markedHtml(const QString& text, const QStringList& words) {
+  QString html;
+  qsizetype done = 0;
+  for (const FoundWord& word : foundWords(text, words)) {
+    html += text.mid(done, word.start - done).toHtmlEscaped() +
+            QStringLiteral("<span class=\"found\">") +
+            text.mid(word.start, word.length).toHtmlEscaped() + QStringLiteral("</span>");
+    done = word.start + word.length;
+  }
+  return html + text.mid(done).toHtmlEscaped();
 }
 
 QString pageHtml(const Reading& reading, const QString& found, bool withSpread) {
@@ -115,6 +127,18 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
       }
       for (const std::string& paragraph : part.paragraphs) {
         html += QStringLiteral("<p>%1</p>").arg(marked(paragraph));
+      }
+    }
+  }
+  if (game && !game->note.empty()) {
+    html += QStringLiteral("<h2>%1</h2>").arg(marked(engine::kNotesHeading));
+    // Kept as typed: its paragraphs apart as the others, its lines and spaces as they are.
+    for (const QString& paragraph :
+         toQString(game->note).split(QRegularExpression(QStringLiteral("\\n\\s*\\n")))) {
+      if (!paragraph.trimmed().isEmpty()) {
+        html += QStringLiteral("<p class=\"note\">%1</p>")
+                    .arg(markedHtml(paragraph, words)
+                             .replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
       }
     }
   }

@@ -2,7 +2,8 @@
 // A reading laid out as a page, the same in the journal window, in a saved PDF and on paper: the
 // game and its date (with "lames posées" when the player laid the cards), the spread's picture,
 // then the texts under their headings with each card called by its role (engine/PageSections.h),
-// paragraphs set apart evenly, and the words a search found marked.
+// paragraphs set apart evenly, the player's note under "Mes notes", and the words a search found
+// marked.
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,14 @@ std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardIm
 
 // The search's words: what a search for `found` looks for, folded (no accents, no case).
 QStringList searchWords(const QString& found);
+// A word of a text that a search found: where it starts and how long it is.
+struct FoundWord {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  bool operator==(const FoundWord&) const = default;
+};
+// The words of `text` that start with one of `words`, in order.
+QList<FoundWord> foundWords(const QString& text, const QStringList& words);
 // `text` as HTML with every word that starts with one of `words` marked.
 QString markedHtml(const QString& text, const QStringList& words);
 

@@ -8,6 +8,7 @@
 #include "engine/Lancement.h"
 #include "journal/JournalStore.h"
 #include "windows/GameActions.h"
+#include "windows/JournalTransfer.h"
 #include "windows/Pictures.h"
 #include "windows/ReadingExport.h"
 #include "windows/WindowManagerClose.h"
@@ -45,6 +46,46 @@ void SharedWindows::connectGameActions() {
                    [this] { askAndPrintReading(&readingWindow(), shownReading(), faces_); });
   QObject::connect(actions.keepReadings(), &QAction::toggled, context,
                    [this](bool keep) { setKeeping(keep); });
+  QObject::connect(actions.addNote(), &QAction::triggered, context, [this] { showNote(); });
+  QObject::connect(&actions, &GameActions::noteOfferAsked, context, [this] { offerNote(); });
+  QObject::connect(actions.exportJournal(), &QAction::triggered, context, [this] {
+    if (store_) askAndExportJournal(QApplication::activeWindow(), *store_);
+  });
+  QObject::connect(actions.importJournal(), &QAction::triggered, context, [this] {
+    if (store_ && askAndImportJournal(QApplication::activeWindow(), *store_) && journal_) {
+      journalPages_->refresh();
+    }
+  });
+}
+
+void SharedWindows::offerNote() {
+  const GameActions& actions = GameActions::shared();
+  if (!store_ || !makeJournal_) {
+    actions.setNoteOffered(false, QStringLiteral("Aucun journal des tirages n'est tenu."));
+  } else if (!lancement_.CurrentGame()) {
+    actions.setNoteOffered(false, QStringLiteral("Aucun tirage n'est en cours : une note s'écrit "
+                                                 "aussi sur la page d'un tirage du journal."));
+  } else if (lancement_.CurrentEntry() != 0 && store_->holds(lancement_.CurrentEntry())) {
+    actions.setNoteOffered(true);
+  } else if (!store_->usable()) {
+    actions.setNoteOffered(
+        false, QStringLiteral("Le journal des tirages ne peut pas être écrit dans cette séance."));
+  } else if (lancement_.CurrentEntry() != 0) {
+    actions.setNoteOffered(false, QStringLiteral("Le tirage en cours a été supprimé du journal."));
+  } else if (!store_->keeping()) {
+    actions.setNoteOffered(false, QStringLiteral("Les tirages ne sont pas gardés : cochez « "
+                                                 "Garder les tirages » dans le menu Journal."));
+  } else {
+    actions.setNoteOffered(false, QStringLiteral("Le tirage en cours est gardé dans le journal "
+                                                 "dès sa première lame lue."));
+  }
+}
+
+void SharedWindows::showNote() {
+  const long long entry = lancement_.CurrentEntry();
+  if (entry == 0) return;
+  showJournal();
+  if (journal_) journalPages_->showNote(entry);
 }
 
 void SharedWindows::setJournalStore(journal::JournalStore* store) {
@@ -65,6 +106,7 @@ void SharedWindows::setKeeping(bool keep) {
 
 SharedWindows::~SharedWindows() {
   if (readingWindow_) GameActions::shared().setReadingShown(false);
+  GameActions::shared().setNoteOffered(false);
   delete readingWindow_;
   delete enlargedCard_;
   delete journal_;
@@ -103,6 +145,8 @@ void SharedWindows::setReading(const std::string& text) {
   window.setReading(text);
   const engine::GameRecord* game = lancement_.CurrentGame();
   window.copySpreadAction()->setEnabled(game && !game->cards.empty());
+  // The journal keeps the game from the text that shows its first card read.
+  offerNote();
 }
 
 void SharedWindows::showReadingWindow() {

@@ -61,6 +61,8 @@ class SharedWindows {
   journal::JournalStore* journalStore() const { return store_; }
   // Opens the journal window, or brings it to the front with its entries read again.
   void showJournal();
+  // "Ajouter une note…": opens the journal window at the note of the game in progress.
+  void showNote();
   // The journal window, or nullptr while it is not open.
   QWidget* journalWindow() const { return journal_; }
 
@@ -72,9 +74,12 @@ class SharedWindows {
   const CardImages& cardImages() const { return faces_; }
 
  private:
-  // The game's journal, saving and printing actions (GameActions.h) do their work here.
+  // The game's journal, note, saving, printing, export and import actions (GameActions.h) do
+  // their work here.
   void connectGameActions();
   void setKeeping(bool keep);
+  // Offers "Ajouter une note…" while the journal keeps the game in progress, else says why not.
+  void offerNote();
   void putEnlargedCardAway();
   void putEnlargedCardAwayByKey();
   void focusReadingText(QWidget* screen);

@@ -7,6 +7,7 @@
 #include "windows/DesignControls.h"
 #include "windows/DisplayText.h"
 #include "windows/Fonts.h"
+#include "windows/GameActions.h"
 #include "windows/TextSize.h"
 #include "windows/Twips.h"
 #include "windows/WindowDesign.h"
@@ -61,6 +62,11 @@ void frmAide::showTextMenu(const QPoint& place) {
   menu.addSeparator();
   // Ctrl+J belongs to the whole program; the menu only shows it.
   menu.addAction(QStringLiteral("Journal des tirages…\tCtrl+J"), this, &frmAide::journalAsked);
+  GameActions& actions = GameActions::shared();
+  actions.askNoteOffer();
+  menu.addAction(actions.addNote());
+  // A disabled "Ajouter une note…" says why in its tooltip.
+  menu.setToolTipsVisible(true);
   menu.exec(text1_->mapToGlobal(place));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The reading window: a plain text window in which the games show their readings. Its text's
-// context menu copies, selects all, copies the spread's picture, saves, prints and opens the
-// journal; Ctrl+S and Ctrl+P save and print. The window asks for them; its owner does them.
+// context menu copies, selects all, copies the spread's picture, saves, prints, opens the journal
+// and adds a note to the game in progress (GameActions.h); Ctrl+S and Ctrl+P save and print. The
+// window asks for them; its owner does them.
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -139,7 +139,7 @@ class MenuBarTest : public QObject {
   // Each row: the screen, the item, whether it is enabled, and what it brings: "window NAME"
   // (a window of that name shows), "modal TITLE" (a dialog waits for an answer, any title when
   // TITLE is empty), "menu" (back on the menu), "end", "statistics", "keeping", "text N" (the
-  // text size from step 2 to N), "submenu".
+  // text size from step 2 to N), "submenu", "note" (the journal opens at the game's note).
   void everyItem_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("path");
@@ -154,6 +154,8 @@ class MenuBarTest : public QObject {
       row(screen, "Journal/Journal des tirages…", true, "window JournalWindow");
       row(screen, "Journal/Statistiques…", true, "statistics");
       row(screen, "Journal/Garder les tirages", true, "keeping");
+      row(screen, "Journal/Exporter le journal…", true, "modal Exporter le journal");
+      row(screen, "Journal/Importer un journal…", true, "modal Importer un journal");
       row(screen, "Affichage/Agrandir le texte", true, "text 3");
       row(screen, "Affichage/Réduire le texte", true, "text 1");
       row(screen, "Affichage/Taille normale du texte", true, "text 0");
@@ -170,6 +172,12 @@ class MenuBarTest : public QObject {
     row("menu", "Jeu/Quitter", true, "end");
     row("menu", "Journal/Enregistrer la lecture…", false, "");
     row("menu", "Journal/Imprimer…", false, "");
+    // A note while the journal keeps the game in progress: from its first card read.
+    row("menu", "Journal/Ajouter une note…", false, "");
+    row("viewer", "Journal/Ajouter une note…", false, "");
+    row("cross", "Journal/Ajouter une note…", false, "");
+    row("cross drawn", "Journal/Ajouter une note…", true, "note");
+    row("question", "Journal/Ajouter une note…", false, "");
     // A game screen: the games disabled, its way out while it shows, laying while it is offered,
     // saving and printing once a reading is shown.
     for (const char* screen : {"viewer", "cross", "cross drawn", "question"}) {
@@ -208,6 +216,8 @@ class MenuBarTest : public QObject {
       QVERIFY(action->menu());
       return;
     }
+    // As the menu does when it opens.
+    windows::GameActions::shared().askNoteOffer();
     QCOMPARE(action->isEnabled(), enabled);
     if (!enabled) return;
 
@@ -250,6 +260,11 @@ class MenuBarTest : public QObject {
       stop->click();
       QVERIFY(store_->keeping());
       QVERIFY(action->isChecked());
+    } else if (kind == QLatin1String("note")) {
+      action->trigger();
+      QWidget* journal = apptest::visibleWindow(QStringLiteral("JournalWindow"));
+      QVERIFY(journal);
+      QCOMPARE(journal->focusWidget(), journal->findChild<QWidget*>(QStringLiteral("note")));
     } else if (kind == QLatin1String("text")) {
       windows::TextSize::shared().setStep(2);
       action->trigger();

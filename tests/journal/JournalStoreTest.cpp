@@ -1,5 +1,6 @@
 // The journal on real SQLite files in a scratch folder: games kept and read back, drawn or laid,
-// search, deletion, "stop keeping", the upgrades from version-1 and version-3 files, each fault
+// the player's notes, search, deletion, "stop keeping", the upgrades from version-1, version-3
+// and version-4 files, each fault
 // told once with the player's data left intact, the player's modes kept, and a small disk filled.
 
 #include <sched.h>
@@ -27,6 +28,8 @@
 #include "Fixtures.h"
 #include "FullDisk.h"
 #include "NonRegularFiles.h"
+#include "ScratchHome.h"
+#include "Version4Journal.h"
 #include "Watchdog.h"
 #include "engine/GameRecorder.h"
 #include "journal/JournalFile.h"
@@ -197,11 +200,15 @@ class JournalStoreTest : public QObject {
   void searches_data();
   void searches();
   void deletesOneAndAll();
+  void keepsTheNotes();
+  void searchFindsANotesWords_data();
+  void searchFindsANotesWords();
   void stopKeepingWritesNothing();
   void privateFolderAndFileInWalMode();
   void upgradesAVersion1File();
   void upgradeFilesTheCrossSynthesisUnderItsCaption();
   void upgradesAVersion3File();
+  void upgradesAVersion4File();
   void damagedNamesNeverOverwrite();
   void faults_data();
   void faults();
@@ -215,34 +222,24 @@ class JournalStoreTest : public QObject {
   void keepsThePlayersModes();
 
  private:
-  QString file() const {
-    return QString::fromStdString((scratch_->path() / "data/valpernoise/journal.sqlite").string());
-  }
+  QString file() const { return QString::fromStdString(home_->journalFile().string()); }
   std::unique_ptr<journal::JournalStore> store(
       std::chrono::milliseconds busy = std::chrono::seconds(2)) {
     return std::make_unique<journal::JournalStore>(
         file(), [this](const engine::Problem& problem) { told_.push_back(problem); }, busy);
   }
 
-  std::unique_ptr<testsupport::ScratchDirectory> scratch_;
-  std::unique_ptr<testsupport::EnvironmentVariable> data_;
-  std::unique_ptr<testsupport::EnvironmentVariable> config_;
+  std::unique_ptr<testsupport::ScratchHome> home_;
   std::vector<engine::Problem> told_;
 };
 
 void JournalStoreTest::init() {
-  scratch_ = std::make_unique<testsupport::ScratchDirectory>();
-  data_ = std::make_unique<testsupport::EnvironmentVariable>("XDG_DATA_HOME",
-                                                             (scratch_->path() / "data").c_str());
-  config_ = std::make_unique<testsupport::EnvironmentVariable>(
-      "XDG_CONFIG_HOME", (scratch_->path() / "config").c_str());
+  home_ = std::make_unique<testsupport::ScratchHome>();
   told_.clear();
 }
 
 void JournalStoreTest::cleanup() {
-  config_.reset();
-  data_.reset();
-  scratch_.reset();
+  home_.reset();
 }
 
 void JournalStoreTest::keepsAGameAsItGoesOn() {
@@ -445,6 +442,85 @@ void JournalStoreTest::deletesOneAndAll() {
   QVERIFY(told_.empty());
 }
 
+// A note is kept as typed, across runs, beside a game that goes on; an empty note is no note; a
+// note goes with its game.
+void JournalStoreTest::keepsTheNotes() {
+  const std::string note = "Premier paragraphe,\n  avec un retrait.\n\nDeuxième — « fini ».\n" +
+                           std::string(100000, 'z');
+  long long cross = 0;
+  long long question = 0;
+  {
+    auto journal = store();
+    GameRecord first = crossGame();
+    first.texts.resize(1);
+    cross = journal->add(first);
+    question = journal->add(questionGame());
+    journal->setNote(cross, note);
+    // The game goes on after the note was written: the note stays.
+    journal->update(cross, crossGame());
+  }
+  auto journal = store();
+  GameRecord expected = crossGame();
+  expected.note = note;
+  QCOMPARE(journal->entry(cross).value(), expected);
+  QCOMPARE(journal->entry(question).value(), questionGame());
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(2));
+  QVERIFY(!entries[0].hasNote);
+  QVERIFY(entries[1].hasNote);
+  // A note typed again replaces the one before; emptied, it is gone.
+  journal->setNote(cross, "Autre chose.");
+  QCOMPARE(journal->entry(cross).value().note, std::string("Autre chose."));
+  journal->setNote(cross, "");
+  QCOMPARE(journal->entry(cross).value(), crossGame());
+  QVERIFY(!journal->list().at(1).hasNote);
+  QVERIFY(journal->search("chose").empty());
+  // Written for a game deleted meanwhile, a note is dropped without a fault.
+  journal->setNote(question, "Sur le procès.");
+  journal->remove(question);
+  journal->setNote(question, "Sur le procès, encore.");
+  QVERIFY(!journal->entry(question));
+  QVERIFY(!journal->holds(question));
+  QVERIFY(journal->holds(cross));
+  // Written while the readings are not kept: the note is the player's own.
+  journal->setKeeping(false);
+  journal->setNote(cross, "Gardée.");
+  QCOMPARE(journal->entry(cross).value().note, std::string("Gardée."));
+  QVERIFY(told_.empty());
+  Connection check(file());
+  QCOMPARE(check.value("SELECT count(*) FROM notes").toInt(), 1);
+  QCOMPARE(check.value("SELECT count(*) FROM entry_search").toInt(), 1);
+}
+
+void JournalStoreTest::searchFindsANotesWords_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<QStringList>("found");  // games found, newest first
+  QTest::newRow("word of a note") << "lettre" << QStringList{"cross"};
+  QTest::newRow("without its accents") << "recue" << QStringList{"cross"};
+  QTest::newRow("start of a note's word") << "lett" << QStringList{"cross"};
+  QTest::newRow("a note's word and a text's") << "lettre rivière" << QStringList{"cross"};
+  QTest::newRow("a note's word and a card's") << "lettre pont" << QStringList{"cross"};
+  QTest::newRow("a note's word and another game's") << "lettre malle" << QStringList{};
+  QTest::newRow("in both notes") << "attendre" << QStringList{"question", "cross"};
+}
+
+void JournalStoreTest::searchFindsANotesWords() {
+  QFETCH(QString, words);
+  QFETCH(QStringList, found);
+  auto journal = store();
+  const long long cross = journal->add(crossGame());
+  const long long question = journal->add(questionGame());
+  journal->setNote(cross, "Une lettre reçue le lendemain. À attendre.");
+  journal->setNote(question, "Attendre l'audience.");
+  QStringList games;
+  for (const auto& entry : journal->search(words.toStdString())) {
+    games << (entry.game == GameKind::Cross ? "cross" : "question");
+  }
+  QCOMPARE(games, found);
+  QCOMPARE(journal->spreads(words.toStdString()).size(), std::size_t(found.size()));
+  QVERIFY(told_.empty());
+}
+
 void JournalStoreTest::stopKeepingWritesNothing() {
   {
     auto journal = store();
@@ -529,8 +605,16 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
   {
     // Back to version 2's tables.
     Connection v2(file());
-    QVERIFY(v2.exec(QStringLiteral("ALTER TABLE entries DROP COLUMN laid")));
-    QVERIFY(v2.exec(QStringLiteral("PRAGMA user_version = 2")));
+    for (const char* sql :
+         {"ALTER TABLE entries DROP COLUMN laid", "DROP TABLE notes",
+          "CREATE VIRTUAL TABLE search_2 USING fts5(cards, texts, tokenize = 'unicode61 "
+          "remove_diacritics 2')",
+          "INSERT INTO search_2 (rowid, cards, texts) SELECT rowid, cards, texts FROM "
+          "entry_search",
+          "DROP TABLE entry_search", "ALTER TABLE search_2 RENAME TO entry_search",
+          "PRAGMA user_version = 2"}) {
+      QVERIFY2(v2.exec(QString::fromLatin1(sql)), sql);
+    }
   }
   auto journal = store();
   const auto entries = journal->list();
@@ -596,8 +680,37 @@ void JournalStoreTest::upgradesAVersion3File() {
   QCOMPARE(journal->search("posées").size(), std::size_t(1));
   QVERIFY(told_.empty());
   Connection check(file());
-  QCOMPARE(check.value("PRAGMA user_version").toInt(), 4);
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
   QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+// A version-4 journal, as that version created it: its games are found as before, and take
+// notes that the search finds.
+void JournalStoreTest::upgradesAVersion4File() {
+  QDir().mkpath(QFileInfo(file()).path());
+  {
+    Connection v4(file());
+    for (const char* sql : journaltest::kVersion4Journal) {
+      QVERIFY2(v4.exec(sql), sql);
+    }
+  }
+  auto journal = store();
+  const auto entries = journal->list();
+  QCOMPARE(entries.size(), std::size_t(2));
+  QVERIFY(!entries[0].hasNote && !entries[1].hasNote);
+  QCOMPARE(journal->entry(3).value().note, std::string());
+  QCOMPARE(journal->search("riviere").size(), std::size_t(1));
+  QCOMPARE(journal->search("posées").at(0).id, 3LL);
+  QCOMPARE(journal->search("pont").at(0).id, 3LL);
+  journal->setNote(4, "Le rendez-vous a eu lieu.");
+  QCOMPARE(journal->search("rendez").at(0).id, 4LL);
+  QCOMPARE(journal->search("matin rendez").size(), std::size_t(1));
+  QVERIFY(journal->list().at(0).hasNote);
+  QVERIFY(told_.empty());
+  Connection check(file());
+  QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
+  QCOMPARE(check.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+  QCOMPARE(check.value("SELECT count(*) FROM entry_search").toInt(), 2);
 }
 
 void JournalStoreTest::damagedNamesNeverOverwrite() {
@@ -861,14 +974,19 @@ void JournalStoreTest::smallDiskKeepsEveryGameThatFits() {
     disk->setCapacity(kDisk);
   }
   std::vector<GameRecord> finished;
+  // The room left by the last write kept before the one that failed: once told, the journal is
+  // closed, and the log it deletes then frees room again.
   long long freeWhenTold = -1;
+  long long freeBefore = -1;
   {
     auto journal = store();
     for (int n = 1; n <= 150; ++n) {
       play(*journal, longCross(n), [&] {
         if (idle) QCoreApplication::processEvents();
-        if (!told_.empty() && freeWhenTold < 0) {
-          freeWhenTold = small ? small->free() : kDisk - disk->held();
+        if (told_.empty()) {
+          freeBefore = small ? small->free() : kDisk - disk->held();
+        } else if (freeWhenTold < 0) {
+          freeWhenTold = freeBefore;
         }
       });
       if (told_.empty()) finished.push_back(longCross(n));
