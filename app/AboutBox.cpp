@@ -21,14 +21,14 @@ QString path(const std::filesystem::path& file) {
 }  // namespace
 
 QString aboutText(const engine::Lancement& lancement, const QString& journalFile) {
-  const std::filesystem::path pictures = lancement.DataFile("kvr01.jpg").parent_path();
+  const std::filesystem::path pictures = lancement.dataFolders().find("kvr01.jpg").parent_path();
   return QStringLiteral(
              "<h3>Le Jeu Valpernoise</h3><p>Version %1</p>"
              "<p>Code : GPL-3.0-or-later ; textes et images : CC-BY-SA-4.0</p><p>%2</p>"
              "<p>Base de connaissances : %3<br>Dossier des images : %4<br>Journal : %5</p>"
              "<p>Qt %6</p>")
       .arg(QStringLiteral(VP_VERSION), windows::toQString(kCredits).toHtmlEscaped(),
-           path(lancement.DataFile("kvr.dir")),
+           path(lancement.dataFolders().find("kvr.dir")),
            path(pictures.empty() ? std::filesystem::path(".") : pictures),
            journalFile.isEmpty() ? QStringLiteral("aucun") : journalFile.toHtmlEscaped(),
            QString::fromLatin1(qVersion()));

@@ -29,16 +29,16 @@ void prepareApplication() {
 // on without it.
 Session::Session(const std::vector<std::filesystem::path>& dataDirectories)
     : journal_(journal::defaultJournalFile(),
-               [this](const engine::Problem& problem) { lancement_.Report(problem); }),
+               [this](const engine::Problem& problem) { lancement_.problems().tell(problem); }),
       program_(lancement_) {
-  lancement_.SetDataDirectories(dataDirectories);
-  lancement_.SetProblemListener(
+  lancement_.dataFolders().set(dataDirectories);
+  lancement_.problems().listen(
       [this](const engine::Problem& problem) { notices_.report(problem); });
   // The settings' problems met so far, the game size's among them, are told once the program
   // has started, over its menu; and from then on as they come.
   QTimer::singleShot(0, &startedUp_, [this] {
     journal::SettingsFile::tellProblemsTo(
-        [this](const engine::Problem& problem) { lancement_.Report(problem); });
+        [this](const engine::Problem& problem) { lancement_.problems().tell(problem); });
   });
   lancement_.SetJournal(&journal_);
   program_.windows().setJournalStore(&journal_);

@@ -70,21 +70,22 @@ const std::string& readFifthCard(engine::Lancement& lancement) {
 }
 
 void lookUp(benchmark::State& state, const std::vector<std::string>& keys) {
-  Bench bench;
-  auto& lancement = bench.lancement;
-  lancement.OpenReadingFile("texte.txt");
+  testsupport::ScratchDirectory dir;
+  testsupport::writeKnowledgeBase("kvr.dir", generatedBase());
+  testsupport::CycleRun run;
+  run.cycle.open("texte.txt");
   std::size_t i = 0;
-  int found = 0;
+  bool found = false;
   for (auto _ : state) {
-    lancement.LookupKey(keys[i++ % keys.size()], found);
+    found = run.cycle.lookUp(keys[i++ % keys.size()]);
     if (i % 4096 == 0) {  // keep the reading file small
       state.PauseTiming();
-      lancement.OpenReadingFile("texte.txt");
+      run.cycle.open("texte.txt");
       state.ResumeTiming();
     }
   }
-  lancement.CollectReadingFile("texte.txt");
-  state.counters["found"] = found;
+  run.cycle.collect("texte.txt");
+  state.counters["found"] = found ? 1 : 0;
 }
 
 void BM_LookupKeyFound(benchmark::State& state) {
@@ -117,13 +118,18 @@ BENCHMARK(BM_CardReading);
 
 // --- The shipped knowledge base, read where the build puts it.
 
+// Finds the shipped base in `folders`; a problem stops the benchmark, since a benchmark of a broken
+// base measures nothing.
+void shipped(engine::DataFolders& folders, engine::ProblemTeller& problems) {
+  folders.set({std::filesystem::path(VP_SHIPPED_KNOWLEDGE_BASE).parent_path()});
+  problems.listen(
+      [](const engine::Problem& problem) { throw std::runtime_error(problem.subject); });
+}
+
 // A run's shared state reading the shipped base, with five cards drawn in a fixed order.
 struct ShippedBench {
   ShippedBench() : lancement(testsupport::sequence({0.13f, 0.71f, 0.42f, 0.97f, 0.28f, 0.55f})) {
-    lancement.SetDataDirectories({std::filesystem::path(VP_SHIPPED_KNOWLEDGE_BASE).parent_path()});
-    lancement.SetProblemListener([](const engine::Problem& problem) {
-      throw std::runtime_error(problem.subject);  // a benchmark of a broken base measures nothing
-    });
+    shipped(lancement.dataFolders(), lancement.problems());
     lancement.BuildDeck(0);
     for (int k = 1; k <= 5; ++k) lancement.DrawPosition(k);
   }
@@ -132,26 +138,24 @@ struct ShippedBench {
 
 // Looks up the key of `section` of each card in turn; every lookup must find its key, or none.
 void shippedLookUp(benchmark::State& state, std::string_view section, bool found) {
-  ShippedBench bench;
-  auto& lancement = bench.lancement;
+  testsupport::CycleRun run;
+  shipped(run.folders, run.problems);
   std::vector<std::string> keys;
   for (int card = 1; card <= engine::kCardCount; ++card) {
     keys.push_back(engine::CardKey(engine::twoDigitNumber(card), section));
   }
-  lancement.OpenReadingFile("texte.txt");
+  run.cycle.open("texte.txt");
   std::size_t i = 0;
-  int flag = 0;
   bool asExpected = true;
   for (auto _ : state) {
-    lancement.LookupKey(keys[i++ % keys.size()], flag);
-    asExpected = asExpected && flag == static_cast<int>(found);
+    asExpected = run.cycle.lookUp(keys[i++ % keys.size()]) == found && asExpected;
     if (i % 4096 == 0) {  // keep the reading file small
       state.PauseTiming();
-      lancement.OpenReadingFile("texte.txt");
+      run.cycle.open("texte.txt");
       state.ResumeTiming();
     }
   }
-  lancement.CollectReadingFile("texte.txt");
+  run.cycle.collect("texte.txt");
   if (!asExpected) state.SkipWithError(found ? "a key was not found" : "a key was found");
 }
 

@@ -30,8 +30,7 @@ std::optional<KeptDayCard> placeDayCard(Lancement& lancement, const DayCardKeepe
   std::optional<KeptDayCard> kept = keeper.load();
   const int card = dayCardOf(kept, today);
   if (card == 0) return std::nullopt;
-  lancement.SetPosition(kDayPosition,
-                        static_cast<float>(lancement.FindDeckSlot(twoDigitNumber(card))));
+  lancement.SetPosition(kDayPosition, lancement.FindDeckSlot(twoDigitNumber(card)));
   return kept;
 }
 

@@ -44,10 +44,6 @@ void Lancement::SetDrawMode(int mode) {
   DrawMode = mode;
 }
 
-int Lancement::GetDrawMode() const {
-  return DrawMode;
-}
-
 void Lancement::DrawPosition(int k) {
   if (DrawMode != 0 || k < 1 || k > kPositionCount) return;
   // Draw again while a lower position holds the same slot; a position at 0 never matches.
@@ -61,12 +57,9 @@ void Lancement::DrawPosition(int k) {
   Positions[k] = slot;
 }
 
-float Lancement::PositionValue(int k) const {
-  return k >= 1 && k <= kPositionCount ? Positions[static_cast<std::size_t>(k)] : 0.0f;
-}
-
-void Lancement::SetPosition(int k, float slot) {
-  if (k >= 1 && k <= kPositionCount) Positions[static_cast<std::size_t>(k)] = slot;
+void Lancement::SetPosition(int k, int slot) {
+  if (k >= 1 && k <= kPositionCount)
+    Positions[static_cast<std::size_t>(k)] = static_cast<float>(slot);
 }
 
 int Lancement::SlotAt(int k) const {
@@ -102,7 +95,7 @@ void Lancement::LayCards(const Laying& laying) {
   DrawMode = 1;
   const std::vector<int>& cards = laying.cards();
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    SetPosition(laying.positions()[i], static_cast<float>(FindDeckSlot(twoDigitNumber(cards[i]))));
+    SetPosition(laying.positions()[i], FindDeckSlot(twoDigitNumber(cards[i])));
   }
   recorder_.markLaid();
 }

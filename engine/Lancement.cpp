@@ -2,9 +2,7 @@
 
 #include "engine/Cp1252.h"
 #include "engine/Keys.h"
-#include "engine/KnowledgeBase.h"
 #include "engine/Meetings.h"
-#include "engine/ReadingFile.h"
 
 namespace engine {
 
@@ -13,87 +11,32 @@ namespace {
 constexpr std::string_view kViewerFileName = "signif.txt";
 constexpr std::string_view kViewerHeading = "Sens général de la lame : ";
 
-// Calls `f` with each line of `text`: the characters up to each CR LF, and the last line also
-// when it has no line break.
-template <typename F>
-void forEachLine(std::string_view text, F f) {
-  while (!text.empty()) {
-    const auto end = text.find("\r\n");
-    f(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
-  }
-}
-
-ProblemKind knowledgeBaseProblem(KnowledgeBaseStatus status) {
-  switch (status) {
-    case KnowledgeBaseStatus::Missing:
-      return ProblemKind::KnowledgeBaseMissing;
-    case KnowledgeBaseStatus::TooShort:
-      return ProblemKind::KnowledgeBaseTooShort;
-    case KnowledgeBaseStatus::Ok:
-    case KnowledgeBaseStatus::Unreadable:
-      break;
-  }
-  return ProblemKind::KnowledgeBaseUnreadable;
-}
-
 }  // namespace
 
 Lancement::Lancement(std::unique_ptr<RandomSource> random, OpenKnowledgeBase openKnowledgeBase,
                      std::unique_ptr<ReadingStore> readings)
     : random_(random ? std::move(random) : makeEntropyRandom()),
-      openKnowledgeBase_(openKnowledgeBase ? std::move(openKnowledgeBase)
-                                           : OpenKnowledgeBase(openKnowledgeBaseFile)),
-      readings_(readings ? std::move(readings)
-                         : std::make_unique<ReadingFile>([this](const Problem& p) { Report(p); })) {
-}
+      readingCycle_(KnowledgeBaseName + ".dir", std::move(openKnowledgeBase), std::move(readings),
+                    dataFolders_, problems_) {}
 
 Lancement::~Lancement() = default;
 
-void Lancement::LookupKey(std::string_view key, int& found, Layout layout) {
-  found = 0;
-  const std::string name = KnowledgeBaseName + ".dir";
-  std::string text;
-  LookupResult result;
-  if (const auto base = openKnowledgeBase_(DataFile(name))) {
-    result = lookupParagraph(*base, key, layout, text);
-  } else {
-    result.status = KnowledgeBaseStatus::Missing;
-  }
-  readings_->write(text);
-  if (result.found) found = 1;
-  if (result.status != KnowledgeBaseStatus::Ok) Report({knowledgeBaseProblem(result.status), name});
-  if (result.damaged) Report({ProblemKind::KnowledgeBaseDamaged, name});
-}
-
 void Lancement::OpenReadingFile(const std::string& name) {
-  readings_->open(name);
+  readingCycle_.open(name);
 }
 
 const std::string& Lancement::CollectReadingFile(const std::string& name) {
-  ReadingBuffer.clear();
-  forEachLine(cp1252ToUtf8(collect(name)), [this](std::string_view line) {
-    ReadingBuffer += "\r\n";
-    ReadingBuffer += line;
-  });
+  ReadingBuffer = readingCycle_.collect(name);
   return ReadingBuffer;
 }
 
 void Lancement::CollectReadingFile(const std::string& name, std::string& textBox) {
   ReadingBuffer.clear();
-  forEachLine(cp1252ToUtf8(collect(name)), [&textBox](std::string_view line) {
-    textBox += line;
-    textBox += "\r\n";
-  });
+  readingCycle_.collect(name, textBox);
 }
 
 void Lancement::WriteCardSections(int k) {
-  // A position without card has no keys: only the line break between the sections is written.
-  const std::string number = CardNumberAt(k);
-  int found = 0;
-  if (!number.empty()) LookupKey(CardKey(number, kSectionName), found);
-  writeText("\r\n");
-  if (!number.empty()) LookupKey(CardKey(number, kSectionMeaning), found);
+  readingCycle_.writeCardSections(CardNumberAt(k));
   noteCard(k, true);
 }
 
@@ -103,10 +46,10 @@ void Lancement::LookupMeetings(PositionRange run) {
   writeMeetings(
       cards,
       [this](const std::string& key) {
-        LookupKey(key, FoundFlag);
+        FoundFlag = readingCycle_.lookUp(key) ? 1 : 0;
         return FoundFlag != 0;
       },
-      [this](std::string_view text) { writeText(text); });
+      [this](std::string_view text) { readingCycle_.write(text); });
 }
 
 const std::string& Lancement::ReadPosition(int k, const PositionRange* meetings) {
@@ -118,7 +61,7 @@ const std::string& Lancement::ReadPosition(int k, const PositionRange* meetings)
 
 std::string Lancement::LookupText(std::string_view key, Layout layout) {
   OpenReadingFile(ReadingFileName);
-  LookupKey(key, FoundFlag, layout);
+  FoundFlag = readingCycle_.lookUp(key, layout) ? 1 : 0;
   return CollectReadingFile(ReadingFileName);
 }
 
@@ -126,24 +69,22 @@ void Lancement::ShowCardMeaning(int slot, std::string& textBox) {
   const std::string viewerFile(kViewerFileName);
   OpenReadingFile(viewerFile);
   textBox.clear();
-  writeText(kViewerHeading);
-  const std::string number =
-      slot >= 1 && slot <= kCardCount ? DeckNumbers[slot].substr(0, 2) : std::string();
-  // The viewer's own flag: FoundFlag belongs to the meetings and is left alone.
-  int found = 0;
+  readingCycle_.write(kViewerHeading);
+  const std::string number = DeckNumber(slot).substr(0, 2);
+  // The viewer's lookups keep no flag: FoundFlag belongs to the meetings and is left alone.
   if (!number.empty()) {
-    LookupKey(CardKey(number, kSectionName), found);
-    LookupKey(CardKey(number, kSectionMeaning), found);
+    readingCycle_.lookUp(CardKey(number, kSectionName));
+    readingCycle_.lookUp(CardKey(number, kSectionMeaning));
   }
-  writeText("\r\n");
-  if (!number.empty()) LookupKey(CardKey(number, kSectionAdvice), found);
+  readingCycle_.write("\r\n");
+  if (!number.empty()) readingCycle_.lookUp(CardKey(number, kSectionAdvice));
   CollectReadingFile(viewerFile, textBox);
 }
 
 std::string Lancement::CardName(std::string_view number) const {
   if (!cardNames_) {
     cardNames_.emplace();
-    const auto base = openKnowledgeBase_(DataFile(KnowledgeBaseName + ".dir"));
+    const auto base = readingCycle_.openKnowledgeBase();
     for (int card = 1; base && card <= kCardCount; ++card) {
       std::string section;
       lookupParagraph(*base, CardKey(twoDigitNumber(card), kSectionName), Layout::Joined, section);
@@ -161,7 +102,7 @@ std::string Lancement::CardName(std::string_view number) const {
 }
 
 std::filesystem::path Lancement::PictureFile(std::string_view pictureName) const {
-  return DataFile(pictureName);
+  return dataFolders_.find(pictureName);
 }
 
 CardFace Lancement::FaceOf(int slot) const {
@@ -171,11 +112,7 @@ CardFace Lancement::FaceOf(int slot) const {
 }
 
 void Lancement::PictureUnreadable(const std::filesystem::path& file, const std::string& why) {
-  Report({ProblemKind::CardPictureUnreadable, file.string(), why});
-}
-
-int Lancement::FoundFlagValue() const {
-  return FoundFlag;
+  problems_.tell({ProblemKind::CardPictureUnreadable, file.string(), why});
 }
 
 void Lancement::SetJournal(GameJournal* journal) {
@@ -213,38 +150,6 @@ const GameRecord* Lancement::CurrentGame() const {
 
 long long Lancement::CurrentEntry() const {
   return recorder_.entry();
-}
-
-void Lancement::SetDataDirectories(std::vector<std::filesystem::path> directories) {
-  DataDirectories = std::move(directories);
-}
-
-std::filesystem::path Lancement::DataFile(std::string_view name) const {
-  std::error_code ignored;
-  for (const auto& directory : DataDirectories) {
-    if (std::filesystem::exists(directory / name, ignored)) return directory / name;
-  }
-  return DataDirectories.empty() ? std::filesystem::path(name) : DataDirectories.front() / name;
-}
-
-void Lancement::SetProblemListener(std::function<void(const Problem&)> listener) {
-  problemListener_ = std::move(listener);
-}
-
-void Lancement::Report(const Problem& problem) {
-  // One list for the engine's problems, the journal's and the card pictures that cannot be read.
-  // A problem that comes up before anyone listens stays untold, so that it is told when it comes
-  // up again.
-  if (!problemListener_) return;
-  if (reported_.emplace(problem.kind, problem.subject).second) problemListener_(problem);
-}
-
-std::string Lancement::collect(const std::string& name) {
-  return readings_->collect(name);
-}
-
-void Lancement::writeText(std::string_view utf8) {
-  readings_->write(utf8ToCp1252(utf8).value_or(std::string()));
 }
 
 }  // namespace engine

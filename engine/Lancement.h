@@ -1,26 +1,26 @@
 #pragma once
 // The shared reading state of a run and the operations that every game builds its readings with:
-// the deck and the spread positions, the knowledge-base lookup, the reading file cycle and the
-// card meetings. One object lives for the whole run; start-up hands it to each screen.
+// the deck and the spread positions, the readings of its cards and their meetings, and the game
+// in progress. One object lives for the whole run; start-up hands it to each screen. Its reading
+// files (ReadingCycle), data folders and problems are parts of their own.
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/CardFaces.h"
+#include "engine/DataFolders.h"
 #include "engine/GameRecord.h"
 #include "engine/GameRecorder.h"
 #include "engine/KnowledgeBase.h"
 #include "engine/Laying.h"
-#include "engine/Problem.h"
+#include "engine/ProblemTeller.h"
 #include "engine/Random.h"
+#include "engine/ReadingCycle.h"
 #include "engine/ReadingStore.h"
 #include "engine/RecordSource.h"
 
@@ -49,23 +49,15 @@ class Lancement : public CardFaces {
   void BuildDeck();
   // 0 (the default): shuffled deck and random draws; otherwise card order and no draws.
   void SetDrawMode(int mode);
-  int GetDrawMode() const;
   // When DrawMode is 0, puts into position k a random slot that no lower position holds.
   void DrawPosition(int k);
-  // What position k holds: a deck slot, 0 for no card (other values read as SlotAt says).
-  float PositionValue(int k) const;
-  // Puts `slot` at position k (0 empties it); positions outside 1 to kPositionCount are ignored.
-  void SetPosition(int k, float slot);
-  // The deck slot of position k (its value rounded), or 0 when it holds no card.
+  // Puts deck slot `slot` at position k (0 empties it; a slot outside the deck holds no card);
+  // positions outside 1 to kPositionCount are ignored.
+  void SetPosition(int k, int slot);
+  // The deck slot of position k, or 0 when it holds no card.
   int SlotAt(int k) const;
-  // The two-digit card number at position k, or "" when it holds no card.
-  std::string CardNumberAt(int k) const;
   // The first slot whose card number is `number` ("01" to "27"), or 0 when none holds it.
   int FindDeckSlot(std::string_view number) const;
-  // The card number ("05") and picture file name ("kvr05.jpg") of deck slot `slot`; "" outside
-  // the deck.
-  const std::string& DeckNumber(int slot) const;
-  const std::string& DeckPicture(int slot) const;
 
   // --- Cards the player lays from a deck of their own (Laying.h).
 
@@ -88,32 +80,13 @@ class Lancement : public CardFaces {
   // The viewer's general meaning of the card in deck slot `slot`: replaces `textBox`, each line
   // followed by CR LF.
   void ShowCardMeaning(int slot, std::string& textBox);
-  // The name of card `number` ("01" to "27") as its section 0 gives it, the text before " — "
-  // ("L’Homme"); "Lame NN" when the knowledge base has no such text. The names are read once a
-  // run, at the first call.
-  std::string CardName(std::string_view number) const;
 
-  // CardFaces: the deck's pictures and names for the windows.
+  // CardFaces: the deck's pictures and names for the windows. A card's name is what its section
+  // 0 gives before " — " ("L’Homme"), "Lame NN" when the knowledge base has no such text; the
+  // names are read once a run, at the first card named.
   std::filesystem::path PictureFile(std::string_view pictureName) const override;
   CardFace FaceOf(int slot) const override;
   void PictureUnreadable(const std::filesystem::path& file, const std::string& why) override;
-
-  // --- The reading-file cycle that the operations above run in the run's private reading
-  // directory, open to the engine's tests and benchmarks; texts are UTF-8 with CR LF line breaks.
-
-  // Opens `name` for writing, emptying it. A reading file still open is released first.
-  void OpenReadingFile(const std::string& name);
-  // Appends the paragraph stored under `key`, laid out by `layout`, to the open reading file;
-  // `found` is set to 1 when the key exists, else 0.
-  void LookupKey(std::string_view key, int& found, Layout layout = Layout::Joined);
-  // Closes the reading file, reads it back (a CR LF before every line), deletes it, and gives
-  // back what it read, which stays until the next collection.
-  const std::string& CollectReadingFile(const std::string& name);
-  // The viewer's form: appends every line followed by CR LF to `textBox` and empties the
-  // reading kept by the other form.
-  void CollectReadingFile(const std::string& name, std::string& textBox);
-  // The found flag of the last lookup of the meetings or of LookupText: 1 found, 0 not.
-  int FoundFlagValue() const;
 
   // --- The game in progress: followed for the journal and for a saved or printed reading.
   // Where games are kept from their first card read; nullptr keeps nothing. Not owned.
@@ -132,27 +105,35 @@ class Lancement : public CardFaces {
   // The journal's entry of the game in progress: 0 until the journal keeps it, and between games.
   long long CurrentEntry() const;
 
-  // --- Files and problems.
-  // Folders searched for data files, in order; the working directory alone by default.
-  void SetDataDirectories(std::vector<std::filesystem::path> directories);
-  // The first existing `name` in the data folders, else `name` in the first of them.
-  std::filesystem::path DataFile(std::string_view name) const;
-  // Receives each problem the player should hear about (a missing or damaged knowledge base, no
-  // reading directory, a journal fault), once per kind and subject in the run. A problem that comes
-  // up before it is set is told the next time it comes up.
-  void SetProblemListener(std::function<void(const Problem&)> listener);
-  // Hands `problem` to the listener the first time its kind and subject come up in the run.
-  void Report(const Problem& problem);
+  // --- Where the run finds its data files (the working directory alone by default), and whom
+  // it tells of its problems (a missing or damaged knowledge base, no reading directory, a
+  // journal fault, a card picture that cannot be read), each once.
+  DataFolders& dataFolders() { return dataFolders_; }
+  const DataFolders& dataFolders() const { return dataFolders_; }
+  ProblemTeller& problems() { return problems_; }
 
  private:
+  // The reading-file steps, done by readingCycle_.
+  void OpenReadingFile(const std::string& name);
+  // Closes the reading file, reads it back into ReadingBuffer (a CR LF before every line), and
+  // deletes it.
+  const std::string& CollectReadingFile(const std::string& name);
+  // The viewer's form: appends every line followed by CR LF to `textBox`, and empties
+  // ReadingBuffer.
+  void CollectReadingFile(const std::string& name, std::string& textBox);
   // Section 0 of the card at position k, a line break, section 1.
   void WriteCardSections(int k);
-  // The meetings of the positions of `run`; each of their lookups sets the found flag.
+  // The meetings of the positions of `run`; each of their lookups sets FoundFlag.
   void LookupMeetings(PositionRange run);
-  // Ends the open reading and gives back its bytes.
-  std::string collect(const std::string& name);
-  // Writes fixed UTF-8 text to the open reading file in Windows-1252.
-  void writeText(std::string_view utf8);
+
+  // The two-digit card number at position k, or "" when it holds no card.
+  std::string CardNumberAt(int k) const;
+  // The card number ("05") and picture file name ("kvr05.jpg") of deck slot `slot`; "" outside
+  // the deck.
+  const std::string& DeckNumber(int slot) const;
+  const std::string& DeckPicture(int slot) const;
+  // The name of card `number` ("01" to "27"), as FaceOf gives it.
+  std::string CardName(std::string_view number) const;
   // Tells the game in progress of the card at position k, `read` when its reading was composed.
   void noteCard(int k, bool read);
 
@@ -165,15 +146,13 @@ class Lancement : public CardFaces {
   int FoundFlag = 0;
   const std::string ReadingFileName = "texte.txt";
   std::string ReadingBuffer;
-  std::vector<std::filesystem::path> DataDirectories{"."};
 
   std::unique_ptr<RandomSource> random_;
-  OpenKnowledgeBase openKnowledgeBase_;
-  std::unique_ptr<ReadingStore> readings_;
+  DataFolders dataFolders_;
+  ProblemTeller problems_;
+  ReadingCycle readingCycle_;
   // The 27 card names, read at the first CardName.
   mutable std::optional<std::array<std::string, kCardCount + 1>> cardNames_;
-  std::function<void(const Problem&)> problemListener_;
-  std::set<std::pair<ProblemKind, std::string>> reported_;
   GameRecorder recorder_;
 };
 

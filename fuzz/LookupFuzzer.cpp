@@ -44,7 +44,7 @@ std::unique_ptr<engine::Lancement> makeRun() {
         return std::make_unique<engine::MemoryRecords>(currentBase);
       },
       std::make_unique<engine::MemoryReadings>());
-  lancement->SetProblemListener([](const engine::Problem&) {});
+  lancement->problems().listen([](const engine::Problem&) {});
   lancement->BuildDeck(1);
   return lancement;
 }
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Lancement& lancement = *run;
   currentBase = input;
   for (int k = 1; k <= 5; ++k) {
-    lancement.SetPosition(k, static_cast<float>(lancement.FindDeckSlot(cards[k - 1])));
+    lancement.SetPosition(k, lancement.FindDeckSlot(cards[k - 1]));
   }
   const std::string& reading = lancement.ReadPosition(5, &engine::kCrossRow);
   require(reading.starts_with("\r\n"), "a reading begins with a line break");

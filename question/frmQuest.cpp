@@ -172,7 +172,7 @@ void frmQuest::placeUpperCards(int sex, int type, int status) {
     // A position without card keeps its picture.
     const int slot = upper.card.empty() ? 0 : lancement_.FindDeckSlot(upper.card);
     if (slot > 0) windows::showCard(*image(upper.position), lancement_, slot);
-    lancement_.SetPosition(upper.position, static_cast<float>(slot));
+    lancement_.SetPosition(upper.position, slot);
   }
 }
 

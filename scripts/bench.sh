@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a Release tree (build-bench) and runs the benchmarks: the reading engine on the shipped
-# knowledge base, the reading journal (in a scratch folder), the start-up of the game beside a
-# minimal Qt Widgets program under Xvfb, and the memory of a long evening of Crosses played.
+# knowledge base, the games' clicks to their readings painted, the reading journal (in a scratch
+# folder), the start-up of the game beside a minimal Qt Widgets program under Xvfb, and the memory
+# of a long evening of Crosses played.
 # Prints one table: benchmark, measure, value, goal. Goals are reported, never enforced.
 #   scripts/bench.sh [RUNS]   RUNS: launches of each program for the start-up medians (15)
 set -euo pipefail
@@ -11,7 +12,7 @@ scripts/setup.sh
 
 tree=build-bench
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench minimal_window \
+cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench click_bench minimal_window \
   menu_texts_window valpernoise soak_bench knowledge_base card_pictures >/dev/null
 
 rows=()
@@ -31,6 +32,27 @@ row "Card reading (open, two sections, collect)" "time per reading" \
   "$(microseconds CardReading)" "< 1000 µs"
 row "Cross fifth card with its meetings" "time per reading" \
   "$(microseconds CrossFifthCard)" "< 1000 µs"
+
+# From a click to the reading painted (offscreen): the 95th percentile of a row's clicks, in
+# milliseconds. A row is named by its benchmark's name up to its repetitions.
+clicks=$("$tree/bin/click_bench" --benchmark_format=csv 2>/dev/null)
+click_ms() {
+  awk -F, -v name="\"BM_Click$1/" '
+    index($1, name) == 1 && $1 ~ /_p95"$/ {
+      f = $5 == "ns" ? 0.000001 : $5 == "us" ? 0.001 : $5 == "s" ? 1000 : 1; printf "%.1f ms", $3 * f }' \
+    <<<"$clicks"
+}
+for k in 1 2 3 4 5; do
+  row "Cross, \"Tirage\" $k$([[ $k == 5 ]] && echo ", meetings and journal")" \
+    "click to reading painted, p95" "$(click_ms "CrossDraw/$k")" "≤ 16 ms"
+done
+row "Cross, \"Synthèse\"" "click to reading painted, p95" "$(click_ms CrossSynthesis)" "≤ 16 ms"
+row "Cross, a complement" "rank given to reading painted, p95" "$(click_ms CrossComplement)" "≤ 16 ms"
+for k in 1 2 3; do
+  row "Les Trois Lames, \"Tirage\" $k$([[ $k == 3 ]] && echo ", meetings")" \
+    "click to reading painted, p95" "$(click_ms "ThreeDraw/$k")" "≤ 16 ms"
+done
+row "La Lame du jour, \"Tirage\"" "click to reading painted, p95" "$(click_ms DayCard)" "≤ 16 ms"
 
 # The reading journal: medians of five repetitions, in milliseconds (wall-clock time).
 journal=$("$tree/bin/journal_bench" --benchmark_repetitions=5 \

@@ -236,7 +236,7 @@ class KeyboardTest : public QObject {
       QCOMPARE(iface->role(), QAccessible::Graphic);
       QString expected = k > 5 ? QStringLiteral("Place vide") : QStringLiteral("Lame face cachée");
       if (k <= draws) {
-        const int card = std::stoi(run_->lancement.CardNumberAt(k));
+        const int card = testsupport::cardAt(run_->lancement, k);
         expected =
             QStringLiteral("Lame %1 : Carte %2").arg(card).arg(card, 2, 10, QLatin1Char('0'));
       }
@@ -254,7 +254,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(nameOf(control(QStringLiteral("Image2"))), QStringLiteral("Lame 5 : Carte 05"));
     QCOMPARE(nameOf(control(QStringLiteral("Image3"))), QStringLiteral("Lame 2 : Carte 02"));
     for (int k = 4; k <= 8; ++k) {
-      const int card = std::stoi(run_->lancement.CardNumberAt(k));
+      const int card = testsupport::cardAt(run_->lancement, k);
       QCOMPARE(nameOf(control(QStringLiteral("Image%1").arg(k))),
                QStringLiteral("Lame %1 : Carte %2").arg(card).arg(card, 2, 10, QLatin1Char('0')));
     }
@@ -316,9 +316,9 @@ class KeyboardTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), enlarged);
     const int k = picture.mid(5).toInt();
     QCOMPARE(nameOf(enlarged->Image1()), nameOf(control(picture)));
-    QVERIFY(nameOf(enlarged->Image1())
-                .startsWith(
-                    QStringLiteral("Lame %1 ").arg(std::stoi(run_->lancement.CardNumberAt(k)))));
+    QVERIFY(
+        nameOf(enlarged->Image1())
+            .startsWith(QStringLiteral("Lame %1 ").arg(testsupport::cardAt(run_->lancement, k))));
     press(Qt::Key_Escape);
     QVERIFY(!enlarged->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), screen());

@@ -173,7 +173,6 @@ class MenuTest : public QObject {
     QVERIFY(open->isVisible());
     QVERIFY(open->Option1(index)->isChecked());
     QCOMPARE(run_->program->gameScreen(), nullptr);
-    QCOMPARE(run_->lancement.FoundFlagValue(), 1);
     QVERIFY(!run_->readings.privateDirectory().empty());  // the text was read through it
     QCOMPARE(run_->readings.files(), std::size_t{0});
     for (const char* name : {"intro.txt", "aide.txt"}) {
@@ -243,7 +242,6 @@ class MenuTest : public QObject {
   void missingTextShowsAnEmptyWindow() {
     testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
     choose(0);
-    QCOMPARE(run_->lancement.FoundFlagValue(), 0);
     QCOMPARE(menu()->textWindow()->Text1()->toPlainText(), QString());
   }
 

@@ -166,7 +166,7 @@ void CrossScreenTest::openingState() {
     QVERIFY(t.image(k)->isVisible());
     QVERIFY(!t.image(k)->hasPicture());
   }
-  QCOMPARE(t.lancement.DeckNumber(1), std::string("27"));  // the deck was dealt
+  QCOMPARE(t.lancement.FaceOf(1).number, 27);  // the deck was dealt
 
   // The reading window waits, hidden, with its left edge 50 twips over the Cross's right edge.
   QVERIFY(t.windows.isReadingWindowLoaded());
@@ -220,7 +220,7 @@ void CrossScreenTest::draws() {
   std::string reading;
   for (int i = 1; i <= n; ++i) {
     t.click("Command1");
-    QCOMPARE(t.lancement.CardNumberAt(i), engine::twoDigitNumber(i));
+    QCOMPARE(testsupport::cardNumberAt(t.lancement, i), engine::twoDigitNumber(i));
     reading = cardReading(i) + (i == 5 ? meetings(kNoMeetings) : "");
     synthesis = cross::extendSynthesis(i, synthesis, reading);
     QCOMPARE(t.screen->state().SynthesisText, synthesis);
@@ -299,7 +299,7 @@ void CrossScreenTest::retourClosesAndTheNextVisitStartsAfresh() {
   QCOMPARE(t.readingCaption(), QStringLiteral("Aide"));
 
   t.click("Command1");
-  const int first = std::stoi(t.lancement.CardNumberAt(1));
+  const int first = testsupport::cardAt(t.lancement, 1);
   QCOMPARE(t.picture(1), t.cardFace(first));
   QCOMPARE(state.SynthesisText,
            "Première Lame, la Dominante de votre vie acuelle, " + kCrLf + cardReading(first));
@@ -365,7 +365,7 @@ void CrossScreenTest::complement() {
   t.complement({rank});
 
   const int position = rank + 5;
-  QCOMPARE(t.lancement.CardNumberAt(position), std::string("06"));
+  QCOMPARE(testsupport::cardNumberAt(t.lancement, position), std::string("06"));
   for (int k = 6; k <= 10; ++k) QCOMPARE(t.image(k)->hasPicture(), k == position);
   QCOMPARE(t.picture(position), t.cardFace(6));
   QCOMPARE(t.readingCaption(), caption);
@@ -419,7 +419,7 @@ void CrossScreenTest::fiveComplementsInTheOrderAsked() {
 void CrossScreenTest::drawModeKeepsPositions() {
   Table t;
   t.lancement.SetDrawMode(1);
-  const std::array<float, 11> held{0, 4, 0, 9, 12, 20, 0, 15, 0, 0, 0};
+  const std::array<int, 11> held{0, 4, 0, 9, 12, 20, 0, 15, 0, 0, 0};
   for (int k = 1; k <= 10; ++k) t.lancement.SetPosition(k, held[static_cast<std::size_t>(k)]);
   t.open();  // the deck in card order: slot n holds card n
 
@@ -452,7 +452,7 @@ void CrossScreenTest::drawModeKeepsPositions() {
   QCOMPARE(t.picture(7), t.cardFace(15));
   QCOMPARE(t.readingText(), shown(kCrLf + cardReading(15)));
 
-  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.PositionValue(k), held[k]);
+  for (int k = 1; k <= 10; ++k) QCOMPARE(t.lancement.SlotAt(k), held[k]);
 }
 
 // The cards laid, then read: the same texts, guidance, synthesis and pictures as the design's
@@ -489,8 +489,8 @@ void CrossScreenTest::laidCrossReadsAsTheFixedDeck() {
   play(laid, true);
   Table fixed(meetings);
   fixed.lancement.SetDrawMode(1);  // the deck in card order: slot n holds card n
-  for (int k = 1; k <= 5; ++k) fixed.lancement.SetPosition(k, float(cross[std::size_t(k - 1)]));
-  for (const auto& [rank, card] : complements) fixed.lancement.SetPosition(rank + 5, float(card));
+  for (int k = 1; k <= 5; ++k) fixed.lancement.SetPosition(k, cross[std::size_t(k - 1)]);
+  for (const auto& [rank, card] : complements) fixed.lancement.SetPosition(rank + 5, card);
   play(fixed, false);
 
   const engine::GameRecord& game = *laid.lancement.CurrentGame();
@@ -507,7 +507,7 @@ void CrossScreenTest::laidCrossReadsAsTheFixedDeck() {
 
   // Leaving the game returns to random draws.
   laid.click("Command2");
-  QCOMPARE(laid.lancement.GetDrawMode(), 0);
+  QVERIFY(testsupport::drawsAtRandom(laid.lancement));
 }
 
 // Cancelled, the dialog lays nothing: the cards are drawn at random as in a game never laid (the
@@ -519,7 +519,6 @@ void CrossScreenTest::layingCancelledDrawsAtRandom() {
   testsupport::answerLaying({9, 8, 7, 6, 5}, QStringLiteral("Annuler"), &opened);
   testsupport::layingAction(t.screen)->trigger();
   QCOMPARE(opened, 1);
-  QCOMPARE(t.lancement.GetDrawMode(), 0);
   QVERIFY(testsupport::layingAction(t.screen)->isEnabled());
   t.draw(1);
   QVERIFY(!testsupport::layingAction(t.screen)->isEnabled());
@@ -529,6 +528,7 @@ void CrossScreenTest::layingCancelledDrawsAtRandom() {
   t.draw(4);
   QCOMPARE(t.lancement.CardsAt({1, 2, 3, 4, 5}), (std::vector<int>{1, 2, 3, 4, 5}));
   for (int k = 1; k <= 5; ++k) QCOMPARE(t.picture(k), t.cardFace(k));
+  QVERIFY(testsupport::drawsAtRandom(t.lancement));
 }
 
 // In a laid game, the dialog of a complement offers no card of the table; cancelled, nothing is

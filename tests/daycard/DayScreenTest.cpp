@@ -214,7 +214,7 @@ void DayScreenTest::drawShowsTheCardItsReadingAndTheDaysLine() {
   run.open();
   run.button("Command1")->click();
 
-  QCOMPARE(run.lancement.CardNumberAt(1), std::string("09"));
+  QCOMPARE(testsupport::cardNumberAt(run.lancement, 1), std::string("09"));
   QCOMPARE(run.picture(), run.cardFace(9));
   QVERIFY(run.readingShown());
   QCOMPARE(run.windows.readingWindow().windowTitle(), QStringLiteral("La Lame du jour."));
@@ -269,7 +269,7 @@ void DayScreenTest::keptAcrossOpeningsAndRunsAndRenewedTheNextDay() {
   {
     Run second(&today_, 20, keeping);
     second.open();
-    QCOMPARE(second.lancement.CardNumberAt(1), std::string("09"));
+    QCOMPARE(testsupport::cardNumberAt(second.lancement, 1), std::string("09"));
     QCOMPARE(second.picture(), second.cardFace(9));
     QCOMPARE(second.readingText(), dayReading(9));
     second.leave();
@@ -315,7 +315,7 @@ void DayScreenTest::layingGivesTheDaysCard() {
   QCOMPARE(journal.games.size(), std::size_t{1});
   QVERIFY(journal.games.front().laid);
   run.leave();
-  QCOMPARE(run.lancement.GetDrawMode(), 0);
+  QVERIFY(testsupport::drawsAtRandom(run.lancement));
 
   run.open();
   QCOMPARE(run.picture(), run.cardFace(17));

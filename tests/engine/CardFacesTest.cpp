@@ -33,26 +33,31 @@ Lancement countingRun(int& opens) {
       std::make_unique<engine::MemoryReadings>());
 }
 
+// The names of cards 01 to 27, by FaceOf of a deck in card order.
+std::vector<std::string> namesOf(Lancement& lancement) {
+  lancement.BuildDeck(1);
+  std::vector<std::string> names;
+  for (int slot = 1; slot <= engine::kCardCount; ++slot)
+    names.push_back(lancement.FaceOf(slot).name);
+  return names;
+}
+
 TEST(CardName, IsTheTextOfSectionZeroBeforeItsDash) {
   int opens = 0;
-  const Lancement lancement = countingRun(opens);
-  EXPECT_EQ(lancement.CardName("01"), "L'Homme");
-  EXPECT_EQ(lancement.CardName("02"), "La Femme");
-  EXPECT_EQ(lancement.CardName("03"), "Sans tiret");
-  EXPECT_EQ(lancement.CardName("04"), "Lame 04");
-  EXPECT_EQ(lancement.CardName("27"), "Lame 27");
-  EXPECT_EQ(lancement.CardName("28"), "Lame 28");
+  Lancement lancement = countingRun(opens);
+  const std::vector<std::string> names = namesOf(lancement);
+  EXPECT_EQ(names[0], "L'Homme");
+  EXPECT_EQ(names[1], "La Femme");
+  EXPECT_EQ(names[2], "Sans tiret");
+  EXPECT_EQ(names[3], "Lame 04");
+  EXPECT_EQ(names[26], "Lame 27");
 }
 
 TEST(CardName, ReadsTheKnowledgeBaseOnceARun) {
   int opens = 0;
-  const Lancement lancement = countingRun(opens);
+  Lancement lancement = countingRun(opens);
   EXPECT_EQ(opens, 0);
-  for (int round = 0; round < 3; ++round) {
-    for (int card = 1; card <= engine::kCardCount; ++card) {
-      lancement.CardName(engine::twoDigitNumber(card));
-    }
-  }
+  for (int round = 0; round < 3; ++round) namesOf(lancement);
   EXPECT_EQ(opens, 1);
 }
 
@@ -71,18 +76,25 @@ TEST(FaceOf, GivesThePictureNumberAndNameOfADeckSlot) {
   for (const int outside : {0, engine::kCardCount + 1}) {
     EXPECT_EQ(lancement.FaceOf(outside).pictureName, "") << outside;
     EXPECT_EQ(lancement.FaceOf(outside).number, 0) << outside;
+    EXPECT_EQ(lancement.FaceOf(outside).name, "") << outside;
   }
 }
 
 TEST(FaceOf, FollowsAShuffledDeck) {
   int opens = 0;
   Lancement lancement = countingRun(opens);
+  const std::vector<std::string> names = namesOf(lancement);
   lancement.BuildDeck(0);
+  int inPlace = 0;
   for (int slot = 1; slot <= engine::kCardCount; ++slot) {
     const CardFace face = lancement.FaceOf(slot);
-    EXPECT_EQ(engine::twoDigitNumber(face.number), lancement.DeckNumber(slot));
-    EXPECT_EQ(face.pictureName, lancement.DeckPicture(slot));
+    const std::string number = engine::twoDigitNumber(face.number);
+    EXPECT_EQ(lancement.FindDeckSlot(number), slot);
+    EXPECT_EQ(face.pictureName, "kvr" + number + ".jpg");
+    EXPECT_EQ(face.name, names[static_cast<std::size_t>(face.number - 1)]);
+    if (face.number == slot) ++inPlace;
   }
+  EXPECT_LT(inPlace, engine::kCardCount);  // the deck was shuffled
 }
 
 }  // namespace

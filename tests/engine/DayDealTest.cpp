@@ -65,7 +65,7 @@ TEST(DayDeal, TheFirstDrawOfADateDealsAndKeepsTheCard) {
   ASSERT_TRUE(dealt);
   EXPECT_EQ(*dealt, (KeptDayCard{"2026-12-19", 9, false}));
   EXPECT_EQ(keeper.kept, dealt);
-  EXPECT_EQ(lancement.CardNumberAt(1), "09");
+  EXPECT_EQ(testsupport::cardNumberAt(lancement, 1), "09");
 }
 
 TEST(DayDeal, ADrawAgainThatDateGivesTheSameCardWithoutDrawing) {
@@ -77,11 +77,11 @@ TEST(DayDeal, ADrawAgainThatDateGivesTheSameCardWithoutDrawing) {
   const auto again = engine::dealDayCard(lancement, keeper, "2026-12-19", false);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->card, 9);
-  EXPECT_EQ(lancement.CardNumberAt(1), "09");
+  EXPECT_EQ(testsupport::cardNumberAt(lancement, 1), "09");
   EXPECT_EQ(keeper.saves, 1) << "kept once";
   // The draw that was not made is still the next one.
   lancement.DrawPosition(2);
-  EXPECT_EQ(lancement.CardNumberAt(2), "14");
+  EXPECT_EQ(testsupport::cardNumberAt(lancement, 2), "14");
 }
 
 TEST(DayDeal, TwoRunsOnOneDateShowOneCardAndTheNextDateDealsAnew) {
@@ -97,7 +97,7 @@ TEST(DayDeal, TwoRunsOnOneDateShowOneCardAndTheNextDateDealsAnew) {
   const auto placed = engine::placeDayCard(second, keeper, "2026-12-19");
   ASSERT_TRUE(placed);
   EXPECT_EQ(placed->card, 9);
-  EXPECT_EQ(second.CardNumberAt(1), "09");
+  EXPECT_EQ(testsupport::cardNumberAt(second, 1), "09");
 
   InOrder thirdRun({21});
   engine::Lancement& third = thirdRun.lancement;

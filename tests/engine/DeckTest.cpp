@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "CaseName.h"
@@ -40,11 +39,11 @@ TEST(BuildDeck, CardOrderPutsCardNInSlotN) {
   lancement.BuildDeck(1);
   for (int slot = 1; slot <= kCardCount; ++slot) {
     const std::string number = engine::twoDigitNumber(slot);
-    EXPECT_EQ(lancement.DeckNumber(slot), number);
-    EXPECT_EQ(lancement.DeckPicture(slot), "kvr" + number + ".jpg");
+    EXPECT_EQ(lancement.FaceOf(slot).number, slot);
+    EXPECT_EQ(lancement.FaceOf(slot).pictureName, "kvr" + number + ".jpg");
     EXPECT_EQ(lancement.FindDeckSlot(number), slot);
   }
-  EXPECT_EQ(lancement.DeckPicture(10), "kvr10.jpg");
+  EXPECT_EQ(lancement.FaceOf(10).pictureName, "kvr10.jpg");
   EXPECT_EQ(lancement.FindDeckSlot("28"), 0);
 }
 
@@ -53,8 +52,8 @@ TEST(BuildDeck, AnyNonZeroModeIsCardOrder) {
     Lancement lancement;
     lancement.BuildDeck(mode);
     for (int slot = 1; slot <= kCardCount; ++slot) {
-      EXPECT_EQ(lancement.FindDeckSlot(lancement.DeckNumber(slot)), slot) << mode;
-      EXPECT_EQ(std::stoi(lancement.DeckNumber(slot)), slot) << mode;
+      EXPECT_EQ(lancement.FindDeckSlot(engine::twoDigitNumber(slot)), slot) << mode;
+      EXPECT_EQ(lancement.FaceOf(slot).number, slot) << mode;
     }
   }
 }
@@ -71,9 +70,9 @@ TEST(BuildDeck, ShuffleGivesEachCardOnceAndEveryCardCanReachEverySlot) {
       ASSERT_EQ(numbers[card - 1], number);
     }
     for (int slot = 1; slot <= kCardCount; ++slot) {
-      const int card = std::stoi(lancement.DeckNumber(slot));
-      seen[slot][card] = true;
-      EXPECT_EQ(lancement.DeckPicture(slot), "kvr" + lancement.DeckNumber(slot) + ".jpg");
+      const engine::CardFace face = lancement.FaceOf(slot);
+      seen[slot][face.number] = true;
+      EXPECT_EQ(face.pictureName, "kvr" + engine::twoDigitNumber(face.number) + ".jpg");
     }
   }
   // A card that could never stay in place, or never reach the last slot, shows here.
@@ -102,7 +101,7 @@ std::vector<std::string> dealOf(std::uint64_t seed) {
   lancement.BuildDeck(0);
   for (int k = 1; k <= kPositionCount; ++k) lancement.DrawPosition(k);
   std::vector<std::string> deal = testsupport::deckNumbers(lancement);
-  for (int k = 1; k <= kPositionCount; ++k) deal.push_back(lancement.CardNumberAt(k));
+  for (int k = 1; k <= kPositionCount; ++k) deal.push_back(testsupport::cardNumberAt(lancement, k));
   return deal;
 }
 
@@ -115,7 +114,7 @@ TEST(BuildDeck, ASeedDealsTheSameCardsEachTime) {
 struct DrawCase {
   const char* name;
   float draw;
-  float slot;
+  int slot;
 };
 
 class FirstDraw : public testing::TestWithParam<DrawCase> {};
@@ -125,16 +124,16 @@ TEST_P(FirstDraw, IsTheIntegerPartOf27TimesTheDrawPlusOne) {
   Lancement lancement(std::make_unique<CountingRandom>(std::vector{GetParam().draw}, draws));
   lancement.SetPosition(1, GetParam().slot);  // a position is never compared with itself
   lancement.DrawPosition(1);
-  EXPECT_EQ(lancement.PositionValue(1), GetParam().slot);
+  EXPECT_EQ(lancement.SlotAt(1), GetParam().slot);
   EXPECT_EQ(draws, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, FirstDraw,
-                         testing::Values(DrawCase{"zero", 0.0f, 1.0f},
-                                         DrawCase{"just_below_one_band", 0.037f, 1.0f},
-                                         DrawCase{"one_band", 1.0f / 27.0f + 1e-6f, 2.0f},
-                                         DrawCase{"half", 0.5f, 14.0f},
-                                         DrawCase{"largest", 0.99999994f, 27.0f}),
+                         testing::Values(DrawCase{"zero", 0.0f, 1},
+                                         DrawCase{"just_below_one_band", 0.037f, 1},
+                                         DrawCase{"one_band", 1.0f / 27.0f + 1e-6f, 2},
+                                         DrawCase{"half", 0.5f, 14},
+                                         DrawCase{"largest", 0.99999994f, 27}),
                          CaseName());
 
 TEST(DrawPosition, RedrawsWhileALowerPositionHoldsTheSlot) {
@@ -143,7 +142,7 @@ TEST(DrawPosition, RedrawsWhileALowerPositionHoldsTheSlot) {
       std::vector{drawFor(3), drawFor(1), drawFor(4), drawFor(9)}, draws));
   testsupport::setPositions(lancement, {1, 2, 3, 4});
   lancement.DrawPosition(5);
-  EXPECT_EQ(lancement.PositionValue(5), 9.0f);
+  EXPECT_EQ(lancement.SlotAt(5), 9);
   EXPECT_EQ(draws, 4);
 }
 
@@ -152,7 +151,7 @@ TEST(DrawPosition, ZeroAndHigherPositionsDoNotForceARedraw) {
   Lancement lancement(std::make_unique<CountingRandom>(std::vector{drawFor(6)}, draws));
   testsupport::setPositions(lancement, {0, 5, 0, 0, 0, 6});  // position 6 is above the one drawn
   lancement.DrawPosition(4);
-  EXPECT_EQ(lancement.PositionValue(4), 6.0f);
+  EXPECT_EQ(lancement.SlotAt(4), 6);
   EXPECT_EQ(draws, 1);
 }
 
@@ -160,12 +159,11 @@ TEST(DrawPosition, AllSixteenPositionsHoldDistinctSlots) {
   Lancement lancement(testsupport::seededRandom());
   for (int round = 0; round < 300; ++round) {
     for (int k = 1; k <= kPositionCount; ++k) lancement.DrawPosition(k);
-    std::vector<float> slots = testsupport::positionValues(lancement);
+    std::vector<int> slots = testsupport::positionSlots(lancement);
     std::sort(slots.begin(), slots.end());
     ASSERT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end());
-    ASSERT_GE(slots.front(), 1.0f);
-    ASSERT_LE(slots.back(), 27.0f);
-    for (const float slot : slots) ASSERT_EQ(slot, std::floor(slot));
+    ASSERT_GE(slots.front(), 1);
+    ASSERT_LE(slots.back(), 27);
   }
 }
 
@@ -173,11 +171,12 @@ TEST(DrawPosition, NonZeroDrawModeKeepsEveryPosition) {
   int draws = 0;
   Lancement lancement(std::make_unique<CountingRandom>(std::vector{0.5f}, draws));
   lancement.SetDrawMode(1);
-  lancement.SetPosition(2, 8.0f);
+  lancement.SetPosition(2, 8);
   lancement.DrawPosition(1);
   lancement.DrawPosition(2);
-  EXPECT_EQ(lancement.PositionValue(1), 0.0f);
-  EXPECT_EQ(lancement.PositionValue(2), 8.0f);
+  EXPECT_EQ(lancement.SlotAt(1), 0);
+  EXPECT_EQ(lancement.SlotAt(2), 8);
+  EXPECT_FALSE(testsupport::drawsAtRandom(lancement));
   EXPECT_EQ(draws, 0);
 }
 
@@ -187,42 +186,43 @@ TEST(DrawPosition, PositionsOutsideOneToSixteenAreLeftAlone) {
   lancement.DrawPosition(0);
   lancement.DrawPosition(17);
   EXPECT_EQ(draws, 0);
-  EXPECT_EQ(testsupport::positionValues(lancement), std::vector<float>(kPositionCount, 0.0f));
+  EXPECT_EQ(testsupport::positionSlots(lancement), std::vector<int>(kPositionCount, 0));
 }
 
 struct SlotCase {
   const char* name;
-  float position;
+  int position;  // the slot put at the position
   int slot;
 };
 
 class SlotAt : public testing::TestWithParam<SlotCase> {};
 
-TEST_P(SlotAt, RoundsThePositionToADeckSlot) {
+TEST_P(SlotAt, IsADeckSlotOrNoCard) {
   Lancement lancement(testsupport::seededRandom());
   lancement.BuildDeck(0);
   lancement.SetPosition(7, GetParam().position);
   EXPECT_EQ(lancement.SlotAt(7), GetParam().slot);
-  EXPECT_EQ(lancement.CardNumberAt(7),
-            GetParam().slot == 0 ? "" : lancement.DeckNumber(GetParam().slot));
+  EXPECT_EQ(
+      testsupport::cardNumberAt(lancement, 7),
+      GetParam().slot == 0 ? "" : engine::twoDigitNumber(lancement.FaceOf(GetParam().slot).number));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SlotAt,
-    testing::Values(SlotCase{"whole", 5.0f, 5}, SlotCase{"rounded_up", 4.6f, 5},
-                    SlotCase{"near_the_top", 26.7f, 27}, SlotCase{"no_card", 0.0f, 0},
-                    SlotCase{"below_one", 0.4f, 0}, SlotCase{"past_the_deck", 28.0f, 0},
-                    SlotCase{"negative", -3.0f, 0},
-                    SlotCase{"nan", std::numeric_limits<float>::quiet_NaN(), 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Positions, SlotAt,
+                         testing::Values(SlotCase{"first", 1, 1}, SlotCase{"middle", 5, 5},
+                                         SlotCase{"last", 27, 27}, SlotCase{"no_card", 0, 0},
+                                         SlotCase{"past_the_deck", 28, 0},
+                                         SlotCase{"negative", -3, 0}),
+                         CaseName());
 
 TEST(SlotAt, PositionsOutsideTheTableHoldNoCard) {
   Lancement lancement;
   lancement.BuildDeck(1);
-  testsupport::setPositions(lancement, std::vector<float>(kPositionCount, 3.0f));
+  testsupport::setPositions(lancement, std::vector<int>(kPositionCount, 3));
   EXPECT_EQ(lancement.SlotAt(0), 0);
   EXPECT_EQ(lancement.SlotAt(17), 0);
-  EXPECT_EQ(lancement.CardNumberAt(-1), "");
+  EXPECT_EQ(lancement.SlotAt(-1), 0);
+  lancement.SetPosition(17, 5);  // ignored
+  EXPECT_EQ(lancement.SlotAt(17), 0);
 }
 
 }  // namespace

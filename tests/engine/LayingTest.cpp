@@ -77,20 +77,17 @@ TEST(LayCards, TheRunHoldsTheLaidCardsInItsShuffledDeckAndDrawsNoMore) {
   lancement.SetJournal(&journal);
   lancement.BuildDeck(0);
   lancement.BeginGame(GameKind::Cross);
-  std::vector<std::string> deck;
-  for (int slot = 1; slot <= engine::kCardCount; ++slot) deck.push_back(lancement.DeckNumber(slot));
+  const std::vector<std::string> deck = testsupport::deckNumbers(lancement);
 
   Laying laying(engine::cardsToLay(GameKind::Cross));
   for (int card : {7, 21, 22, 1, 27}) laying.lay(card);
   lancement.LayCards(laying);
 
-  EXPECT_EQ(lancement.GetDrawMode(), 1);
   for (int k = 1; k <= 5; ++k) lancement.DrawPosition(k);
   EXPECT_EQ(lancement.CardsAt(engine::cardsToLay(GameKind::Cross)),
             (std::vector<int>{7, 21, 22, 1, 27}));
-  for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-    EXPECT_EQ(lancement.DeckNumber(slot), deck[static_cast<std::size_t>(slot - 1)]);
-  }
+  EXPECT_EQ(testsupport::deckNumbers(lancement), deck);
+  EXPECT_FALSE(testsupport::drawsAtRandom(lancement));
   ASSERT_TRUE(lancement.CurrentGame());
   EXPECT_TRUE(lancement.CurrentGame()->laid);
 
@@ -106,7 +103,7 @@ TEST(LayCards, AGameNotLaidStaysDrawn) {
   engine::Lancement lancement(testsupport::sequence({0.5f}));
   lancement.BeginGame(GameKind::Question);
   EXPECT_FALSE(lancement.CurrentGame()->laid);
-  EXPECT_EQ(lancement.GetDrawMode(), 0);
+  EXPECT_TRUE(testsupport::drawsAtRandom(lancement));
 }
 
 }  // namespace

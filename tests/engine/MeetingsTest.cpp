@@ -151,19 +151,18 @@ TEST(Meetings, AFileThatCannotBeOpenedHasNone) {
             "\r\nSignification de rencontres de lames :\r\nCinq ");
 }
 
-TEST(LookupMeetings, ReadsTheFivePositionsFromFirstAndSetsFoundFlag) {
+TEST(LookupMeetings, ReadsTheFivePositionsFromFirst) {
   std::vector<Paragraph> paragraphs = testsupport::namedCardTexts();
   paragraphs.push_back({"90304000000", {"Paire34 é"}});
   engine::Lancement lancement = testsupport::memoryRun(paragraphs);
   lancement.BuildDeck(1);
   // Positions 6 to 10 hold cards 01 to 05, the Cross's complements; 11 holds a stranger.
-  for (int k = 6; k <= 10; ++k) lancement.SetPosition(k, static_cast<float>(k - 5));
-  lancement.SetPosition(11, 9.0f);
+  for (int k = 6; k <= 10; ++k) lancement.SetPosition(k, k - 5);
+  lancement.SetPosition(11, 9);
   const engine::PositionRange complements{6, 10};
   EXPECT_EQ(lancement.ReadPosition(10, &complements),
             "\r\nLame 05 \r\nSens 05 \r\nSignification de rencontres de "
             "lames :\r\nPaire34 é ");
-  EXPECT_EQ(lancement.FoundFlagValue(), 0);  // the last lookup, pair 04 05, found nothing
 }
 
 TEST(LookupMeetings, ReadsARunOfThree) {
@@ -172,12 +171,11 @@ TEST(LookupMeetings, ReadsARunOfThree) {
   paragraphs.push_back({"90102000000", {"Paire12"}});
   engine::Lancement lancement = testsupport::memoryRun(paragraphs);
   lancement.BuildDeck(1);
-  for (int k = 1; k <= 4; ++k) lancement.SetPosition(k, static_cast<float>(k));
+  for (int k = 1; k <= 4; ++k) lancement.SetPosition(k, k);
   // Positions 2 to 4 only: the pair of cards 01 02 lies outside the run.
   const engine::PositionRange run{2, 4};
   EXPECT_EQ(lancement.ReadPosition(4, &run),
             "\r\nLame 04 \r\nSens 04 \r\nSignification de rencontres de lames :\r\nTrio ");
-  EXPECT_EQ(lancement.FoundFlagValue(), 1);
 }
 
 TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
@@ -185,8 +183,8 @@ TEST(LookupMeetings, PositionsPastSixteenHoldNoCard) {
   engine::Lancement lancement =
       testsupport::memoryRun({{"91415000000", {"Paire"}}, {"91500000000", {"Seule"}}});
   lancement.BuildDeck(1);
-  std::vector<float> positions(engine::kPositionCount, 14.0f);
-  positions.back() = 15.0f;
+  std::vector<int> positions(engine::kPositionCount, 14);
+  positions.back() = 15;
   testsupport::setPositions(lancement, positions);
   // Positions 13 to 17: 17 does not exist. Card 14 has no sections: a line break alone.
   const engine::PositionRange pastTheEnd{13, 17};

@@ -1,8 +1,10 @@
-// The reading cycle of the shared module, composed in memory: open, lookups, collect; the two
-// sections of a card, the reading of one position, the viewer's general meaning, and the
-// problems told once. ReadingFilesTest holds what only files on disk can show.
+// The reading cycle, composed in memory: open, lookups, collect; then the run's readings made
+// with it: the two sections of a card, the reading of one position, the viewer's general
+// meaning, and the problems told once. ReadingFilesTest holds what only files on disk can show.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "CaseName.h"
 #include "Fixtures.h"
@@ -23,7 +25,7 @@ const std::vector<Paragraph> kTexts = {
 
 // Collects every problem reported by `lancement` into `problems`.
 void listen(Lancement& lancement, std::vector<engine::Problem>& problems) {
-  lancement.SetProblemListener([&problems](const engine::Problem& p) { problems.push_back(p); });
+  lancement.problems().listen([&problems](const engine::Problem& p) { problems.push_back(p); });
 }
 
 struct CollectCase {
@@ -38,17 +40,16 @@ class Collect : public testing::TestWithParam<CollectCase> {};
 
 TEST_P(Collect, ReadsTheReadingBackLineByLine) {
   const CollectCase& c = GetParam();
-  Lancement lancement = testsupport::memoryRun(kTexts);
-  int found = 0;
-  ASSERT_EQ(lancement.LookupText("100", engine::Layout::Joined), "\r\nabc ");  // replaced below
-  lancement.OpenReadingFile("texte.txt");
-  for (const auto& key : c.keys) lancement.LookupKey(key, found, c.layout);
-  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), c.buffer);
+  testsupport::CycleRun run = testsupport::memoryCycle(kTexts);
+  engine::ReadingCycle& cycle = run.cycle;
+  cycle.open("texte.txt");
+  for (const auto& key : c.keys) cycle.lookUp(key, c.layout);
+  EXPECT_EQ(cycle.collect("texte.txt"), c.buffer);
 
   std::string textBox = "ancien";
-  lancement.OpenReadingFile("signif.txt");
-  for (const auto& key : c.keys) lancement.LookupKey(key, found, c.layout);
-  lancement.CollectReadingFile("signif.txt", textBox);
+  cycle.open("signif.txt");
+  for (const auto& key : c.keys) cycle.lookUp(key, c.layout);
+  cycle.collect("signif.txt", textBox);
   EXPECT_EQ(textBox, "ancien" + c.textBox);
 }
 
@@ -86,6 +87,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "Lame œuvre à l’été € µ \r\n"}),
     CaseName());
 
+TEST(ReadingCycle, LookUpSaysWhetherTheKeyIsThere) {
+  testsupport::CycleRun run = testsupport::memoryCycle(kTexts);
+  run.cycle.open("texte.txt");
+  EXPECT_TRUE(run.cycle.lookUp("100"));
+  EXPECT_FALSE(run.cycle.lookUp("999"));
+  EXPECT_TRUE(run.cycle.lookUp("200", engine::Layout::Lines));
+  EXPECT_FALSE(run.cycle.lookUp("20"));
+  EXPECT_EQ(run.cycle.collect("texte.txt"), "\r\nabc Un\r\n\r\nDeux\r\n\r\n\r\nTrois");
+}
+
+struct ComposeCase {
+  const char* name;
+  std::function<void(engine::ReadingCycle&)> steps;  // after the reading is opened
+  std::string buffer;
+};
+
+class Compose : public testing::TestWithParam<ComposeCase> {};
+
+TEST_P(Compose, GivesWhatTheStepsWrote) {
+  testsupport::CycleRun run = testsupport::memoryCycle({{"100", {"abc"}},
+                                                        {"10500000000", {"Lame 05"}},
+                                                        {"10501000000", {"Sens 05"}},
+                                                        {"10701000000", {"Sens 07"}}});
+  run.cycle.open("texte.txt");
+  GetParam().steps(run.cycle);
+  EXPECT_EQ(run.cycle.collect("texte.txt"), GetParam().buffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Compose,
+    testing::Values(ComposeCase{"card_sections_zero_and_one_with_a_line_break_between",
+                                [](engine::ReadingCycle& cycle) {
+                                  cycle.writeCardSections("");  // no card
+                                  cycle.writeCardSections("05");
+                                  cycle.writeCardSections("07");  // no section 0
+                                },
+                                "\r\n\r\nLame 05 \r\nSens 05 \r\nSens 07 "},
+                    ComposeCase{"opening_again_releases_the_reading_left_open",
+                                [](engine::ReadingCycle& cycle) {
+                                  cycle.lookUp("100");
+                                  cycle.open("texte.txt");
+                                  cycle.lookUp("10501000000");
+                                },
+                                "\r\nSens 05 "},
+                    ComposeCase{"fixed_text_in_windows_1252",
+                                [](engine::ReadingCycle& cycle) {
+                                  cycle.write("Sens général : € ");
+                                  cycle.lookUp("100");
+                                },
+                                "\r\nSens général : € abc "}),
+    CaseName());
+
 // The menu's texts come a record a line; the same records in the games' layout run on.
 TEST(ReadingCycle, IntroductionInLinesIsARecordALine) {
   const std::vector<std::string> records = {"Bienvenue dans le jeu.",
@@ -94,27 +147,23 @@ TEST(ReadingCycle, IntroductionInLinesIsARecordALine) {
       {{std::string(engine::kIntroductionKey), records}, {"10000001", {"Après"}}});
   EXPECT_EQ(lancement.LookupText(engine::kIntroductionKey, engine::Layout::Lines),
             "\r\nBienvenue dans le jeu.\r\nDeuxième ligne d'introduction.\r\nTroisième ligne.");
-  EXPECT_EQ(lancement.FoundFlagValue(), 1);
   EXPECT_EQ(lancement.LookupText(engine::kIntroductionKey, engine::Layout::Joined),
             "\r\nBienvenue dans le jeu. Deuxième ligne d'introduction. Troisième ligne. ");
 }
 
 TEST(ReadingCycle, LookupWithNoReadingOpenWritesNowhere) {
-  Lancement lancement = testsupport::memoryRun(kTexts);
-  int found = 0;
-  lancement.LookupKey("100", found);
-  EXPECT_EQ(found, 1);
-  lancement.OpenReadingFile("texte.txt");
-  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), "");
+  testsupport::CycleRun run = testsupport::memoryCycle(kTexts);
+  EXPECT_TRUE(run.cycle.lookUp("100"));
+  run.cycle.open("texte.txt");
+  EXPECT_EQ(run.cycle.collect("texte.txt"), "");
 }
 
 TEST(ReadingCycle, CollectingUnderAnotherNameGivesNothingAndEndsTheReading) {
-  Lancement lancement = testsupport::memoryRun(kTexts);
-  int found = 0;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("100", found);
-  EXPECT_EQ(lancement.CollectReadingFile("autre.txt"), "");
-  EXPECT_EQ(lancement.CollectReadingFile("texte.txt"), "");
+  testsupport::CycleRun run = testsupport::memoryCycle(kTexts);
+  run.cycle.open("texte.txt");
+  run.cycle.lookUp("100");
+  EXPECT_EQ(run.cycle.collect("autre.txt"), "");
+  EXPECT_EQ(run.cycle.collect("texte.txt"), "");
 }
 
 // --- The two sections of a card, the reading of a position and the viewer's general meaning.
@@ -134,7 +183,7 @@ std::vector<Paragraph> cardTexts() {
 
 struct SectionsCase {
   const char* name;
-  float position;  // deck slot, in a deck in card order
+  int position;  // deck slot, in a deck in card order
   std::string buffer;
 };
 
@@ -144,25 +193,23 @@ TEST_P(WriteCardSections, WritesSectionZeroALineBreakAndSectionOne) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
   lancement.SetPosition(4, GetParam().position);
-  lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
   EXPECT_EQ(lancement.ReadPosition(4, 0), GetParam().buffer);
-  EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the sections' lookups keep their own flag
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, WriteCardSections,
-    testing::Values(SectionsCase{"both_sections", 5.0f, "\r\nLame 05 \r\nSens 05 "},
-                    SectionsCase{"section_zero_absent", 7.0f, "\r\n\r\nSens 07 "},
-                    SectionsCase{"no_text", 9.0f, "\r\n"}, SectionsCase{"no_card", 0.0f, "\r\n"}),
+    testing::Values(SectionsCase{"both_sections", 5, "\r\nLame 05 \r\nSens 05 "},
+                    SectionsCase{"section_zero_absent", 7, "\r\n\r\nSens 07 "},
+                    SectionsCase{"no_text", 9, "\r\n"}, SectionsCase{"no_card", 0, "\r\n"}),
     CaseName());
 
 TEST(WriteCardSections, FollowsTheCardOfTheSlotInAShuffledDeck) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(0);
   for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-    const std::string& number = lancement.DeckNumber(slot);
+    const std::string number = engine::twoDigitNumber(lancement.FaceOf(slot).number);
     if (number == "07" || number == "09") continue;
-    lancement.SetPosition(2, static_cast<float>(slot));
+    lancement.SetPosition(2, slot);
     EXPECT_EQ(lancement.ReadPosition(2, 0), "\r\nLame " + number + " \r\nSens " + number + " ");
   }
 }
@@ -171,7 +218,7 @@ const std::string kMeetingsHeading = "\r\nSignification de rencontres de lames :
 
 struct PositionCase {
   const char* name;
-  std::vector<float> positions;  // positions 1 on, deck slots of a deck in card order
+  std::vector<int> positions;  // positions 1 on, deck slots of a deck in card order
   int k;
   int meetingsFirst;  // the first of the five positions whose meetings are read, 0 for none
   std::string reading;
@@ -200,19 +247,6 @@ TEST_P(ReadPosition, GivesTheReadingThatTheGamesShow) {
   const std::string& reading = readPosition(lancement, c);
   EXPECT_EQ(reading, c.reading);
   EXPECT_TRUE(problems.empty());
-}
-
-TEST_P(ReadPosition, ReleasesAReadingLeftOpenBeforeIt) {
-  // The Cross opens its reading before it draws; what that reading may hold is not read.
-  const PositionCase& c = GetParam();
-  Lancement lancement = testsupport::memoryRun(cardTexts());
-  deal(lancement);
-  lancement.SetDrawMode(1);  // the draw keeps the row's card
-  int found = 0;
-  lancement.OpenReadingFile("texte.txt");
-  lancement.LookupKey("0", found);
-  lancement.DrawPosition(c.k);
-  EXPECT_EQ(readPosition(lancement, c), c.reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,11 +285,9 @@ class ShowCardMeaning : public testing::TestWithParam<MeaningCase> {};
 TEST_P(ShowCardMeaning, ReplacesTheViewerTextWithTheThreeSections) {
   Lancement lancement = testsupport::memoryRun(cardTexts());
   lancement.BuildDeck(1);
-  lancement.LookupText("0", engine::Layout::Joined);  // found: the flag is 1
   std::string textBox = "saisi par l'utilisateur";
   lancement.ShowCardMeaning(GetParam().slot, textBox);
   EXPECT_EQ(textBox, GetParam().text);
-  EXPECT_EQ(lancement.FoundFlagValue(), 1);  // the viewer's lookups keep their own flag
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,7 +324,7 @@ TEST(Problems, EachKindAndSubjectIsToldOnceARun) {
   lancement.PictureUnreadable("kvr06.jpg", "vide");
 
   lancement.BuildDeck(1);
-  lancement.SetPosition(1, 1.0f);
+  lancement.SetPosition(1, 1);
   for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
   const std::vector<engine::Problem> told{
       {engine::ProblemKind::CardPictureUnreadable, "kvr05.jpg", "vide"},
@@ -305,7 +337,7 @@ TEST(Problems, EachKindAndSubjectIsToldOnceARun) {
 TEST(Problems, BeforeSomeoneListensAreToldWhenTheyComeUpAgain) {
   Lancement lancement = runWithoutBase();
   lancement.BuildDeck(1);
-  lancement.SetPosition(1, 1.0f);
+  lancement.SetPosition(1, 1);
   lancement.ReadPosition(1, 0);  // heard by no one: not yet told
   std::vector<engine::Problem> problems;
   listen(lancement, problems);

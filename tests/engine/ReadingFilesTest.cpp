@@ -51,7 +51,7 @@ class ReadingFiles : public testing::Test {
   }
   // Collects every problem reported by `lancement`.
   void listen(Lancement& lancement) {
-    lancement.SetProblemListener([this](const engine::Problem& p) { problems_.push_back(p); });
+    lancement.problems().listen([this](const engine::Problem& p) { problems_.push_back(p); });
   }
 
   testsupport::ScratchDirectory dir_;
@@ -62,8 +62,8 @@ class ReadingFiles : public testing::Test {
 TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
   fs::path privateDir;
   {
-    Lancement lancement;
-    lancement.OpenReadingFile("texte.txt");
+    testsupport::CycleRun run;
+    run.cycle.open("texte.txt");
     privateDir = this->privateDir();
     ASSERT_FALSE(privateDir.empty());
     EXPECT_EQ(privateDir.parent_path(), tmp());
@@ -71,7 +71,7 @@ TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
     EXPECT_TRUE(fs::exists(privateDir / "texte.txt"));
     EXPECT_FALSE(fs::exists("texte.txt"));
 
-    lancement.CollectReadingFile("texte.txt");
+    run.cycle.collect("texte.txt");
     EXPECT_FALSE(fs::exists(privateDir / "texte.txt"));
     EXPECT_EQ(filesIn(privateDir), 0u);
   }
@@ -81,8 +81,8 @@ TEST_F(ReadingFiles, FileLivesInThePrivateDirectoryUntilCollected) {
 
 TEST_F(ReadingFiles, EndOfRunRemovesAReadingLeftOpen) {
   {
-    Lancement lancement;
-    lancement.OpenReadingFile("texte.txt");
+    testsupport::CycleRun run;
+    run.cycle.open("texte.txt");
   }
   EXPECT_EQ(filesIn(tmp()), 0u);
 }
@@ -157,7 +157,7 @@ TEST_F(ReadingFiles, UserFilesOfTheSameNamesAreLeftAlone) {
   std::ofstream("signif.txt") << "à moi aussi";
   Lancement lancement;
   lancement.BuildDeck(1);
-  lancement.SetPosition(1, 1.0f);
+  lancement.SetPosition(1, 1);
   lancement.ReadPosition(1, 0);
   std::string textBox;
   lancement.ShowCardMeaning(1, textBox);
@@ -197,12 +197,11 @@ TEST_F(ReadingFiles, AFileThatCannotBeMadeIsComposedInMemory) {
 }
 
 TEST_F(ReadingFiles, NamesWithFoldersStayInThePrivateDirectory) {
-  Lancement lancement;
-  int found = 0;
-  lancement.OpenReadingFile("../texte.txt");
+  testsupport::CycleRun run;
+  run.cycle.open("../texte.txt");
   EXPECT_TRUE(fs::exists(privateDir() / "texte.txt"));
-  lancement.LookupKey("100", found);
-  EXPECT_EQ(lancement.CollectReadingFile("../texte.txt"), "\r\nabc ");
+  run.cycle.lookUp("100");
+  EXPECT_EQ(run.cycle.collect("../texte.txt"), "\r\nabc ");
   EXPECT_EQ(filesIn(tmp()), 1u);  // the private directory alone
 }
 
@@ -334,7 +333,7 @@ TEST_P(KnowledgeBaseProblem, IsReportedOnceAndTheReadingGoesOn) {
   Lancement lancement;
   listen(lancement);
   lancement.BuildDeck(1);
-  lancement.SetPosition(1, 1.0f);
+  lancement.SetPosition(1, 1);
   for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(lancement.ReadPosition(1, 0), "\r\n");
   const std::vector<engine::Problem> told{{GetParam().kind, "kvr.dir"}};
   EXPECT_EQ(problems_, told);
@@ -355,9 +354,9 @@ TEST_F(ReadingFiles, KnowledgeBaseIsLookedForInEachDataDirectory) {
   fs::rename("kvr.dir", "donnees/kvr.dir");
   Lancement lancement;
   listen(lancement);
-  lancement.SetDataDirectories({"vide", "donnees"});
-  EXPECT_EQ(lancement.DataFile("kvr.dir"), fs::path("donnees") / "kvr.dir");
-  EXPECT_EQ(lancement.DataFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
+  lancement.dataFolders().set({"vide", "donnees"});
+  EXPECT_EQ(lancement.dataFolders().find("kvr.dir"), fs::path("donnees") / "kvr.dir");
+  EXPECT_EQ(lancement.PictureFile("kvr01.jpg"), fs::path("vide") / "kvr01.jpg");
   EXPECT_EQ(readingOf(lancement, "100"), "\r\nabc ");
   EXPECT_TRUE(problems_.empty());
 }

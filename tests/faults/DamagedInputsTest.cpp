@@ -252,13 +252,13 @@ class Run {
     writeSettings(scratch_.path() / "config", fault);
     lancement_ =
         std::make_unique<engine::Lancement>(testsupport::sequence(testsupport::everyCardOnce()));
-    lancement_->SetDataDirectories({data()});
+    lancement_->dataFolders().set({data()});
     // The journal as the program keeps it, in a folder of the run's own.
     journal_ = std::make_unique<journal::JournalStore>(
         journal::defaultJournalFile(),
-        [this](const engine::Problem& problem) { lancement_->Report(problem); });
+        [this](const engine::Problem& problem) { lancement_->problems().tell(problem); });
     lancement_->SetJournal(journal_.get());
-    lancement_->SetProblemListener([this](const engine::Problem& problem) {
+    lancement_->problems().listen([this](const engine::Problem& problem) {
       // A card picture is told on standard error only; every other problem in a box.
       if (problem.kind != engine::ProblemKind::CardPictureUnreadable) {
         reports.push_back(app::problemSentence(problem).toStdString());
@@ -266,7 +266,7 @@ class Run {
       notices_->report(problem);
     });
     journal::SettingsFile::tellProblemsTo(
-        [this](const engine::Problem& problem) { lancement_->Report(problem); });
+        [this](const engine::Problem& problem) { lancement_->problems().tell(problem); });
     program_ = std::make_unique<app::Program>(*lancement_);
     program_->StartUp();
   }
@@ -446,7 +446,7 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
         QVERIFY(QFile::setPermissions(journal::defaultJournalFile(), QFile::ReadOwner));
       }
       QVERIFY2(run.lancement().SlotAt(k) > 0, "a card is drawn");
-      const int card = std::stoi(run.lancement().CardNumberAt(k));
+      const int card = testsupport::cardAt(run.lancement(), k);
       QCOMPARE(run.shownCard(k), expectedFace(card, fault));
       for (const QString& text : kept) {
         QVERIFY2(run.reading().contains(withCard(text, card)), qPrintable(run.reading()));
@@ -455,7 +455,7 @@ void DamagedInputsTest::playsOnAndTellsOnce() {
     QVERIFY(run.reading().contains(QStringLiteral("Signification de rencontres de lames :")));
     QVERIFY(run.reading().contains(QStringLiteral("Il n'y a pas de rencontres particulières.")));
     std::vector<int> drawn;
-    for (int k = 1; k <= 5; ++k) drawn.push_back(std::stoi(run.lancement().CardNumberAt(k)));
+    for (int k = 1; k <= 5; ++k) drawn.push_back(testsupport::cardAt(run.lancement(), k));
     run.click("Command4");
     for (const int card : drawn) {
       for (const QString& text : kept) QVERIFY(run.reading().contains(withCard(text, card)));

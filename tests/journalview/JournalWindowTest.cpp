@@ -78,7 +78,7 @@ class Run {
         config_("XDG_CONFIG_HOME", (scratch.path() / "config").c_str()),
         lancement(testsupport::sequence(testsupport::everyCardOnce())) {
     if (data == Data::Shipped) {
-      lancement.SetDataDirectories({VP_SHIPPED_DATA});
+      lancement.dataFolders().set({VP_SHIPPED_DATA});
     } else {
       testsupport::writeKnowledgeBase("kvr.dir", testsupport::namedCardTexts());
       testsupport::writeCardPictures(scratch.path(), 1, engine::kCardCount);
@@ -105,7 +105,7 @@ class Run {
   // The cards at `positions`, as the journal should keep them.
   void noteCards(std::initializer_list<int> positions) {
     for (int k : positions) {
-      const std::string number = lancement.CardNumberAt(k);
+      const std::string number = testsupport::cardNumberAt(lancement, k);
       QVERIFY(!number.empty());
       cards.push_back({k, number, "Lame " + number});
     }
@@ -392,7 +392,7 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   Run run;
   run.playCross();
   run.playQuestion(1, 4, 0);
-  const std::string question = run.lancement.CardNumberAt(4);
+  const std::string question = testsupport::cardNumberAt(run.lancement, 4);
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
   QVERIFY(window && window->isVisible());
@@ -861,7 +861,8 @@ void JournalWindowTest::spreadPictureCopiedFromBothMenus() {
   auto laid = windows::laySpread(drawn, 203);
   QCOMPARE(laid.size(), std::size_t(5));
   QCOMPARE(image.size(), windows::tableSize(laid, 203).toSize());
-  QVERIFY(showsCard(image, laid[0].place.center().toPoint(), run.lancement.CardNumberAt(1)));
+  QVERIFY(showsCard(image, laid[0].place.center().toPoint(),
+                    testsupport::cardNumberAt(run.lancement, 1)));
   QVERIFY(!laid[1].card);
 
   for (int n = 2; n <= 5; ++n) click(button(cross, "Command1"));

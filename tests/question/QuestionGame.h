@@ -95,7 +95,7 @@ class QuestionGame {
   void validate() { click(setupControl(QStringLiteral("Command1"))); }
 
   // The card number at position k, "" when it holds no card.
-  std::string card(int k) const { return lancement.CardNumberAt(k); }
+  std::string card(int k) const { return testsupport::cardNumberAt(lancement, k); }
   std::vector<std::string> cards(int first) const {
     std::vector<std::string> five;
     for (int k = first; k < first + 5; ++k) five.push_back(card(k));

@@ -180,7 +180,7 @@ void QuestionScreenTest::complementsReadTheirCards() {
       checkDistinct(game, 9, 16);
       checkShown(game, 9, 16);
     } else {
-      QCOMPARE(game.lancement.PositionValue(11), 0.0f);
+      QCOMPARE(game.lancement.SlotAt(11), 0);
       QVERIFY(!game.image(11)->isVisible());
       checkDistinct(game, 9, 10);
       checkDistinct(game, 12, 16);
@@ -222,13 +222,13 @@ void QuestionScreenTest::cardOrderDrawsNothingAndSkipsEmptyPositions() {
   QuestionGame game(1);
   startGame(game, true);
   auto& lancement = game.lancement;
-  const std::vector<float> earlier{1, 10, 2, 0, 22, 0, 24, 25, 0, 13, 11, 0, 21, 0, 14, 16};
+  const std::vector<int> earlier{1, 10, 2, 0, 22, 0, 24, 25, 0, 13, 11, 0, 21, 0, 14, 16};
   for (int k = 4; k <= engine::kPositionCount; ++k) {
     lancement.SetPosition(k, earlier[static_cast<std::size_t>(k - 1)]);
   }
 
   QuestionGame::click(game.command(1));
-  QCOMPARE(testsupport::positionValues(lancement), earlier);
+  QCOMPARE(testsupport::positionSlots(lancement), earlier);
   for (int k : {4, 6}) QVERIFY(!game.image(k)->isVisible());
   checkShown(game, 5, 5);
   checkShown(game, 7, 8);
@@ -240,7 +240,7 @@ void QuestionScreenTest::cardOrderDrawsNothingAndSkipsEmptyPositions() {
                  "Signification de rencontres de lames :" + kCrLf + "Rencontre 24 25 " + kCrLf));
 
   QuestionGame::click(game.command(3));
-  QCOMPARE(testsupport::positionValues(lancement), earlier);
+  QCOMPARE(testsupport::positionSlots(lancement), earlier);
   for (int k : {9, 12, 14}) QVERIFY(!game.image(k)->isVisible());
   QCOMPARE(game.readingText(),
            shown(kCrLf + "Complément Lames supérieures. " + kCrLf + R("13") +                  //
@@ -277,9 +277,9 @@ void QuestionScreenTest::laidGameReadsAsTheFixedDeck() {
   QTest::keyClick(laid.quest, Qt::Key_L, Qt::ControlModifier);
   QuestionGame fixed(1);  // the deck in card order: slot n holds card n
   fixed.lancement.BeginGame(engine::GameKind::Question);
-  for (int i = 0; i < 5; ++i) fixed.lancement.SetPosition(4 + i, float(drawn[std::size_t(i)]));
+  for (int i = 0; i < 5; ++i) fixed.lancement.SetPosition(4 + i, drawn[std::size_t(i)]);
   for (std::size_t i = 0; i < complements.size(); ++i) {
-    fixed.lancement.SetPosition(complementPositions[i], float(complements[i]));
+    fixed.lancement.SetPosition(complementPositions[i], complements[i]);
   }
   startGame(fixed, married);
 
@@ -305,7 +305,7 @@ void QuestionScreenTest::laidGameReadsAsTheFixedDeck() {
   QCOMPARE(laid.lancement.CurrentGame()->texts.at(2).text, complementsText(laid, married));
 
   QuestionGame::click(laid.command(4));  // "Fin": random draws again
-  QCOMPARE(laid.lancement.GetDrawMode(), 0);
+  QVERIFY(testsupport::drawsAtRandom(laid.lancement));
 }
 
 // Cancelled, the dialog lays nothing: "Tirage" draws at random; after it Ctrl+L opens nothing.
@@ -316,7 +316,7 @@ void QuestionScreenTest::layingCancelledDrawsAtRandom() {
   testsupport::answerLaying({21, 22, 6, 13, 14}, QStringLiteral("Annuler"), &opened);
   testsupport::layingAction(game.quest)->trigger();
   QCOMPARE(opened, 1);
-  QCOMPARE(game.lancement.GetDrawMode(), 0);
+  QVERIFY(testsupport::drawsAtRandom(game.lancement));
   QCOMPARE(game.card(4), std::string());
   QuestionGame::click(game.command(1));
   checkDistinct(game, 4, 8);

@@ -144,9 +144,9 @@ void QuestionSetupTest::cardOrderDeckGivesSlotsEqualToCards() {
   QuestionGame game(1);
   game.open();
   game.answer(0, 2, 1);  // Masculin, La Santé, Marié
-  QCOMPARE(game.lancement.PositionValue(1), 1.0f);
-  QCOMPARE(game.lancement.PositionValue(2), 5.0f);
-  QCOMPARE(game.lancement.PositionValue(3), 2.0f);
+  QCOMPARE(game.lancement.SlotAt(1), 1);
+  QCOMPARE(game.lancement.SlotAt(2), 5);
+  QCOMPARE(game.lancement.SlotAt(3), 2);
 }
 
 void QuestionSetupTest::disabledGroupsIgnoreClicks() {
@@ -155,8 +155,8 @@ void QuestionSetupTest::disabledGroupsIgnoreClicks() {
   QuestionGame::click(game.option("Option1", 3));
   QuestionGame::click(game.option("Option3", 1));
   checkAskingSex(game);
-  QCOMPARE(game.lancement.PositionValue(2), 0.0f);
-  QCOMPARE(game.lancement.PositionValue(3), 0.0f);
+  QCOMPARE(game.lancement.SlotAt(2), 0);
+  QCOMPARE(game.lancement.SlotAt(3), 0);
 
   QuestionGame::click(game.option("Option2", 1));  // Féminin
   QuestionGame::click(game.option("Option2", 0));

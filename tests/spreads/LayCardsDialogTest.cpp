@@ -193,7 +193,7 @@ class LayCardsDialogTest : public QObject {
                                                engine::cardsToLay(GameKind::Cross), {}, nullptr);
     QCOMPARE(answered, laid);
     QCOMPARE(lancement_->CurrentGame()->laid, laid);
-    QCOMPARE(lancement_->GetDrawMode(), laid ? 1 : 0);
+    QCOMPARE(testsupport::drawsAtRandom(*lancement_), !laid);
     const std::vector<int> expected = laid ? std::vector<int>{5, 6, 22, 24, 1} : std::vector<int>{};
     QCOMPARE(lancement_->CardsAt(engine::cardsToLay(GameKind::Cross)), expected);
   }

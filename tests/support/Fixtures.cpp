@@ -70,33 +70,61 @@ engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
                            std::make_unique<engine::MemoryReadings>());
 }
 
+CycleRun::CycleRun(engine::OpenKnowledgeBase openBase, std::unique_ptr<engine::ReadingStore> store)
+    : cycle("kvr.dir", std::move(openBase), std::move(store), folders, problems) {}
+
+CycleRun memoryCycle(const std::vector<Paragraph>& paragraphs) {
+  return CycleRun(knowledgeBaseInMemory(knowledgeBaseBytes(paragraphs)),
+                  std::make_unique<engine::MemoryReadings>());
+}
+
 std::vector<std::string> deckNumbers(const engine::Lancement& lancement) {
   std::vector<std::string> numbers;
-  for (int slot = 1; slot <= engine::kCardCount; ++slot)
-    numbers.push_back(lancement.DeckNumber(slot));
+  for (int slot = 1; slot <= engine::kCardCount; ++slot) {
+    numbers.push_back(engine::twoDigitNumber(lancement.FaceOf(slot).number));
+  }
   return numbers;
 }
 
-std::vector<float> positionValues(const engine::Lancement& lancement) {
-  std::vector<float> values;
-  for (int k = 1; k <= engine::kPositionCount; ++k) values.push_back(lancement.PositionValue(k));
-  return values;
+int cardAt(const engine::Lancement& lancement, int k) {
+  const int slot = lancement.SlotAt(k);
+  return slot == 0 ? 0 : lancement.FaceOf(slot).number;
 }
 
-void setPositions(engine::Lancement& lancement, const std::vector<float>& values) {
+std::string cardNumberAt(const engine::Lancement& lancement, int k) {
+  const int card = cardAt(lancement, k);
+  return card == 0 ? std::string() : engine::twoDigitNumber(card);
+}
+
+std::vector<int> positionSlots(const engine::Lancement& lancement) {
+  std::vector<int> slots;
+  for (int k = 1; k <= engine::kPositionCount; ++k) slots.push_back(lancement.SlotAt(k));
+  return slots;
+}
+
+void setPositions(engine::Lancement& lancement, const std::vector<int>& slots) {
   for (int k = 1; k <= engine::kPositionCount; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    lancement.SetPosition(k, i < values.size() ? values[i] : 0.0f);
+    lancement.SetPosition(k, i < slots.size() ? slots[i] : 0);
   }
 }
 
+bool drawsAtRandom(engine::Lancement& lancement) {
+  // Fifteen lower positions leave a free slot among 27: a random draw always finds one.
+  const int held = lancement.SlotAt(engine::kPositionCount);
+  lancement.SetPosition(engine::kPositionCount, 0);
+  lancement.DrawPosition(engine::kPositionCount);
+  const bool drawn = lancement.SlotAt(engine::kPositionCount) != 0;
+  lancement.SetPosition(engine::kPositionCount, held);
+  return drawn;
+}
+
 ProblemLog::ProblemLog(engine::Lancement& lancement) : lancement_(lancement) {
-  lancement_.SetProblemListener(
-      [this](const engine::Problem& problem) { told.push_back(problem); });
+  lancement_.problems().listen([this](const engine::Problem& problem) { told.push_back(problem); });
 }
 
 ProblemLog::~ProblemLog() {
-  lancement_.SetProblemListener(nullptr);
+  lancement_.problems().listen(nullptr);
 }
 
 std::vector<std::string> ProblemLog::unreadablePictures() const {

@@ -14,6 +14,7 @@
 #include "engine/Lancement.h"
 #include "engine/LineBreaks.h"
 #include "engine/Random.h"
+#include "engine/ReadingCycle.h"
 #include "engine/RecordSource.h"
 
 namespace testsupport {
@@ -60,12 +61,32 @@ engine::OpenKnowledgeBase knowledgeBaseInMemory(std::string bytes,
 engine::Lancement memoryRun(const std::vector<Paragraph>& paragraphs,
                             std::unique_ptr<engine::RandomSource> random = seededRandom());
 
-// The card numbers of the run's deck, slots 1 to 27 in order.
+// A reading cycle as a run holds it, with its data folders and the teller of its problems beside
+// it. `openBase` null: the knowledge base file "kvr.dir" in the folders; `store` null: reading
+// files in a private directory made for it.
+struct CycleRun {
+  explicit CycleRun(engine::OpenKnowledgeBase openBase = nullptr,
+                    std::unique_ptr<engine::ReadingStore> store = nullptr);
+  engine::DataFolders folders;
+  engine::ProblemTeller problems;
+  engine::ReadingCycle cycle;
+};
+
+// A cycle whose knowledge base holds `paragraphs` and whose readings are composed in memory.
+CycleRun memoryCycle(const std::vector<Paragraph>& paragraphs);
+
+// The card numbers of the run's deck, slots 1 to 27 in order, as its card faces give them.
 std::vector<std::string> deckNumbers(const engine::Lancement& lancement);
-// What positions 1 to 16 hold.
-std::vector<float> positionValues(const engine::Lancement& lancement);
-// Puts values[i] at position i + 1, and 0 at the positions past them.
-void setPositions(engine::Lancement& lancement, const std::vector<float>& values);
+// The card (1 to 27) at position k, 0 when it holds none; and its two-digit number, "" for none.
+int cardAt(const engine::Lancement& lancement, int k);
+std::string cardNumberAt(const engine::Lancement& lancement, int k);
+// The deck slots that positions 1 to 16 hold, 0 for none.
+std::vector<int> positionSlots(const engine::Lancement& lancement);
+// Puts slots[i] at position i + 1, and 0 at the positions past them.
+void setPositions(engine::Lancement& lancement, const std::vector<int>& slots);
+// Whether the run draws at random, as DrawMode 0 does: a draw of the last position, emptied,
+// fills it. The position is given its card back, but a random number is used up.
+bool drawsAtRandom(engine::Lancement& lancement);
 
 // Listens to the problems a run tells while it lives.
 class ProblemLog {

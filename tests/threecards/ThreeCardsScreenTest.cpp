@@ -138,7 +138,7 @@ void ThreeCardsScreenTest::openingState() {
     QVERIFY(role.top() > card.bottom() && role.left() == card.left());
     QVERIFY(t.button("Command1")->geometry().top() > role.bottom());
   }
-  QCOMPARE(t.lancement.DeckNumber(1), std::string("27"));  // the deck was dealt
+  QCOMPARE(t.lancement.FaceOf(1).number, 27);  // the deck was dealt
 
   // The reading window waits, hidden, with its left edge 50 twips over the screen's right edge;
   // shown, it lies clear of every card and button.
@@ -185,7 +185,7 @@ void ThreeCardsScreenTest::draws() {
   for (int k = 1; k <= 3; ++k) {
     QCOMPARE(t.picture(k), k <= n ? t.cardFace(k) : windows::cardBack(1).toImage());
   }
-  QCOMPARE(t.lancement.CardNumberAt(n), engine::twoDigitNumber(n));
+  QCOMPARE(testsupport::cardNumberAt(t.lancement, n), engine::twoDigitNumber(n));
   QCOMPARE(t.readingCaption(), kRoles[n - 1]);
   const std::string reading = cardReading(n) + (n == 3 ? meetings(kNoMeetings) : "");
   QCOMPARE(t.readingText(), shown(reading));
@@ -268,7 +268,7 @@ void ThreeCardsScreenTest::synthesisGathersTheThree() {
 void ThreeCardsScreenTest::drawModeKeepsPositions() {
   Table t;
   t.lancement.SetDrawMode(1);
-  const std::array<float, 4> held{0, 14, 0, 9};
+  const std::array<int, 4> held{0, 14, 0, 9};
   for (int k = 1; k <= 3; ++k) t.lancement.SetPosition(k, held[static_cast<std::size_t>(k)]);
   t.open();  // the deck in card order: slot n holds card n
 
@@ -290,7 +290,7 @@ void ThreeCardsScreenTest::drawModeKeepsPositions() {
   // The row's meetings skip the pairs that take in the empty position.
   QCOMPARE(t.readingText(), shown(cardReading(9) + meetings(kNoMeetings)));
   QCOMPARE(t.visibleButtons(), kComplete);
-  for (int k = 1; k <= 3; ++k) QCOMPARE(t.lancement.PositionValue(k), held[k]);
+  for (int k = 1; k <= 3; ++k) QCOMPARE(t.lancement.SlotAt(k), held[k]);
 }
 
 // The cards laid, then read: the same texts, guidance, synthesis and pictures as the fixed-card
@@ -317,7 +317,7 @@ void ThreeCardsScreenTest::laidCardsReadAsTheFixedDeck() {
   play(laid, true);
   Table fixed(base);
   fixed.lancement.SetDrawMode(1);  // the deck in card order: slot n holds card n
-  for (int k = 1; k <= 3; ++k) fixed.lancement.SetPosition(k, float(row[std::size_t(k - 1)]));
+  for (int k = 1; k <= 3; ++k) fixed.lancement.SetPosition(k, row[std::size_t(k - 1)]);
   play(fixed, false);
 
   const engine::GameRecord& game = *laid.lancement.CurrentGame();
@@ -330,7 +330,7 @@ void ThreeCardsScreenTest::laidCardsReadAsTheFixedDeck() {
 
   // Leaving the game returns to random draws.
   laid.click("Command2");
-  QCOMPARE(laid.lancement.GetDrawMode(), 0);
+  QVERIFY(testsupport::drawsAtRandom(laid.lancement));
 }
 
 // "Retour" is there from the opening: it closes the screen and the reading window, and a new

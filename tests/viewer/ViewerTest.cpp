@@ -198,9 +198,9 @@ class ViewerTest : public QObject {
     lancement_->SetDrawMode(0);
     openViewer();
     for (int slot = 1; slot <= engine::kCardCount; ++slot) {
-      QCOMPARE(QString::fromStdString(lancement_->DeckNumber(slot)), twoDigits(slot));
+      QCOMPARE(lancement_->FaceOf(slot).number, slot);
     }
-    QCOMPARE(lancement_->GetDrawMode(), 0);
+    QVERIFY(testsupport::drawsAtRandom(*lancement_));
   }
 
   void cardBackStaysThroughout() {

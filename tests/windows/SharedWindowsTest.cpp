@@ -149,24 +149,22 @@ class SharedWindowsTest : public QObject {
   void showEnlargedCard_data() {
     QTest::addColumn<bool>("shuffled");
     QTest::addColumn<int>("position");
-    QTest::addColumn<float>("value");
     QTest::addColumn<int>("slot");
-    QTest::newRow("first position") << false << 1 << 12.0f << 12;
-    QTest::newRow("value rounded up") << false << 16 << 6.6f << 7;
-    QTest::newRow("value rounded down") << false << 9 << 3.2f << 3;
-    QTest::newRow("shuffled deck") << true << 4 << 2.0f << 2;
+    QTest::newRow("first position") << false << 1 << 12;
+    QTest::newRow("last position") << false << 16 << 7;
+    QTest::newRow("a complement's position") << false << 9 << 3;
+    QTest::newRow("shuffled deck") << true << 4 << 2;
   }
   void showEnlargedCard() {
     QFETCH(bool, shuffled);
     QFETCH(int, position);
-    QFETCH(float, value);
     QFETCH(int, slot);
     engine::Lancement shuffledRun(testsupport::sequence(testsupport::everyCardOnce()));
     engine::Lancement& lancement = shuffled ? shuffledRun : *lancement_;
     shuffledRun.BuildDeck(0);
     SharedWindows windows(lancement);
-    lancement.SetPosition(position, value);
-    const int card = std::stoi(lancement.DeckNumber(slot));
+    lancement.SetPosition(position, slot);
+    const int card = testsupport::cardAt(lancement, position);
     QVERIFY(shuffled ? card != slot : card == slot);
 
     windows.ShowEnlargedCard(position);

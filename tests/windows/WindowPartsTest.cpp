@@ -236,7 +236,7 @@ class WindowPartsTest : public QObject {
     std::filesystem::create_directory("share");
     testsupport::writeCardPictures(scratch.path() / "share", 4, 4);
     engine::Lancement lancement(testsupport::sequence({0.5f}));
-    lancement.SetDataDirectories({".", scratch.path() / "share"});
+    lancement.dataFolders().set({".", scratch.path() / "share"});
     QCOMPARE(testsupport::cardOfPicture(windows::cardPicture(lancement, "kvr04.jpg", 1)), 4);
   }
 
