@@ -111,6 +111,43 @@ PageSection section(const GameRecord* game, const ShownText& shown) {
   return result;
 }
 
+// What `section` holds, told after a caption that another section shares: the cards the game
+// laid or drew, or their complements; empty when it holds both or neither.
+std::string_view whatItHolds(GameKind game, const PageSection& section) {
+  bool cards = false;
+  bool complements = false;
+  for (const PagePart& part : section.parts) {
+    if (part.position == 0) continue;
+    const PlaceRun* run = describe(game).runOf(part.position);
+    (run && run->source == CardSource::Complement ? complements : cards) = true;
+  }
+  if (cards == complements) return {};
+  return cards ? "le tirage" : "les compléments";
+}
+
+// Headings that several sections share: each followed by what its section holds, and those
+// still shared (two draws of one game) numbered in their order.
+void tellApart(GameKind game, std::vector<PageSection>& sections) {
+  const auto count = [&sections] {
+    std::map<std::string, int> uses;
+    for (const PageSection& section : sections) ++uses[section.heading];
+    return uses;
+  };
+  const std::map<std::string, int> captions = count();
+  for (PageSection& section : sections) {
+    const std::string_view held = whatItHolds(game, section);
+    if (captions.at(section.heading) > 1 && !held.empty()) {
+      section.heading += " — " + std::string(held);
+    }
+  }
+  const std::map<std::string, int> headings = count();
+  std::map<std::string, int> numbered;
+  for (PageSection& section : sections) {
+    if (headings.at(section.heading) < 2) continue;
+    section.heading += " (" + std::to_string(++numbered[section.heading]) + ")";
+  }
+}
+
 }  // namespace
 
 std::vector<ShownCard> cardsOnTable(const GameRecord& game) {
@@ -144,6 +181,7 @@ std::vector<PageSection> pageSections(const GameRecord* game, const std::vector<
         });
     if (!shownBefore && !gatheredLater) result.push_back(section(game, texts[i]));
   }
+  if (game) tellApart(game->game, result);
   return result;
 }
 

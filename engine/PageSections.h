@@ -4,7 +4,8 @@
 // its lines as paragraphs set apart evenly whatever line breaks the game composed them with. A
 // text shown again as it was (the Question game's "Synthèse" after "Tirage") is laid out the
 // first time only; a text that a later one gathers with more (a Cross reading that its synthesis
-// gathers) is laid out only there.
+// gathers) is laid out only there. Two texts shown under the same caption are told apart by
+// what they hold.
 
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ struct PagePart {
 };
 
 struct PageSection {
-  std::string heading;  // the caption the game showed the text under
+  // The caption the game showed the text under; where another section shares it, followed by
+  // what this one holds: "Explication des Lames — le tirage", "… — les compléments".
+  std::string heading;
   std::vector<PagePart> parts;
   bool operator==(const PageSection&) const = default;
 };

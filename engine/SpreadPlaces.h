@@ -1,7 +1,9 @@
 #pragma once
 // Where each position of a game lies in its spread as a page shows it, and what it is, and the
 // runs of consecutive positions that a game draws and reads together. Each game declares its own
-// places and runs in its description (GameDescription.h).
+// places and runs in its description (GameDescription.h): the Cross as its screen lays it, the
+// Question game's complements each just right of the card it completes (its screen lays it
+// partly over the card).
 
 #include <string_view>
 

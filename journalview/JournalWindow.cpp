@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -25,6 +26,7 @@
 #include "journalview/SpreadView.h"
 #include "journalview/StatisticsPage.h"
 #include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 #include "windows/JournalTransfer.h"
 #include "windows/ReadingExport.h"
 #include "windows/WindowPlacement.h"
@@ -36,6 +38,9 @@ namespace {
 // The size that shows a whole Cross with its complements and the start of its texts, within
 // the work area.
 constexpr QSize kPreferredSize(1100, 820);
+// The width the page keeps beside a list of long rows, and the list's narrowest.
+constexpr int kPageNarrowest = 480;
+constexpr int kListNarrowest = 200;
 
 // Lays every row of the list out as wide as the list, whatever its text, so that the view cuts a
 // long row with "…" when it paints it, and shows no horizontal scroll bar. Cutting the rows' texts
@@ -69,6 +74,8 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   setObjectName(QStringLiteral("JournalWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Journal des tirages"));
+  // The game's sans face, at the desktop's size for texts.
+  setFont(windows::msSansSerif(font().pointSizeF(), false, false));
   resize(kPreferredSize.boundedTo(workArea(this).size() * 9 / 10));
 
   search_ = new QLineEdit(this);
@@ -94,14 +101,14 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   entry->addWidget(page_);
   entry->addWidget(note_);
   entry->setSizes({320, 330, 150});
-  auto* splitter = new QSplitter;
-  splitter->addWidget(list_);
-  splitter->addWidget(entry);
-  splitter->setSizes({320, 780});
+  splitter_ = new QSplitter;
+  splitter_->addWidget(list_);
+  splitter_->addWidget(entry);
+  splitter_->setStretchFactor(1, 1);
   statistics_ = new StatisticsPage(std::move(names));
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pages"));
-  pages_->addTab(splitter, QStringLiteral("Tirages"));
+  pages_->addTab(splitter_, QStringLiteral("Tirages"));
   pages_->addTab(statistics_, QStringLiteral("Statistiques"));
   calendar_ = new CalendarPage(store_, faces_);
   calendar_->setObjectName(QStringLiteral("calendar"));
@@ -191,6 +198,18 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &JournalWindow::showChosen);
+  // The list is as wide as the widest row it showed, which a search does not narrow, until the
+  // player chooses its width.
+  connect(model_, &QAbstractItemModel::modelReset, this,
+          [this] { measureRows(0, model_->rowCount() - 1); });
+  connect(list_->model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { measureRows(first, last); });
+  connect(list_->model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last) {
+            measureRows(first.row(), last.row());
+          });
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { listWidthChosen_ = true; });
+  splitter_->installEventFilter(this);
   // Counted when the page is turned to, so that a long journal opens at once. The calendar
   // opens on the month of today.
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
@@ -235,6 +254,36 @@ void JournalWindow::showEntry(long long id) {
   pages_->setCurrentIndex(0);
   list_->setCurrentIndex(model_->index(model_->rowOf(id)));
   list_->setFocus();
+}
+
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The splitter learns its new width before it shares it out.
+  if (watched == splitter_ && event->type() == QEvent::Resize) fitListToItsRows();
+  return QWidget::eventFilter(watched, event);
+}
+
+void JournalWindow::measureRows(int first, int last) {
+  // Only the rows about as long as the longest so far: a long journal is not measured row by row.
+  const QAbstractItemModel* rows = list_->model();
+  const int widest = widestRow_;
+  for (int row = first; row <= last; ++row) {
+    const QString text = rows->index(row, 0).data().toString();
+    if (text.isEmpty() || text.size() < longestRow_ * 9 / 10) continue;
+    longestRow_ = std::max(longestRow_, text.size());
+    widestRow_ = std::max(widestRow_, list_->fontMetrics().horizontalAdvance(text));
+  }
+  if (widestRow_ != widest) fitListToItsRows();
+}
+
+void JournalWindow::fitListToItsRows() {
+  if (listWidthChosen_) return;
+  const int room = splitter_->width() - splitter_->handleWidth();
+  // The row's margins, the list's frame and a scroll bar.
+  const int wanted = widestRow_ + 2 * list_->frameWidth() + 12 +
+                     list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int width =
+      std::clamp(wanted, kListNarrowest, std::max(kListNarrowest, room - kPageNarrowest));
+  splitter_->setSizes({width, room - width});
 }
 
 void JournalWindow::showStatistics() {

@@ -5,12 +5,13 @@
 // with the words found by the search marked, and under them the player's own note, "Mes notes"
 // (NoteBox.h). A search box finds games by card name or by any word of their texts or notes;
 // save, print, delete one or all (each asked once), export the journal or import one from
-// "Sauvegarde" (windows/JournalTransfer.h), and the box that stops keeping readings. The list's
-// rows are cut to its width, each whole in its tooltip. Ctrl+C in the list copies the chosen
-// reading; the context menus copy the spread's picture; Escape closes the window. It opens centred
-// in the work area. A second page, "Statistiques", counts the cards of the games the list shows
-// (StatisticsPage.h); Ctrl+S there saves the statistics. A third, "Calendrier", shows the days'
-// cards month by month (CalendarPage.h): choosing a day shows its entry on the first page.
+// "Sauvegarde" (windows/JournalTransfer.h), and the box that stops keeping readings. The list is
+// as wide as its rows as long as the page keeps room beside it; rows that do not fit are cut to
+// its width, each whole in its tooltip. In the game's sans face. Ctrl+C in the list copies the
+// chosen reading; the context menus copy the spread's picture; Escape closes the window. It opens
+// centred in the work area. A second page, "Statistiques", counts the cards of the games the list
+// shows (StatisticsPage.h); Ctrl+S there saves the statistics. A third, "Calendrier", shows the
+// days' cards month by month (CalendarPage.h): choosing a day shows its entry on the first page.
 
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,7 @@ class QCheckBox;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -66,7 +68,16 @@ class JournalWindow : public QWidget, public windows::JournalPages {
  protected:
   void closeEvent(QCloseEvent* event) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Measures the list's rows `first` to `last`, as they come or change, and fits the list to its
+  // widest row when that grew.
+  void measureRows(int first, int last);
+  // Gives the list the width of its widest row, leaving the page room enough, unless the player
+  // chose the list's width.
+  void fitListToItsRows();
   void showChosen();
   // The list's row of `entry` marked, or no longer, as having a note.
   void markNote(long long entry, bool hasNote);
@@ -88,7 +99,11 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   QTabWidget* pages_;
   StatisticsPage* statistics_;
   CalendarPage* calendar_;
+  QSplitter* splitter_;
   QListView* list_;
+  int widestRow_ = 0;         // in pixels
+  qsizetype longestRow_ = 0;  // in characters
+  bool listWidthChosen_ = false;
   SpreadView* spread_;
   QTextBrowser* page_;
   NoteBox* note_;

@@ -16,12 +16,11 @@ struct Guidance {
 };
 
 constexpr std::array<Guidance, kThreeCards> kGuidance{{
-    {"La première lame montre d’où vous venez, ce qui a compté jusqu’ici.",
+    {"La première lame montre d’où vous venez, ce qui a compté sur votre chemin.",
      "Pressez à nouveau le bouton Tirage pour voir où vous en êtes."},
-    {"La deuxième lame montre où vous en êtes aujourd’hui.",
+    {"La deuxième lame dit où vous en êtes aujourd’hui.",
      "Pressez le bouton Tirage une dernière fois pour voir ce qui se dessine."},
-    {"La troisième lame montre ce qui se dessine, une direction que vos choix peuvent encore "
-     "infléchir.",
+    {"La troisième lame esquisse la suite, une direction que vos choix peuvent encore infléchir.",
      "Pressez le bouton Synthèse pour relire les trois lames ensemble, ou le bouton Retour pour "
      "terminer."},
 }};

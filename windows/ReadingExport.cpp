@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSize>
@@ -16,6 +17,7 @@
 #include <QTextDocument>
 
 #include "engine/GameText.h"
+#include "windows/Fonts.h"
 #include "windows/Modules.h"
 #include "windows/PrinterChoice.h"
 #include "windows/SavedNotice.h"
@@ -52,7 +54,10 @@ void printReading(QPagedPaintDevice& device, const Reading& reading, const CardI
   document->documentLayout()->setPaintDevice(&layoutDevice);
   const qreal scale = device.logicalDpiY() / kPageDpi;
   const QRectF body = device.pageLayout().paintRectPixels(device.logicalDpiY());
-  const QSizeF page(body.width() / scale, body.height() / scale);
+  // The foot of each page holds its number.
+  const QFont numberFont = msSansSerif(9, false, false);
+  const qreal foot = 2 * QFontMetricsF(numberFont, &layoutDevice).height();
+  const QSizeF page(body.width() / scale, body.height() / scale - foot);
   document->setDocumentMargin(0);
   document->setPageSize(page);
   keepParagraphsWhole(*document, page.height());
@@ -60,8 +65,13 @@ void printReading(QPagedPaintDevice& device, const Reading& reading, const CardI
   QPainter painter;
   if (!painter.begin(&device)) return;  // a file that cannot be written
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (int number = 0; number < document->pageCount(); ++number) {
+  const int pages = document->pageCount();
+  for (int number = 0; number < pages; ++number) {
     if (number > 0) device.newPage();
+    painter.setFont(numberFont);
+    painter.drawText(QRectF(0, body.height() - foot * scale, body.width(), foot * scale),
+                     Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("%1 / %2").arg(number + 1).arg(pages));
     painter.save();
     painter.scale(scale, scale);
     const QRectF shown(QPointF(0, number * page.height()), page);

@@ -20,7 +20,7 @@ bool saveReadingAsText(const QString& path, const QString& text);
 // Writes `reading` to `path` as a PDF document of A4 pages; false when it cannot.
 bool saveReadingAsPdf(const QString& path, const Reading& reading, const CardImages& faces);
 // Lays `reading` out on the pages of `device` (a printer or a PDF writer), within margins of
-// 20 mm, a paragraph never cut by the end of a page.
+// 20 mm, a paragraph never cut by the end of a page, each page numbered at its foot ("2 / 3").
 void printReading(QPagedPaintDevice& device, const Reading& reading, const CardImages& faces);
 // Puts the picture of the spread of `reading` on the clipboard; false when it has no card.
 bool copySpreadImage(const Reading& reading, const CardImages& faces);

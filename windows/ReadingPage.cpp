@@ -1,7 +1,6 @@
 #include "windows/ReadingPage.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +9,7 @@
 #include "engine/GameText.h"
 #include "engine/PageSections.h"
 #include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 
 namespace windows {
 
@@ -41,6 +41,40 @@ const QString kStyle = QStringLiteral(
     "p.date { color: #404040; }"
     "p.note { white-space: pre-wrap; }"
     "span.found { background-color: #FFE066; }");
+
+bool isHeading(const QTextBlock& block) {
+  return block.isValid() && block.blockFormat().headingLevel() > 0;
+}
+
+// A paragraph this long may run over the end of a page; a shorter one is kept whole.
+bool longerThanHalfAPage(qreal height, qreal pageHeight) {
+  return height >= pageHeight / 2;
+}
+
+// Where what must stay on the page of the run of headings that `heading` starts ends: the
+// paragraphs that hold the first kLinesUnderAHeading lines they head, whole, as they will be
+// kept; of a paragraph that may run over, those lines only. The end of the headings when they
+// head nothing.
+constexpr int kLinesUnderAHeading = 3;
+qreal firstLinesBottom(QTextBlock heading, QAbstractTextDocumentLayout* layout, qreal pageHeight) {
+  while (isHeading(heading.next())) heading = heading.next();
+  qreal bottom = layout->blockBoundingRect(heading).bottom();
+  int lines = 0;
+  for (QTextBlock block = heading.next(); block.isValid() && !isHeading(block);
+       block = block.next()) {
+    const QRectF place = layout->blockBoundingRect(block);
+    const QTextLayout* text = block.layout();
+    lines += text->lineCount();
+    if (lines < kLinesUnderAHeading || !longerThanHalfAPage(place.height(), pageHeight)) {
+      bottom = place.bottom();
+    } else {
+      const int last = text->lineCount() - (lines - kLinesUnderAHeading) - 1;
+      bottom = place.top() + text->lineAt(last).rect().bottom();
+    }
+    if (lines >= kLinesUnderAHeading) break;
+  }
+  return bottom;
+}
 
 }  // namespace
 
@@ -114,7 +148,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
     if (withSpread && !game->cards.empty()) {
       QStringList names;
       for (const LaidCard& laid : laySpread(*game, 1)) names << laid.name;
-      html += QStringLiteral("<p><img src=\"%1\" alt=\"%2\"/></p>")
+      html += QStringLiteral("<p align=\"center\"><img src=\"%1\" alt=\"%2\"/></p>")
                   .arg(kSpreadResource, names.join(QStringLiteral(" ; ")).toHtmlEscaped());
     }
   }
@@ -148,9 +182,7 @@ QString pageHtml(const Reading& reading, const QString& found, bool withSpread) 
 std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardImages& faces,
                                             const QString& found, bool withSpread) {
   auto document = std::make_unique<QTextDocument>();
-  QFont font = QApplication::font();
-  font.setPointSizeF(10.5);
-  document->setDefaultFont(font);
+  document->setDefaultFont(msSansSerif(10.5, false, false));
   if (withSpread && reading.game) {
     // Drawn at three times the size it takes on the page, so that paper shows it sharp.
     const std::vector<LaidCard> unit = laySpread(*reading.game, 1);
@@ -174,21 +206,33 @@ std::unique_ptr<QTextDocument> pageDocument(const Reading& reading, const CardIm
 void keepParagraphsWhole(QTextDocument& document, qreal pageHeight) {
   QAbstractTextDocumentLayout* layout = document.documentLayout();
   const auto page = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block.blockFormat().headingLevel() > 0) continue;
-    // The paragraph with the headings over it.
-    QTextBlock first = block;
-    while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0) {
-      first = first.previous();
-    }
-    const qreal top = layout->blockBoundingRect(first).top();
-    const qreal bottom = layout->blockBoundingRect(block).bottom();
-    if (page(top) == page(bottom - 1) || bottom - top >= pageHeight / 2) continue;
+  const auto top = [layout](const QTextBlock& block) {
+    return layout->blockBoundingRect(block).top();
+  };
+  const auto startOnANewPage = [&document](const QTextBlock& block) {
     QTextBlockFormat format;
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(first).mergeBlockFormat(format);
+    QTextCursor(block).mergeBlockFormat(format);
     // The layout takes the new break in fully only when laid out again from the start.
     document.markContentsDirty(0, document.characterCount());
+  };
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (isHeading(block)) {
+      // The first of a run of headings, with the first lines of what they head.
+      if (isHeading(block.previous())) continue;
+      const qreal bottom = firstLinesBottom(block, layout, pageHeight);
+      if (page(top(block)) != page(bottom - 1)) startOnANewPage(block);
+      continue;
+    }
+    // The paragraph with the headings over it.
+    QTextBlock first = block;
+    while (isHeading(first.previous())) first = first.previous();
+    const qreal bottom = layout->blockBoundingRect(block).bottom();
+    if (page(top(first)) == page(bottom - 1) ||
+        longerThanHalfAPage(bottom - top(first), pageHeight)) {
+      continue;
+    }
+    startOnANewPage(first);
   }
 }
 

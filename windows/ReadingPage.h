@@ -3,7 +3,7 @@
 // game and its date (with "lames posées" when the player laid the cards), the spread's picture,
 // then the texts under their headings with each card called by its role (engine/PageSections.h),
 // paragraphs set apart evenly, the player's note under "Mes notes", and the words a search found
-// marked.
+// marked; in the game's sans face.
 
 #include <QString>
 #include <QStringList>
@@ -50,7 +50,8 @@ QString markedHtml(const QString& text, const QStringList& words);
 
 // Moves each paragraph that would run over the end of a page `pageHeight` high, or be parted
 // from the headings over it, to the next page with them; a paragraph longer than half a page
-// still runs over.
+// still runs over. Headings go to the next page unless the first three lines of what they head
+// follow them on theirs, so that no page ends with a heading and a line.
 void keepParagraphsWhole(QTextDocument& document, qreal pageHeight);
 
 }  // namespace windows

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/GameDescription.h"
@@ -18,10 +19,19 @@ qreal gapFor(qreal cardWidth) {
   return cardWidth / 8;
 }
 
-// How much lower than its card a complement lies, as on the games' screens, which tells it from
-// the cards beside it.
+// How much lower than its card a complement beside it lies.
 qreal dropFor(qreal cardWidth) {
   return cardHeight(cardWidth) / 10;
+}
+
+// Whether `place` is a complement that lies just right of the card it completes, as the Question
+// game's lie partly over theirs on its screen: it lies a little lower, so that the pair reads as
+// a card and its complement. The Cross's complements have places of their own on its screen, level
+// with the cards beside them.
+bool liesLower(engine::GameKind game, const engine::SpreadPlace& place) {
+  const engine::SpreadPlace* completed =
+      place.completes != 0 ? engine::describe(game).place(place.completes) : nullptr;
+  return completed && completed->row == place.row && completed->column + 1 == place.column;
 }
 
 QString lowerFirst(std::string_view text) {
@@ -59,16 +69,29 @@ std::vector<LaidCard> laySpread(const engine::GameRecord& game, qreal cardWidth)
       shown.emplace_back(&place, std::nullopt);
     }
   }
+  // The columns and rows that hold a card, and the rows that hold a lowered complement, which
+  // are that much higher.
   std::set<int> columns;
-  for (const auto& [place, card] : shown) columns.insert(place->column);
+  std::set<int> rows;
+  std::set<int> lowRows;
+  for (const auto& [place, card] : shown) {
+    columns.insert(place->column);
+    rows.insert(place->row);
+    if (liesLower(game.game, *place)) lowRows.insert(place->row);
+  }
   const qreal gap = gapFor(cardWidth);
+  const qreal drop = dropFor(cardWidth);
+  std::map<int, qreal> rowTops;
+  qreal top = gap;
+  for (int row : rows) {
+    rowTops[row] = top;
+    top += cardHeight(cardWidth) + (lowRows.contains(row) ? drop : 0) + gap;
+  }
   std::vector<LaidCard> result;
   for (const auto& [place, card] : shown) {
     const auto column = std::distance(columns.begin(), columns.find(place->column));
-    const qreal drop = dropFor(cardWidth);
     const QPointF topLeft(gap + static_cast<qreal>(column) * (cardWidth + gap),
-                          gap + place->row * (cardHeight(cardWidth) + gap + drop) +
-                              (place->completes != 0 ? drop : 0));
+                          rowTops[place->row] + (liesLower(game.game, *place) ? drop : 0));
     const QString role = lowerFirst(place->role);
     const QString what =
         card ? cardPictureName(CardSide::Face, QString::fromStdString(card->number).toInt(),

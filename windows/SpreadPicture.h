@@ -1,9 +1,9 @@
 #pragma once
 // A game's spread drawn as it lay on the table when the game was left: each card at its place
 // (engine/GameDescription.h) on the game's own table colour, a face-down card where a card was to
-// come, nothing where no complement was asked for; a complement a little lower than the card it
-// completes. Columns that hold no card are left out, so that a spread without complements is as
-// compact as on the game's screen.
+// come, nothing where no complement was asked for; a complement that lies just right of the card
+// it completes a little lower than it. Columns and rows that hold no card are left out, so that
+// a spread without complements is as compact as on the game's screen.
 
 #include <QColor>
 #include <QImage>

@@ -17,6 +17,7 @@
 
 #include "Fixtures.h"
 #include "LayingAnswers.h"
+#include "PlaceSides.h"
 #include "QtTestSupport.h"
 #include "ScriptedRankAsker.h"
 #include "SpreadTable.h"
@@ -140,6 +141,8 @@ class CrossScreenTest : public QObject {
   void layingCancelledDrawsAtRandom();
   void laidComplementCancelledLeavesTheRankFree();
   void synthesisAfterAComplementExportedUnderItsCaption();
+  void spreadPictureLiesAsTheScreen_data();
+  void spreadPictureLiesAsTheScreen();
 };
 
 void CrossScreenTest::openingState() {
@@ -614,6 +617,49 @@ void CrossScreenTest::synthesisAfterAComplementExportedUnderItsCaption() {
       windows::spreadImage(*t.lancement.CurrentGame(), t.windows.cardImages(), 203);
   QCOMPARE(windows::laySpread(*t.lancement.CurrentGame(), 203).size(), std::size_t(6));
   QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(spread.format()), spread);
+}
+
+void CrossScreenTest::spreadPictureLiesAsTheScreen_data() {
+  QTest::addColumn<QList<int>>("ranks");
+  QTest::newRow("the cross alone") << QList<int>{};
+  QTest::newRow("the first card's complement") << QList<int>{1};
+  QTest::newRow("the second card's complement") << QList<int>{2};
+  QTest::newRow("the third card's complement") << QList<int>{3};
+  QTest::newRow("the fifth card's complement") << QList<int>{5};
+  QTest::newRow("the fourth and fifth cards' complements") << QList<int>{4, 5};
+  QTest::newRow("every complement") << QList<int>{3, 1, 5, 2, 4};
+}
+
+// The journal's picture of the spread: every card on the same side of every other one as on the
+// screen, each complement where the Cross laid it, and as many card places between two cards of
+// a row as the screen leaves.
+void CrossScreenTest::spreadPictureLiesAsTheScreen() {
+  QFETCH(QList<int>, ranks);
+  Table t;
+  t.open();
+  t.lancement.BeginGame(engine::GameKind::Cross);
+  t.draw(5);
+  for (int rank : ranks) t.complement({rank});
+  constexpr qreal kWidth = 100;
+  const std::vector<windows::LaidCard> laid =
+      windows::laySpread(*t.lancement.CurrentGame(), kWidth);
+  QCOMPARE(laid.size(), std::size_t(5 + ranks.size()));
+  const auto onScreen = [&t](const windows::LaidCard& card) {
+    return QRectF(t.image(card.position)->geometry());
+  };
+  for (const windows::LaidCard& from : laid) {
+    for (const windows::LaidCard& card : laid) {
+      const QString pair = QStringLiteral("%1 from %2").arg(card.position).arg(from.position);
+      const QPoint side = testsupport::sideOf(card.place, from.place, kWidth / 2);
+      QVERIFY2(
+          side == testsupport::sideOf(onScreen(card), onScreen(from), onScreen(from).width() / 2),
+          qPrintable(pair));
+      if (side.x() == 0 || side.y() != 0) continue;
+      QVERIFY2(testsupport::placesBetween(card.place, from.place) ==
+                   testsupport::placesBetween(onScreen(card), onScreen(from)),
+               qPrintable(pair));
+    }
+  }
 }
 
 QTEST_MAIN(CrossScreenTest)

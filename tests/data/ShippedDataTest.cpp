@@ -70,6 +70,28 @@ TEST(ShippedData, EveryCardHasItsLineForTheDay) {
   }
 }
 
+QString cardText(const QString& card, std::string_view section);
+
+// The day's lines say something of their own: none repeats a phrase of its card's other texts, and
+// no two open on the same three words.
+TEST(ShippedData, DayLinesRepeatNeitherTheirCardNorEachOther) {
+  std::map<QString, QStringList> openings;
+  for (int card = 1; card <= 27; ++card) {
+    const QString number = QString::fromStdString(cardNumber(card));
+    const QString line = cardText(number, kSectionDay);
+    for (auto section : {engine::kSectionMeaning, engine::kSectionAdvice}) {
+      EXPECT_EQ(textrules::sharedPhrases(line, cardText(number, section)).join(u'/').toStdString(),
+                std::string())
+          << "card " << card << ", section " << section;
+    }
+    openings[textrules::words(line).mid(0, 3).join(u' ')].append(number);
+  }
+  for (const auto& [opening, cards] : openings) {
+    EXPECT_EQ(cards.size(), 1) << "« " << opening.toStdString() << " » opens the lines of "
+                               << cards.join(u' ').toStdString();
+  }
+}
+
 TEST(ShippedData, IntroductionAndHelpArePresent) {
   EXPECT_GT(paragraph(engine::kIntroductionKey).size(), 200u);
   EXPECT_GT(paragraph(engine::kHelpKey).size(), 500u);

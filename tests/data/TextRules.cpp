@@ -106,7 +106,7 @@ std::vector<Frame> frames(const std::vector<Card>& cards) {
   const QString opening = QStringLiteral("(?:^|[.!?…][\\s\u00A0]+|\\n\\s*)");
   const QString prepositions = QStringLiteral(
       "(?:À|Au|Aux|Dans|Devant|Face à|Sous|Avec|Sur|Sans|Par|Pour|Chez|Contre|Entre|Près de|"
-      "Auprès de|Après|Avant|Vers|Depuis|Parmi|Selon|Loin de|Hors de)");
+      "Auprès de|Après|Avant|Derrière|Vers|Depuis|Parmi|Selon|Loin de|Hors de)");
   const QString article = QStringLiteral("(?:l’|le |la |les |de l’|de la |du |des )?");
   const QString sentence = QStringLiteral("[^.;:!?…]");
   return {
@@ -130,6 +130,11 @@ std::vector<Frame> frames(const std::vector<Card>& cards) {
        QRegularExpression(QStringLiteral("\\bfini(?:t|ssent|ra|ront)\\s+par\\b"), kUnicode)},
       {QStringLiteral("« Il est question », « Il s’agit »"),
        QRegularExpression(opening + QStringLiteral("Il (?:est question|s’agit)\\b"), kUnicode)},
+      {QStringLiteral("« … et … parlent de »"),
+       QRegularExpression(opening + article + QStringLiteral("(?:") + nouns.join(u'|') +
+                              QStringLiteral(")\\s+et\\s+") + article + QStringLiteral("(?:") +
+                              nouns.join(u'|') + QStringLiteral(")\\s+parlent\\s+d"),
+                          kUnicode | QRegularExpression::CaseInsensitiveOption)},
       {QStringLiteral("« dans le Labyrinthe »"),
        QRegularExpression(QStringLiteral("\\bdans le labyrinthe\\b"),
                           kUnicode | QRegularExpression::CaseInsensitiveOption)},

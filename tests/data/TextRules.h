@@ -60,8 +60,8 @@ struct Frame {
 
 // The frames a text should not lean on: a colon followed by a list of three, a sentence that
 // opens on a preposition and a card, « demande » for "requires", « a son heure / a son prix »,
-// « finit par », a sentence opening on « Il est question » or « Il s’agit », and « dans le
-// Labyrinthe ».
+// « finit par », a sentence opening on « Il est question » or « Il s’agit », a sentence opening
+// on two cards that « parlent de » something, and « dans le Labyrinthe ».
 std::vector<Frame> frames(const std::vector<Card>& cards);
 
 // How many of `texts` each frame appears in, by frame name.

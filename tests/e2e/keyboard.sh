@@ -86,6 +86,7 @@ for n in 1 2 3 4 5; do
   keys space # Tirage, still focused: the reading window shows without taking the focus
   expect_windows "$cross" "${captions[n - 1]}"
   keys F6 # into the reading text
+  expect_focus "${captions[n - 1]}"
   copy_focused_text "reading of card $n"
   mapfile -t named < <(cards_named "$copied")
   [ "${#named[@]}" -ge 1 ] || fail "the reading of card $n names no card: ${copied:0:80}"
@@ -108,6 +109,7 @@ expect_windows "$cross" "$reading"
 # where it was in it, on "Compléments".
 focus_window "$cross"
 keys F6
+expect_focus "$reading"
 copy_focused_text "the complement of rank 3"
 [ -n "$(cards_named "$copied")" ] || fail "the complement's reading names no card"
 keys F6
@@ -151,6 +153,7 @@ for n in 1 2 3 4 5; do
   keys space
   expect_windows "$cross" "${captions[n - 1]}"
   keys F6
+  expect_focus "${captions[n - 1]}"
   copy_focused_text "reading of laid card $n"
   mapfile -t named < <(cards_named "$copied")
   [ "${named[0]:-}" = "${card_name[${laid[n - 1]}]}" ] ||

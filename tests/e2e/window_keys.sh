@@ -28,5 +28,9 @@ focus_window() {
   id=$(window_id "$1") || fail "no window [$1]"
   timeout 10 xdotool windowfocus --sync "$id" || fail "[$1] did not take the keyboard focus"
 }
+# Waits until the window titled $1 has the keyboard focus that a key just gave it (F6 into the
+# reading window): the keys after it go there.
+has_focus() { [ "$(timeout 5 xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+expect_focus() { within 100 has_focus "$1" || fail "[$1] did not take the keyboard focus"; }
 # Keys to whatever has the keyboard focus.
 keys() { xdotool key --clearmodifiers "$@"; }

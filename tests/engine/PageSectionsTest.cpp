@@ -22,6 +22,7 @@ struct LayoutRow {
   std::string name;
   GameKind game;
   int positions;
+  bool complementsBeside;  // each complement just right of its card
 };
 
 class SpreadLayout : public testing::TestWithParam<LayoutRow> {};
@@ -41,13 +42,17 @@ TEST_P(SpreadLayout, EveryPositionHasItsOwnPlaceAndRole) {
   EXPECT_EQ(engine::describe(GetParam().game).place(GetParam().positions + 1), nullptr);
 }
 
-TEST_P(SpreadLayout, EachComplementLiesJustRightOfTheCardItCompletes) {
+// The Question game's complements, which its screen lays partly over their cards, lie just right
+// of them; the Cross's lie where its screen has them (tests/cross).
+TEST_P(SpreadLayout, EachComplementNamesTheCardItCompletes) {
   for (const engine::SpreadPlace& place : engine::describe(GetParam().game).places) {
     if (place.completes == 0) continue;
     const engine::SpreadPlace* card = engine::describe(GetParam().game).place(place.completes);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(place.row, card->row) << place.position;
-    EXPECT_EQ(place.column, card->column + 1) << place.position;
+    if (GetParam().complementsBeside) {
+      EXPECT_EQ(place.row, card->row) << place.position;
+      EXPECT_EQ(place.column, card->column + 1) << place.position;
+    }
     std::string completed(card->role);
     completed[0] = static_cast<char>(std::tolower(completed[0]));
     EXPECT_EQ(place.role, "Complément de la " + completed);
@@ -55,8 +60,8 @@ TEST_P(SpreadLayout, EachComplementLiesJustRightOfTheCardItCompletes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SpreadLayout,
-                         testing::Values(LayoutRow{"Cross", GameKind::Cross, 10},
-                                         LayoutRow{"Question", GameKind::Question, 16}),
+                         testing::Values(LayoutRow{"Cross", GameKind::Cross, 10, false},
+                                         LayoutRow{"Question", GameKind::Question, 16, true}),
                          CaseName());
 
 struct PlaceRow {
@@ -78,17 +83,26 @@ TEST_P(SpreadPlace, LiesWhereTheTableHasIt) {
   EXPECT_EQ(place->role, GetParam().role);
 }
 
-// The Cross: 1 above 2 above 3, 4 left and 5 right of 2. The Question game: the three upper
-// cards above the five drawn ones.
+// The Cross as its screen lays it: 1 above 2 above 3, 4 left and 5 right of 2, the complements
+// of 1 and 3 on their left, that of 2 right of 5, those of 4 and 5 right of 3. The Question
+// game: the three upper cards above the five drawn ones.
 INSTANTIATE_TEST_SUITE_P(
     Places, SpreadPlace,
-    testing::Values(PlaceRow{"CrossTop", GameKind::Cross, 1, 2, 0, "Première lame"},
-                    PlaceRow{"CrossCentre", GameKind::Cross, 2, 2, 1, "Deuxième lame"},
-                    PlaceRow{"CrossBottom", GameKind::Cross, 3, 2, 2, "Troisième lame"},
+    testing::Values(PlaceRow{"CrossTop", GameKind::Cross, 1, 1, 0, "Première lame"},
+                    PlaceRow{"CrossCentre", GameKind::Cross, 2, 1, 1, "Deuxième lame"},
+                    PlaceRow{"CrossBottom", GameKind::Cross, 3, 1, 2, "Troisième lame"},
                     PlaceRow{"CrossLeft", GameKind::Cross, 4, 0, 1, "Quatrième lame"},
-                    PlaceRow{"CrossRight", GameKind::Cross, 5, 4, 1, "Cinquième lame"},
+                    PlaceRow{"CrossRight", GameKind::Cross, 5, 2, 1, "Cinquième lame"},
+                    PlaceRow{"CrossComplementOfTop", GameKind::Cross, 6, 0, 0,
+                             "Complément de la première lame"},
                     PlaceRow{"CrossComplementOfCentre", GameKind::Cross, 7, 3, 1,
                              "Complément de la deuxième lame"},
+                    PlaceRow{"CrossComplementOfBottom", GameKind::Cross, 8, 0, 2,
+                             "Complément de la troisième lame"},
+                    PlaceRow{"CrossComplementOfLeft", GameKind::Cross, 9, 2, 2,
+                             "Complément de la quatrième lame"},
+                    PlaceRow{"CrossComplementOfRight", GameKind::Cross, 10, 3, 2,
+                             "Complément de la cinquième lame"},
                     PlaceRow{"QuestionSex", GameKind::Question, 1, 2, 0, "Lame du sexe"},
                     PlaceRow{"QuestionMarital", GameKind::Question, 3, 6, 0,
                              "Lame de la situation"},
@@ -221,8 +235,10 @@ TEST(PageSections, QuestionGameEachCardOnceUnderItsRole) {
     const GameRecord game = question(married);
     const auto sections = engine::pageSections(&game, game.texts);
     // The reading of the drawn cards is laid out once, where it was first shown.
+    // Told apart by what they hold.
     EXPECT_EQ(headings(sections),
-              (std::vector<std::string>{"Explication des Lames", "Explication des Lames"}));
+              (std::vector<std::string>{"Explication des Lames — le tirage",
+                                        "Explication des Lames — les compléments"}));
     std::vector<std::string> expected{"Première lame : Carte 4",
                                       "Deuxième lame : Carte 5",
                                       "Troisième lame : Carte 6",
@@ -241,6 +257,45 @@ TEST(PageSections, QuestionGameEachCardOnceUnderItsRole) {
     }
   }
 }
+
+struct SharedCaptionRow {
+  std::string name;
+  std::vector<std::size_t> shown;  // which of the question's texts, in the order shown
+  std::vector<std::string> headings;
+};
+
+class SharedCaption : public testing::TestWithParam<SharedCaptionRow> {};
+
+// The Question game's texts all share its caption: each section says what it holds, and two
+// draws of one game are numbered.
+TEST_P(SharedCaption, SectionsToldApart) {
+  GameRecord game = question(false);
+  std::string drawnAgain = game.texts[0].text;
+  drawnAgain.replace(drawnAgain.find("Carte 8"), 7, "Carte 3");
+  game.texts.push_back({"Explication des Lames", drawnAgain});
+  std::vector<ShownText> texts;
+  for (std::size_t i : GetParam().shown) texts.push_back(game.texts.at(i));
+  EXPECT_EQ(headings(engine::pageSections(&game, texts)), GetParam().headings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Question, SharedCaption,
+    testing::Values(SharedCaptionRow{"DrawAlone", {0}, {"Explication des Lames"}},
+                    SharedCaptionRow{"ComplementsAlone", {1}, {"Explication des Lames"}},
+                    SharedCaptionRow{"DrawAndComplements",
+                                     {0, 1, 0},
+                                     {"Explication des Lames — le tirage",
+                                      "Explication des Lames — les compléments"}},
+                    SharedCaptionRow{"ComplementsBeforeTheDraw",
+                                     {1, 0},
+                                     {"Explication des Lames — les compléments",
+                                      "Explication des Lames — le tirage"}},
+                    SharedCaptionRow{"TwoDraws",
+                                     {0, 1, 3},
+                                     {"Explication des Lames — le tirage (1)",
+                                      "Explication des Lames — les compléments",
+                                      "Explication des Lames — le tirage (2)"}}),
+    CaseName());
 
 TEST(PageSections, ACardDrawnAgainIsNamedAfterTheCardItsReadingNames) {
   GameRecord game = question(false);

@@ -46,6 +46,7 @@
 #include "question/frmQuest.h"
 #include "question/frmTypQ.h"
 #include "windows/DisplayText.h"
+#include "windows/Fonts.h"
 #include "windows/ReadingExport.h"
 #include "windows/WindowPlacement.h"
 
@@ -251,6 +252,10 @@ const std::map<int, QString> kQuestionRoles{{4, "Première lame"},
                                             {15, "Complément de la quatrième lame"},
                                             {16, "Complément de la cinquième lame"}};
 
+// The Question game's two texts, which the game shows under the same caption, told apart.
+const QStringList kQuestionSections{"Explication des Lames — le tirage",
+                                    "Explication des Lames — les compléments"};
+
 GameRecord sample() {
   return {engine::GameKind::Question,
           "2024-05-02 09:05:00",
@@ -265,6 +270,8 @@ class JournalWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The game's faces, as the program registers them.
+  void initTestCase() { windows::installFontSubstitutes(); }
   void playedGamesKeepWhatWasShown_data();
   void playedGamesKeepWhatWasShown();
   void aGameLeftBeforeItsFirstCardIsNotKept();
@@ -285,6 +292,8 @@ class JournalWindowTest : public QObject {
   void rowsFitTheListWithTheWholeRowAsTooltip();
   void listReadsTheGamesAsItScrolls_data();
   void listReadsTheGamesAsItScrolls();
+  void listAsWideAsItsRowsWhileThePageHasRoom();
+  void journalInTheGamesSansFace();
   void nothingToShowIsSaid();
   void searchedWordsAreMarkedInThePage();
   void spreadPictureCopiedFromBothMenus();
@@ -644,10 +653,8 @@ void JournalWindowTest::pageOfAPlayedGame_data() {
   QTest::addColumn<QStringList>("sections");
   QTest::newRow("cross with a complement")
       << "cross" << QStringList{"La Synthèse récapitulative.", "Complément de la troisième Lame"};
-  QTest::newRow("married question")
-      << "married" << QStringList{"Explication des Lames", "Explication des Lames"};
-  QTest::newRow("single question")
-      << "single" << QStringList{"Explication des Lames", "Explication des Lames"};
+  QTest::newRow("married question") << "married" << kQuestionSections;
+  QTest::newRow("single question") << "single" << kQuestionSections;
 }
 
 void JournalWindowTest::pageOfAPlayedGame() {
@@ -782,6 +789,83 @@ void JournalWindowTest::listReadsTheGamesAsItScrolls() {
   QVERIFY(!list->model()->canFetchMore({}));
 }
 
+// The list takes the width of its rows as long as the page keeps room beside it, and the width
+// the player gives it from then on.
+void JournalWindowTest::listAsWideAsItsRowsWhileThePageHasRoom() {
+  Run run;
+  run.playCross();
+  run.playQuestion(0, 0, 1);  // sixteen cards: a long row
+  run.program->windows().showJournal();
+  auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
+  auto* list = window->findChild<QListView*>("entries");
+  auto* splitter = qobject_cast<QSplitter*>(list->parentWidget());
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const auto text = [list](int row) { return list->model()->index(row, 0).data().toString(); };
+  const auto whole = [list, text](int row) {
+    return list->fontMetrics().horizontalAdvance(text(row)) <
+           list->visualRect(list->model()->index(row, 0)).width() - 8;
+  };
+  const QWidget* page = splitter->widget(1);
+  struct Size {
+    int width;
+    bool questionWhole;  // the newest row
+    bool crossWhole;
+  };
+  for (const Size& size : {Size{2400, true, true}, Size{1100, false, true}, Size{900, false, false},
+                           Size{2400, true, true}}) {
+    window->resize(size.width, 820);
+    QApplication::processEvents();
+    const QString at = QString::number(size.width);
+    QVERIFY2(whole(0) == size.questionWhole, qPrintable(at));
+    QVERIFY2(whole(1) == size.crossWhole, qPrintable(at));
+    // What the rows do not take goes to the page; a cut row leaves the page not much more than
+    // its narrowest.
+    if (size.questionWhole) {
+      QVERIFY2(list->width() < list->fontMetrics().horizontalAdvance(text(0)) + 80, qPrintable(at));
+    } else {
+      QVERIFY2(page->width() < size.width / 2 + 100, qPrintable(at));
+    }
+  }
+
+  // Dragged by the player, the handle stays where it was put.
+  QSplitterHandle* handle = splitter->handle(1);
+  const QPoint grip = handle->rect().center();
+  const auto mouse = [handle](QEvent::Type type, QPoint place, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, place, handle->mapToGlobal(place), Qt::LeftButton, buttons, {});
+    QApplication::sendEvent(handle, &event);
+  };
+  mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+  mouse(QEvent::MouseMove, grip - QPoint(300, 0), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, grip - QPoint(300, 0), Qt::NoButton);
+  const int chosen = list->width();
+  QVERIFY(!whole(0));
+  window->resize(1800, 820);
+  QApplication::processEvents();
+  QCOMPARE(list->width(), chosen);
+}
+
+// The window and its saved page speak in the game's sans face, the stand-in for MS Sans Serif.
+void JournalWindowTest::journalInTheGamesSansFace() {
+  Run run;
+  run.playCross();
+  run.program->windows().showJournal();
+  auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
+  const QString sans = QFontInfo(windows::defaultFont()).family();
+  QVERIFY2(sans.startsWith(QStringLiteral("Nimbus Sans")), qPrintable(sans));
+  for (const char* part : {"entries", "search", "entryText"}) {
+    QCOMPARE(QFontInfo(window->findChild<QWidget*>(part)->font()).family(), sans);
+  }
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", window->chosenReading(),
+                                    run.program->windows().cardImages()));
+  QProcess pdffonts;
+  pdffonts.start(QStringLiteral("pdffonts"), {"lecture.pdf"});
+  QVERIFY2(pdffonts.waitForFinished(), "pdffonts (poppler-utils) did not run");
+  const QString fonts = QString::fromUtf8(pdffonts.readAllStandardOutput());
+  QVERIFY2(fonts.contains(QStringLiteral("NimbusSans-Regular")), qPrintable(fonts));
+  QVERIFY2(fonts.contains(QStringLiteral("NimbusSans-Bold")), qPrintable(fonts));
+  QVERIFY2(!fonts.contains(QStringLiteral("DejaVu")), qPrintable(fonts));
+}
+
 void JournalWindowTest::nothingToShowIsSaid() {
   Run run;
   run.program->windows().showJournal();
@@ -852,7 +936,7 @@ void JournalWindowTest::spreadPictureCopiedFromBothMenus() {
 }
 
 // Pictures to look at, in the build folder: the journal showing a Cross and a Question game
-// played with the shipped texts and cards, and the first page of the Cross saved as a PDF.
+// played with the shipped texts and cards, and each saved as a PDF, with its first page.
 void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
   const QDir screens(QStringLiteral(VP_SCREENS_DIR));
   QVERIFY(screens.mkpath(QStringLiteral(".")));
@@ -871,17 +955,16 @@ void JournalWindowTest::picturesOfTheJournalAndOfASavedPdf() {
     QApplication::processEvents();
     const QString picture = screens.filePath(QStringLiteral("journal-%1.png").arg(game));
     QVERIFY(window->grab().save(picture));
-    if (game != "cross") continue;
-    const QString pdf = screens.filePath(QStringLiteral("reading-cross.pdf"));
+    const QString pdf = screens.filePath(QStringLiteral("reading-%1.pdf").arg(game));
     QVERIFY(windows::saveReadingAsPdf(pdf, window->chosenReading(),
                                       run.program->windows().cardImages()));
+    const QString firstPage = screens.filePath(QStringLiteral("reading-%1-page1").arg(game));
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
-                    screens.filePath(QStringLiteral("reading-cross-page1"))});
+                   {"-r", "80", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, firstPage});
     QVERIFY(pdftoppm.waitForFinished());
     QCOMPARE(pdftoppm.exitCode(), 0);
-    QVERIFY(!QImage(screens.filePath(QStringLiteral("reading-cross-page1.png"))).isNull());
+    QVERIFY(!QImage(firstPage + QStringLiteral(".png")).isNull());
   }
 }
 

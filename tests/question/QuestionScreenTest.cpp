@@ -4,10 +4,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
+#include <map>
 #include <set>
 
 #include "LayingAnswers.h"
+#include "PlaceSides.h"
 #include "QuestionGame.h"
+#include "engine/GameDescription.h"
+#include "windows/SpreadPicture.h"
 #include "windows/frmCarte.h"
 
 using questiontest::cardReading;
@@ -92,6 +96,8 @@ class QuestionScreenTest : public QObject {
   void laidGameReadsAsTheFixedDeck_data();
   void laidGameReadsAsTheFixedDeck();
   void layingCancelledDrawsAtRandom();
+  void spreadPictureShowsComplementsBesideTheirCards_data();
+  void spreadPictureShowsComplementsBesideTheirCards();
 };
 
 void QuestionScreenTest::openingPlacesTheReadingWindow() {
@@ -319,6 +325,49 @@ void QuestionScreenTest::layingCancelledDrawsAtRandom() {
   QVERIFY(testsupport::activate(game.quest));
   QTest::keyClick(game.quest, Qt::Key_L, Qt::ControlModifier);
   QCOMPARE(opened, 1);
+}
+
+void QuestionScreenTest::spreadPictureShowsComplementsBesideTheirCards_data() {
+  QTest::addColumn<bool>("married");
+  QTest::newRow("married: eight complements") << true;
+  QTest::newRow("single: seven complements") << false;
+}
+
+// The journal's picture of the spread: each complement, which covers part of its card on the
+// screen, on the same side of it as there, beside it, so that no card hides another.
+void QuestionScreenTest::spreadPictureShowsComplementsBesideTheirCards() {
+  QFETCH(bool, married);
+  QuestionGame game;
+  game.lancement.BeginGame(engine::GameKind::Question);
+  startGame(game, married);
+  QuestionGame::click(game.command(1));  // Tirage
+  QuestionGame::click(game.command(3));  // Compléments
+  std::map<int, QRectF> page;
+  for (const windows::LaidCard& laid : windows::laySpread(*game.lancement.CurrentGame(), 100)) {
+    for (const auto& [position, place] : page) {
+      QVERIFY2(!laid.place.intersects(place),
+               qPrintable(QStringLiteral("%1 over %2").arg(laid.position).arg(position)));
+    }
+    page[laid.position] = laid.place;
+  }
+  QCOMPARE(page.size(), std::size_t(married ? 16 : 14));
+  int complements = 0;
+  for (const engine::SpreadPlace& place : engine::describe(engine::GameKind::Question).places) {
+    if (place.completes == 0 || !page.contains(place.position)) continue;
+    ++complements;
+    const QRectF complement = page[place.position];
+    const QRectF card = page[place.completes];
+    const QRectF screenComplement(game.image(place.position)->geometry());
+    const QRectF screenCard(game.image(place.completes)->geometry());
+    const QString which = QString::number(place.position);
+    QVERIFY2(screenComplement.intersects(screenCard), qPrintable(which));
+    QVERIFY2(testsupport::sideOf(complement, card, 0) ==
+                 testsupport::sideOf(screenComplement, screenCard, 0),
+             qPrintable(which));
+    // Beside it rather than under it.
+    QVERIFY2(complement.top() < card.center().y(), qPrintable(which));
+  }
+  QCOMPARE(complements, married ? 8 : 7);
 }
 
 QTEST_MAIN(QuestionScreenTest)

@@ -19,14 +19,17 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <map>
+#include <set>
 
 #include "Fixtures.h"
 #include "PageOutline.h"
+#include "engine/GameDescription.h"
 #include "engine/GameText.h"
 #include "engine/Keys.h"
 #include "journalview/SpreadView.h"
@@ -195,8 +198,13 @@ const QStringList kQuestionRoles{"Lame du sexe",
                                  "Complément de la quatrième lame",
                                  "Complément de la cinquième lame"};
 
+// The Question game's two texts, which the game shows under the same caption, told apart.
+const QStringList kQuestionSections{"Explication des Lames — le tirage",
+                                    "Explication des Lames — les compléments"};
+
 }  // namespace
 
+Q_DECLARE_METATYPE(engine::GameKind)
 Q_DECLARE_METATYPE(engine::GameRecord)
 Q_DECLARE_METATYPE(windows::Reading)
 
@@ -207,6 +215,8 @@ class ReadingPageTest : public QObject {
   void crossLiesAsACross();
   void questionUpperCardsAboveTheDrawnOnes();
   void spreadPictureShowsEachCardAtItsPlace();
+  void everyGameLiesOnItsPlaces_data();
+  void everyGameLiesOnItsPlaces();
   void spreadViewNamesEachCard();
   void pageHeadingsAndRoles_data();
   void pageHeadingsAndRoles();
@@ -214,6 +224,8 @@ class ReadingPageTest : public QObject {
   void searchedWordsAreMarked();
   void paragraphsAreNotCutByAPage();
   void pdfHoldsTheSpreadAndTheTexts();
+  void pdfPagesNumberedNoHeadingAtTheirFoot_data();
+  void pdfPagesNumberedNoHeadingAtTheirFoot();
   void textIsSavedAsPlainUtf8();
   void saveDialogOpensInTheDocumentsFolder_data();
   void saveDialogOpensInTheDocumentsFolder();
@@ -238,9 +250,11 @@ void ReadingPageTest::crossLiesAsACross() {
   QCOMPARE(at[4].center().y(), at[2].center().y());
   QCOMPARE(at[5].center().y(), at[2].center().y());
   QVERIFY(at[4].right() < at[2].left() && at[2].right() < at[5].left());
-  // The complements just right of their cards, a little lower.
+  // The complements of the first and third cards on their left, level with them, side by side,
+  // as the Cross lays them.
   for (const auto& [complement, completed] : {std::pair{6, 1}, std::pair{8, 3}}) {
-    QVERIFY(besideAndLower(at[complement], at[completed]));
+    QCOMPARE(at[complement].top(), at[completed].top());
+    QCOMPARE(at[completed].left() - at[complement].right(), 12.5);
   }
   // No complement asked for: the cross alone, three cards wide, the cards yet to come face down.
   GameRecord three = crossGame(false);
@@ -291,6 +305,47 @@ void ReadingPageTest::spreadPictureShowsEachCardAtItsPlace() {
   QVERIFY(windows::spreadImage(GameRecord{}, plainFaces(), 100).isNull());
 }
 
+void ReadingPageTest::everyGameLiesOnItsPlaces_data() {
+  QTest::addColumn<GameKind>("kind");
+  for (const engine::GameDescription* game : engine::allGames()) {
+    QTest::newRow(std::string(game->code).c_str()) << game->kind;
+  }
+}
+
+// Every game described, a card at each of its places: each card on the same side of every other
+// one as their places, none over another, the table as wide as the columns it fills.
+void ReadingPageTest::everyGameLiesOnItsPlaces() {
+  QFETCH(GameKind, kind);
+  const engine::GameDescription& description = engine::describe(kind);
+  GameRecord game{kind, "2024-05-01 14:03:27", {}, {}, {}};
+  for (const engine::SpreadPlace& place : description.places) {
+    game.cards.push_back({place.position, engine::twoDigitNumber(place.position), "Une lame"});
+  }
+  constexpr qreal kWidth = 100;
+  const std::vector<windows::LaidCard> laid = windows::laySpread(game, kWidth);
+  QCOMPARE(laid.size(), description.places.size());
+  const QRectF table(QPointF(0, 0), windows::tableSize(laid, kWidth));
+  std::set<int> columns;
+  for (const windows::LaidCard& card : laid) {
+    const engine::SpreadPlace* place = description.place(card.position);
+    columns.insert(place->column);
+    QVERIFY(table.contains(card.place));
+    for (const windows::LaidCard& other : laid) {
+      if (other.position == card.position) continue;
+      const QString pair = QStringLiteral("%1 and %2").arg(card.position).arg(other.position);
+      const engine::SpreadPlace* otherPlace = description.place(other.position);
+      QVERIFY2(!card.place.intersects(other.place), qPrintable(pair));
+      QVERIFY2((card.place.left() < other.place.left()) == (place->column < otherPlace->column),
+               qPrintable(pair));
+      if (place->row < otherPlace->row) {
+        QVERIFY2(card.place.bottom() < other.place.top(), qPrintable(pair));
+      }
+    }
+  }
+  const auto count = static_cast<qreal>(columns.size());
+  QCOMPARE(table.width(), count * kWidth + (count + 1) * kWidth / 8);
+}
+
 void ReadingPageTest::spreadViewNamesEachCard() {
   journalview::SpreadView view;
   view.resize(600, 400);
@@ -334,10 +389,10 @@ void ReadingPageTest::pageHeadingsAndRoles_data() {
                      "Complément de la troisième Lame"}
       << roles({1, 2, 3, 4, 5, 8}, kCrossRoles);
   QTest::newRow("married question")
-      << questionGame(true) << QStringList{"Explication des Lames", "Explication des Lames"}
+      << questionGame(true) << kQuestionSections
       << roles({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, kQuestionRoles);
   QTest::newRow("single question")
-      << questionGame(false) << QStringList{"Explication des Lames", "Explication des Lames"}
+      << questionGame(false) << kQuestionSections
       << roles({4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}, kQuestionRoles);
 }
 
@@ -467,19 +522,93 @@ void ReadingPageTest::pdfHoldsTheSpreadAndTheTexts() {
       {"-r", "50", "-f", "1", "-l", "1", "-png", "lecture.pdf", "page"});
   const QImage page(QDir().entryList({"page*.png"}).value(0));
   QVERIFY(!page.isNull());
+  // The picture is kept as JPEG: its colours come back within a few steps.
+  const auto near = [](const QColor& seen, const QColor& colour) {
+    return std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
+               std::abs(seen.blue() - colour.blue()) <
+           16;
+  };
   bool santé = false;
-  for (int y = 0; y < page.height() && !santé; ++y) {
-    for (int x = 0; x < page.width() && !santé; ++x) {
-      // The picture is kept as JPEG: its colours come back within a few steps.
-      const QColor seen = page.pixelColor(x, y);
-      const QColor card = faceColour(5);
-      santé = std::abs(seen.red() - card.red()) + std::abs(seen.green() - card.green()) +
-                  std::abs(seen.blue() - card.blue()) <
-              16;
+  int left = page.width();
+  int right = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      santé = santé || near(page.pixelColor(x, y), faceColour(5));
+      if (near(page.pixelColor(x, y), windows::tableColour(GameKind::Cross))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
     }
   }
   QVERIFY(santé);
+  // Centred: the table as far from the page's left edge as from its right one.
+  QVERIFY(right > left);
+  QVERIFY2(std::abs(left - (page.width() - 1 - right)) <= 2,
+           qPrintable(QStringLiteral("%1 to %2 of %3").arg(left).arg(right).arg(page.width())));
   QVERIFY(!windows::saveReadingAsPdf("no-such-folder/lecture.pdf", wholeGame(game), plainFaces()));
+}
+
+void ReadingPageTest::pdfPagesNumberedNoHeadingAtTheirFoot_data() {
+  QTest::addColumn<GameRecord>("game");
+  // Readings of several lengths, so that the pages end at many places: among them, after a
+  // heading and a line whose next paragraph a page cannot hold.
+  for (const auto& [lines, length] :
+       {std::pair{2, 1}, std::pair{2, 7}, std::pair{3, 4}, std::pair{3, 13}, std::pair{4, 14},
+        std::pair{5, 5}, std::pair{6, 13}, std::pair{9, 12}}) {
+    QTest::addRow("cross, %d paragraphs of %d sentences", lines, length)
+        << crossGame(true, lines, length);
+  }
+  QTest::newRow("married question") << questionGame(true);
+}
+
+// The PDF read back with pdftotext: each page numbered "n / N" at its foot, the game's title on
+// the first page only, every heading followed on its page by lines of what it heads, and the
+// Question game's two texts under headings of their own.
+void ReadingPageTest::pdfPagesNumberedNoHeadingAtTheirFoot() {
+  QFETCH(GameRecord, game);
+  testsupport::ScratchDirectory scratch;
+  QVERIFY(windows::saveReadingAsPdf("lecture.pdf", wholeGame(game), plainFaces()));
+  const QRegularExpressionMatch count =
+      QRegularExpression("Pages:\\s+(\\d+)").match(run(QStringLiteral("pdfinfo"), {"lecture.pdf"}));
+  QVERIFY(count.hasMatch());
+  const int pages = count.captured(1).toInt();
+  // The headings, as the page lays them out.
+  const auto document = windows::pageDocument(wholeGame(game), plainFaces());
+  QSet<QString> headings;  // but the game's title, over its date
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 1) headings.insert(block.text().simplified());
+  }
+  QStringList read = run(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "lecture.pdf", "-"})
+                         .normalized(QString::NormalizationForm_KC)  // no ligatures
+                         .split('\f');
+  read.removeAll(QString());
+  QCOMPARE(read.size(), pages);
+  const QString title = QString::fromUtf8(engine::gameName(game.game));
+  int titles = 0;
+  QSet<QString> seen;
+  for (int number = 1; number <= pages; ++number) {
+    QStringList lines = read[number - 1].split('\n', Qt::SkipEmptyParts);
+    const QString where = QStringLiteral("page %1").arg(number);
+    QVERIFY2(!lines.isEmpty(), qPrintable(where));
+    const QString foot = lines.takeLast().simplified();
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1 ?/ ?%2$").arg(number).arg(pages))
+                 .match(foot)
+                 .hasMatch(),
+             qPrintable(where + ": " + foot));
+    titles += static_cast<int>(lines.count(title));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QString line = lines[i].simplified();
+      if (!headings.contains(line)) continue;
+      seen.insert(line);
+      if (headings.contains(lines.value(i + 1).simplified())) continue;
+      // Two lines at least of what the headings head, on their page.
+      qsizetype text = i + 1;
+      while (text < lines.size() && !headings.contains(lines[text].simplified())) ++text;
+      QVERIFY2(text - i - 1 >= 2, qPrintable(where + ": " + line));
+    }
+  }
+  QCOMPARE(titles, 1);
+  QCOMPARE(seen, headings);
 }
 
 void ReadingPageTest::textIsSavedAsPlainUtf8() {
