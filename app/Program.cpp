@@ -20,8 +20,10 @@ namespace app {
 
 Program::Program(engine::Lancement& lancement) : lancement_(lancement), windows_(lancement) {
   menus::listGames(playableGames());
-  windows_.setJournalMaker([](journal::JournalStore& store, windows::CardImages faces) {
-    return new journalview::JournalWindow(store, std::move(faces));
+  windows_.setJournalMaker([&lancement](journal::JournalStore& store, windows::CardImages faces) {
+    return new journalview::JournalWindow(store, std::move(faces), [&lancement](int card) {
+      return lancement.CardName(engine::twoDigitNumber(card));
+    });
   });
   connectGameActions();
 }

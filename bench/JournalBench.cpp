@@ -1,19 +1,26 @@
 // The reading journal: keeping one game's update, alone and with its log copied once idle, and
 // with 10,000 generated entries, opening the journal window and a word search; with 10,000
-// Crosses and Question games of every card, the page "Statistiques" counted and shown. The journal
-// lies in a scratch folder (XDG_DATA_HOME and XDG_CONFIG_HOME point there); the window is made on
-// the offscreen platform.
+// Crosses and Question games of every card, the page "Statistiques" counted and shown; and with
+// a lifetime of 100,000 games played on the shipped knowledge base (LifetimeJournal.h), the
+// run's first use of the file, the window opened with its list shown, a word search's first
+// results shown, the statistics shown and a note saved. The journals lie in scratch folders
+// (XDG_DATA_HOME and XDG_CONFIG_HOME point there), the lifetime's in the build tree, written once;
+// the window is made on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
+#include "LifetimeJournal.h"
 #include "journal/JournalFile.h"
 #include "journal/JournalStore.h"
 #include "journalview/JournalWindow.h"
+#include "journalview/NoteBox.h"
 
 namespace {
 
@@ -108,11 +115,27 @@ journal::JournalStore& fullJournal() {
   return *store;
 }
 
+// Card pictures drawn plain: the measure is the journal's, not the picture files'.
+QPixmap plainPicture(const std::string&) {
+  return QPixmap();
+}
+
+std::string cardName(int card) {
+  return "Lame " + std::to_string(card);
+}
+
+// The journal window over `store`, shown at its preferred size.
+std::unique_ptr<journalview::JournalWindow> shownWindow(journal::JournalStore& store) {
+  auto window = std::make_unique<journalview::JournalWindow>(store, plainPicture, cardName);
+  window->resize(1100, 820);
+  window->show();
+  return window;
+}
+
 void BM_JournalWindowOpen10k(benchmark::State& state) {
   journal::JournalStore& store = fullJournal();
   for (auto _ : state) {
-    // Card pictures drawn plain: the measure is the journal's, not the picture files'.
-    journalview::JournalWindow window(store, [](const std::string&) { return QPixmap(); });
+    journalview::JournalWindow window(store, plainPicture, cardName);
     benchmark::DoNotOptimize(&window);
   }
 }
@@ -130,15 +153,96 @@ void BM_JournalStatistics10k(benchmark::State& state) {
   Scratch scratch;
   auto store = openStore();
   for (int n = 1; n <= 10000; ++n) store->add(countedGame(n));
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
-  window.resize(1100, 820);
-  window.show();
+  const auto window = shownWindow(*store);
   for (auto _ : state) {
-    window.showStatistics();
-    benchmark::DoNotOptimize(window.grab());
+    window->showStatistics();
+    benchmark::DoNotOptimize(window->grab());
   }
 }
 BENCHMARK(BM_JournalStatistics10k)->Unit(benchmark::kMillisecond);
+
+// --- A lifetime of games.
+
+QString lifetimeFile() {
+  static Scratch scratch;
+  static const QString file = bench::lifetimeJournal(VP_BENCH_DATA, 100000, VP_SHIPPED_DATA);
+  return file;
+}
+
+std::unique_ptr<journal::JournalStore> openLifetime() {
+  return std::make_unique<journal::JournalStore>(
+      lifetimeFile(), [](const engine::Problem& problem) {
+        std::fprintf(stderr, "The journal fails: %s\n", problem.subject.c_str());
+        std::exit(1);
+      });
+}
+
+// The journal opened once for the measures below, as a run opens it at its first use.
+journal::JournalStore& lifetime() {
+  static std::unique_ptr<journal::JournalStore> store = [] {
+    auto opened = openLifetime();
+    opened->usable();
+    return opened;
+  }();
+  return *store;
+}
+
+// A run's first use of the journal: the file opened and checked (PRAGMA quick_check reads it
+// whole), before any window.
+void BM_JournalFirstUse100k(benchmark::State& state) {
+  lifetimeFile();
+  for (auto _ : state) benchmark::DoNotOptimize(openLifetime()->usable());
+}
+BENCHMARK(BM_JournalFirstUse100k)->Unit(benchmark::kMillisecond);
+
+// From nothing on the screen to the window drawn with its list and its newest game's page.
+void BM_JournalWindowOpen100k(benchmark::State& state) {
+  journal::JournalStore& store = lifetime();
+  for (auto _ : state) benchmark::DoNotOptimize(shownWindow(store)->grab());
+}
+BENCHMARK(BM_JournalWindowOpen100k)->Unit(benchmark::kMillisecond);
+
+// The words typed into the search box, to the window drawn with the first games found. Two
+// words that a third of the games hold or more, in turn, so that each one is a new search.
+void BM_JournalWordSearch100k(benchmark::State& state) {
+  journal::JournalStore& store = lifetime();
+  const auto window = shownWindow(store);
+  auto* search = window->findChild<QLineEdit*>(QStringLiteral("search"));
+  const QString words[] = {QStringLiteral("amour"), QStringLiteral("chemin")};
+  int turn = 0;
+  for (auto _ : state) {
+    search->setText(words[turn++ % 2]);
+    benchmark::DoNotOptimize(window->grab());
+  }
+}
+BENCHMARK(BM_JournalWordSearch100k)->Unit(benchmark::kMillisecond);
+
+void BM_JournalStatistics100k(benchmark::State& state) {
+  const auto window = shownWindow(lifetime());
+  for (auto _ : state) {
+    window->showStatistics();
+    benchmark::DoNotOptimize(window->grab());
+  }
+}
+BENCHMARK(BM_JournalStatistics100k)->Unit(benchmark::kMillisecond);
+
+// A note on the newest game, as the note box saves it once the player stops typing: the note
+// and its row of the index written, the list's row marked. Two notes in turn, so that each save
+// writes.
+void BM_JournalNoteSaved100k(benchmark::State& state) {
+  const auto window = shownWindow(lifetime());
+  auto* note = window->findChild<journalview::NoteBox*>();
+  const QString notes[] = {QStringLiteral("Le voyage annoncé a eu lieu, en train, un mardi."),
+                           QStringLiteral("Rien de ce qui était dit n'est venu ce mois-ci.")};
+  int turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    note->editor()->setPlainText(notes[turn++ % 2]);
+    state.ResumeTiming();
+    note->save();
+  }
+}
+BENCHMARK(BM_JournalNoteSaved100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -86,6 +86,9 @@ class Lancement : public CardFaces {
   // names are read once a run, at the first card named.
   std::filesystem::path PictureFile(std::string_view pictureName) const override;
   CardFace FaceOf(int slot) const override;
+  // The name of card `number` ("01" to "27"), as FaceOf gives it, whatever the deck: what the
+  // journal's statistics name every card by.
+  std::string CardName(std::string_view number) const;
   void PictureUnreadable(const std::filesystem::path& file, const std::string& why) override;
 
   // --- The game in progress: followed for the journal and for a saved or printed reading.
@@ -132,8 +135,6 @@ class Lancement : public CardFaces {
   // the deck.
   const std::string& DeckNumber(int slot) const;
   const std::string& DeckPicture(int slot) const;
-  // The name of card `number` ("01" to "27"), as FaceOf gives it.
-  std::string CardName(std::string_view number) const;
   // Tells the game in progress of the card at position k, `read` when its reading was composed.
   void noteCard(int k, bool read);
 

@@ -84,8 +84,9 @@ bool addEntries(QSqlQuery& query, const QVariantList& added) {
   if (!query.execBatch()) return false;
   for (const char* sql : {
            "INSERT INTO main.entries (id, played_at, game, sex, subject, status, card_names, "
-           "laid) SELECT m.new, e.played_at, e.game, e.sex, e.subject, e.status, e.card_names, "
-           "e.laid FROM imported.entries e JOIN temp.imported_ids m ON m.old = e.id",
+           "laid, spread) SELECT m.new, e.played_at, e.game, e.sex, e.subject, e.status, "
+           "e.card_names, e.laid, e.spread FROM imported.entries e JOIN temp.imported_ids m ON "
+           "m.old = e.id",
            "INSERT INTO main.cards (entry, seq, position, number, name) SELECT m.new, c.seq, "
            "c.position, c.number, c.name FROM imported.cards c JOIN temp.imported_ids m ON m.old "
            "= c.entry",

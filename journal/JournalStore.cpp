@@ -9,10 +9,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringTokenizer>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
-#include <charconv>
+#include <limits>
 #include <map>
 
 #include "engine/GameText.h"
@@ -52,10 +54,23 @@ QString cardNames(const engine::GameRecord& game) {
   return names.join(QStringLiteral(", "));
 }
 
-// The entry's own columns that a game's progress changes: sex, subject, status, card_names, laid.
+// The game's cards in short, as Schema.h tells: two letters a card, its position and its number.
+QString spreadOf(const engine::GameRecord& game) {
+  QString spread;
+  for (const engine::ShownCard& card : game.cards) {
+    const int number = QString::fromStdString(card.number).toInt();
+    if (card.position < 1 || card.position > 26 || number < 1 || number > 27) continue;
+    spread += QChar(u'@' + card.position);
+    spread += QChar(u'@' + number);
+  }
+  return spread;
+}
+
+// The entry's own columns that a game's progress changes: sex, subject, status, card_names, laid,
+// spread.
 QVariantList changingColumns(const engine::GameRecord& game) {
   return {q(game.setup.sex), q(game.setup.subject), q(game.setup.status), cardNames(game),
-          game.laid};
+          game.laid,         spreadOf(game)};
 }
 
 // What the index holds as the game's cards: their names, and for a laid game the words the list
@@ -126,7 +141,7 @@ long long JournalStore::add(const engine::GameRecord& game) {
   const bool kept = inTransaction([&](QSqlQuery& query) {
     query.prepare(
         QStringLiteral("INSERT INTO entries (played_at, game, sex, subject, status, card_names, "
-                       "laid) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                       "laid, spread) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(q(game.playedAt));
     query.addBindValue(gameCode(game.game));
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
@@ -150,7 +165,7 @@ void JournalStore::update(long long entry, const engine::GameRecord& game) {
   inTransaction([&](QSqlQuery& query) {
     query.prepare(
         QStringLiteral("UPDATE entries SET sex = ?, subject = ?, status = ?, card_names = ?, laid "
-                       "= ? WHERE id = ?"));
+                       "= ?, spread = ? WHERE id = ?"));
     for (const QVariant& value : changingColumns(game)) query.addBindValue(value);
     query.addBindValue(entry);
     if (!query.exec()) return false;
@@ -208,28 +223,34 @@ bool JournalStore::addDetails(QSqlQuery& query, long long entry, const engine::G
 }
 
 std::vector<EntrySummary> JournalStore::list() {
-  return summaries(QStringLiteral("SELECT %1 FROM entries e ORDER BY e.id DESC").arg(kSummary), {});
+  return entries({}, 0, -1);
 }
 
 std::vector<EntrySummary> JournalStore::search(const std::string& words) {
-  const QString match = matchQuery(words);
-  if (match.isEmpty()) return list();
-  return summaries(
-      QStringLiteral("SELECT %1 FROM entry_search JOIN entries e ON e.id = "
-                     "entry_search.rowid WHERE entry_search MATCH ? ORDER BY e.id DESC")
-          .arg(kSummary),
-      match);
+  return entries(words, 0, -1);
 }
 
-std::vector<EntrySummary> JournalStore::summaries(const QString& sql, const QString& match) {
+std::vector<EntrySummary> JournalStore::entries(const std::string& words, long long before,
+                                                int count) {
   std::vector<EntrySummary> entries;
   if (!usable()) return entries;
+  const QString match = matchQuery(words);
   QSqlError error;
   {
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    query.prepare(sql);
+    // The index is read from its newest row back, so that the first rows come at once however
+    // many games hold the words.
+    query.prepare(
+        (match.isEmpty()
+             ? QStringLiteral("SELECT %1 FROM entries e WHERE e.id < ? ORDER BY e.id DESC LIMIT ?")
+             : QStringLiteral("SELECT %1 FROM entry_search JOIN entries e ON e.id = "
+                              "entry_search.rowid WHERE entry_search MATCH ? AND "
+                              "entry_search.rowid < ? ORDER BY entry_search.rowid DESC LIMIT ?"))
+            .arg(kSummary));
     if (!match.isEmpty()) query.addBindValue(match);
+    query.addBindValue(before > 0 ? before : std::numeric_limits<long long>::max());
+    query.addBindValue(count);
     if (!query.exec()) error = query.lastError();
     while (query.next()) {
       const engine::GameDescription* game = gameOf(query.value(2));
@@ -278,6 +299,15 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
   return game;
 }
 
+void JournalStore::forEachSpread(const std::string& words, const SpreadVisitor& visit) {
+  // One row for all the games rather than a row for each: two lists read in one pass over the
+  // entries, in the order of the table, without joining each game's code to its spread.
+  readSpreads(
+      QStringLiteral("SELECT group_concat(game, ' '), group_concat(spread, ' ') FROM entries "
+                     "%1"),
+      words, visit);
+}
+
 bool JournalStore::holds(long long id) {
   if (!usable()) return false;
   QSqlQuery query(database());
@@ -286,40 +316,61 @@ bool JournalStore::holds(long long id) {
   return query.exec() && query.next();
 }
 
-std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
-  std::vector<engine::GameRecord> games;
-  if (!usable()) return games;
-  // One row a game, its cards in order as numbers, position × 100 + card: "107,211,...".
+void JournalStore::readSpreads(const QString& sql, const std::string& words,
+                               const SpreadVisitor& visit) {
+  if (!usable()) return;
   const QString match = matchQuery(words);
   QSqlQuery query(database());
   query.setForwardOnly(true);
-  query.prepare(
-      QStringLiteral("SELECT e.game, (SELECT group_concat(position * 100 + number) FROM cards "
-                     "WHERE entry = e.id) FROM entries e %1 ORDER BY e.id DESC")
-          .arg(match.isEmpty() ? QString()
-                               : QStringLiteral("WHERE e.id IN (SELECT rowid FROM entry_search "
-                                                "WHERE entry_search MATCH ?)")));
+  query.prepare(sql.arg(match.isEmpty()
+                            ? QString()
+                            : QStringLiteral("WHERE id IN (SELECT rowid FROM "
+                                             "entry_search WHERE entry_search MATCH ?)")));
   if (!match.isEmpty()) query.addBindValue(match);
   // A search the index cannot read finds nothing, as search() does.
-  if (!query.exec()) return games;
-  std::map<int, std::string> names;  // by card
+  if (!query.exec()) return;
+  std::vector<PlacedCard> cards;
   while (query.next()) {
-    const engine::GameDescription* kind = gameOf(query.value(0));
-    if (!kind) continue;
-    engine::GameRecord& game = games.emplace_back();
-    game.game = kind->kind;
-    const QByteArray spread = query.value(1).toByteArray();
-    const char* end = spread.constData() + spread.size();
-    for (const char* at = spread.constData(); at < end; ++at) {
-      int code = 0;
-      at = std::from_chars(at, end, code).ptr;
-      const int card = code % 100;
-      game.cards.push_back({code / 100, (card < 10 ? "0" : "") + std::to_string(card), {}});
-      names.try_emplace(card);
+    // The games' codes and their spreads, in the same order, a space between two.
+    const QString codes = query.value(0).toString();
+    const QString spreads = query.value(1).toString();
+    if (codes.isEmpty()) continue;
+    const QChar* at = spreads.constData();
+    const QChar* const end = at + spreads.size();
+    // Each code looked up once: none for a code this version does not know.
+    std::vector<std::pair<QStringView, const engine::GameDescription*>> known;
+    for (const QStringView code : QStringTokenizer(codes, u' ')) {
+      auto seen = std::find_if(known.begin(), known.end(),
+                               [code](const auto& game) { return game.first == code; });
+      if (seen == known.end()) seen = known.insert(known.end(), {code, gameOf(code.toString())});
+      const engine::GameDescription* game = seen->second;
+      cards.clear();
+      for (; at + 1 < end && *at != u' '; at += 2) {
+        cards.push_back({at[0].unicode() - u'@', at[1].unicode() - u'@'});
+      }
+      if (at < end) ++at;  // the space before the next game's spread
+      if (game) visit(game->kind, cards);
     }
   }
+}
+
+std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) {
+  std::vector<engine::GameRecord> games;
+  std::map<int, std::string> names;  // by card
+  const auto keep = [&](engine::GameKind kind, std::span<const PlacedCard> cards) {
+    engine::GameRecord& game = games.emplace_back();
+    game.game = kind;
+    for (const PlacedCard& card : cards) {
+      game.cards.push_back(
+          {card.position, (card.card < 10 ? "0" : "") + std::to_string(card.card), {}});
+      names.try_emplace(card.card);
+    }
+  };
+  readSpreads(QStringLiteral("SELECT game, spread FROM entries %1 ORDER BY id DESC"), words, keep);
+  if (games.empty()) return games;
   // Each card's name as the newest game names it: a few look-ups from the newest entry back,
   // rather than a name read with every card.
+  QSqlQuery query(database());
   query.prepare(
       QStringLiteral("SELECT name FROM cards WHERE number = ? ORDER BY entry DESC LIMIT 1"));
   for (auto& [card, name] : names) {

@@ -15,11 +15,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/GameRecord.h"
 #include "engine/Problem.h"
+#include "journal/CardStatistics.h"
 #include "journal/ImportedJournal.h"
 #include "journal/JournalCopy.h"
 #include "journal/JournalMerge.h"
@@ -78,6 +80,9 @@ class JournalStore : public engine::GameJournal {
   // of this program has (a later version's game), which stays in the file as it is.
   std::vector<EntrySummary> list();
   std::vector<EntrySummary> search(const std::string& words);
+  // A page of list() or search(words): at most `count` entries (all for -1) older than the entry
+  // `before` (from the newest for 0).
+  std::vector<EntrySummary> entries(const std::string& words, long long before, int count);
   std::optional<engine::GameRecord> entry(long long id);
   // Whether the journal holds the entry `id` (a game deleted from it does not).
   bool holds(long long id);
@@ -85,6 +90,10 @@ class JournalStore : public engine::GameJournal {
   // without their setup and texts: what the statistics count. Each card is named as the newest
   // game names it.
   std::vector<engine::GameRecord> spreads(const std::string& words);
+  // The same games told one at a time, their cards unnamed, none of them held once told, in no
+  // particular order.
+  using SpreadVisitor = std::function<void(engine::GameKind, std::span<const PlacedCard>)>;
+  void forEachSpread(const std::string& words, const SpreadVisitor& visit);
   // The days' cards played from the local date `from` to the day before `to` ("2026-12-01"),
   // oldest first.
   std::vector<DayCardEntry> dayCards(const std::string& from, const std::string& to);
@@ -133,9 +142,11 @@ class JournalStore : public engine::GameJournal {
   // The cards and the texts of `game` from the `cards`-th and the `texts`-th on.
   bool addDetails(QSqlQuery& query, long long entry, const engine::GameRecord& game,
                   std::size_t cards, std::size_t texts);
+  // Tells `visit` of each game of the rows of `sql` (its %1 the entries that hold `words`, or
+  // nothing): the codes of one or more games and their spreads, a space between two.
+  void readSpreads(const QString& sql, const std::string& words, const SpreadVisitor& visit);
   // How many rows of `table` (cards, texts) `entry` holds, or -1 on a fault.
   long long rowCount(QSqlQuery& query, const char* table, long long entry);
-  std::vector<EntrySummary> summaries(const QString& sql, const QString& match);
 
   QString file_;
   Report report_;

@@ -55,6 +55,14 @@ const QStringList kUpgradeTo5{
     QStringLiteral("ALTER TABLE entry_search_5 RENAME TO entry_search"),
 };
 
+// From version 5 to 6; each game's spread is written from its cards.
+const QStringList kUpgradeTo6{
+    QStringLiteral("ALTER TABLE entries ADD COLUMN spread TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("UPDATE entries SET spread = coalesce((SELECT group_concat(char(64 + position) "
+                   "|| char(64 + CAST(number AS INTEGER)), '') FROM (SELECT position, number FROM "
+                   "cards WHERE entry = entries.id ORDER BY seq)), '')"),
+};
+
 bool run(QSqlDatabase& db, const QStringList& statements, QSqlError& error) {
   QSqlQuery query(db);
   for (const QString& statement : statements) {
@@ -114,6 +122,7 @@ SchemaState prepareSchema(QSqlDatabase& db, QSqlError& error) {
       (version >= 3 || fileCrossSyntheses(db, error)) &&
       (version >= 4 || run(db, kUpgradeTo4, error)) &&
       (version >= 5 || run(db, kUpgradeTo5, error)) &&
+      (version >= 6 || run(db, kUpgradeTo6, error)) &&
       run(db, {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)}, error) &&
       run(db, {QStringLiteral("COMMIT")}, error);
   if (!done) query.exec(QStringLiteral("ROLLBACK"));

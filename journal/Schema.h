@@ -12,13 +12,17 @@
 // or 1); the games kept before were all drawn.
 // Version 5 adds the player's notes, `notes` (entry, written_at, body), one a game at most, and
 // a third column `notes` to the index.
+// Version 6 adds to `entries` each game's cards in short (spread), what the statistics read
+// without going through `cards`: two letters a card in the order shown, its position and its
+// card number, each the letter of that rank from 'A' for 1 ("AL" card 12 at position 1, "B["
+// card 27 at position 2).
 
 #include <QSqlDatabase>
 #include <QSqlError>
 
 namespace journal {
 
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
 enum class SchemaState {
   Ready,   // created, upgraded or already current

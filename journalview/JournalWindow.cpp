@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -21,6 +21,7 @@
 
 #include "engine/GameText.h"
 #include "journalview/CalendarPage.h"
+#include "journalview/EntryListModel.h"
 #include "journalview/NoteBox.h"
 #include "journalview/SpreadView.h"
 #include "journalview/StatisticsPage.h"
@@ -52,24 +53,6 @@ class RowAsWideAsTheList : public QStyledItemDelegate {
   }
 };
 
-// "01/05/2024 à 14:03 — La Croix — L’Homme, La Santé", the game named "La Croix, lames posées"
-// when the player laid its cards.
-QString entryLine(const journal::EntrySummary& entry) {
-  QString game = windows::toQString(engine::gameName(entry.game));
-  if (entry.laid) game += QStringLiteral(", ") + windows::toQString(engine::kLaidCards);
-  return windows::toQString(engine::shownDate(entry.playedAt)) + QStringLiteral(" — ") + game +
-         QStringLiteral(" — ") + windows::toQString(entry.cardNames);
-}
-
-// A row of the list: its line, marked at its start when the player wrote a note on the game.
-void showRow(QListWidgetItem* row, const journal::EntrySummary& entry) {
-  const QString line = entryLine(entry);
-  row->setText(entry.hasNote ? QStringLiteral("✎ ") + line : line);
-  const QString whole = entry.hasNote ? line + QStringLiteral(" — avec une note") : line;
-  row->setToolTip(whole);
-  row->setData(Qt::AccessibleTextRole, whole);
-}
-
 // A deletion cannot be undone: Enter, at once, keeps the games.
 bool askInBox(QWidget* parent, const QString& question) {
   return QMessageBox::question(parent, QStringLiteral("Journal des tirages"), question,
@@ -85,7 +68,8 @@ QPushButton* makeButton(const char* name, const QString& caption, QWidget* paren
 
 }  // namespace
 
-JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages faces)
+JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages faces,
+                             CardNames names)
     : QWidget(nullptr, Qt::Window), store_(store), faces_(std::move(faces)), confirm_(askInBox) {
   setObjectName(QStringLiteral("JournalWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -98,8 +82,10 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   search_->setObjectName(QStringLiteral("search"));
   search_->setPlaceholderText(QStringLiteral("Chercher une lame ou un mot"));
   search_->setClearButtonEnabled(true);
-  list_ = new QListWidget;
+  model_ = new EntryListModel(store_, this);
+  list_ = new QListView;
   list_->setObjectName(QStringLiteral("entries"));
+  list_->setModel(model_);
   list_->setUniformItemSizes(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setTextElideMode(Qt::ElideRight);
@@ -119,7 +105,7 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   splitter_->addWidget(list_);
   splitter_->addWidget(entry);
   splitter_->setStretchFactor(1, 1);
-  statistics_ = new StatisticsPage;
+  statistics_ = new StatisticsPage(std::move(names));
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pages"));
   pages_->addTab(splitter_, QStringLiteral("Tirages"));
@@ -210,9 +196,12 @@ JournalWindow::JournalWindow(journal::JournalStore& store, windows::CardImages f
   connect(removeAll_, &QPushButton::clicked, this, &JournalWindow::removeAll);
   connect(stopKeeping_, &QCheckBox::toggled, this, [this](bool stop) { store_.setKeeping(!stop); });
   connect(search_, &QLineEdit::textChanged, this, &JournalWindow::refresh);
-  connect(list_, &QListWidget::currentRowChanged, this, &JournalWindow::showChosen);
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &JournalWindow::showChosen);
   // The list is as wide as the widest row it showed, which a search does not narrow, until the
   // player chooses its width.
+  connect(model_, &QAbstractItemModel::modelReset, this,
+          [this] { measureRows(0, model_->rowCount() - 1); });
   connect(list_->model(), &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { measureRows(first, last); });
   connect(list_->model(), &QAbstractItemModel::dataChanged, this,
@@ -250,28 +239,20 @@ void JournalWindow::refresh() {
   // A note whose game the search hides is kept.
   note_->save();
   note_->setSearch(search_->text());
-  const std::string words = search_->text().toStdString();
-  entries_ = words.empty() ? store_.list() : store_.search(words);
-  const QSignalBlocker quiet(list_);
-  list_->clear();
-  for (const journal::EntrySummary& entry : entries_) {
-    showRow(new QListWidgetItem(list_), entry);
+  {
+    const QSignalBlocker quiet(list_->selectionModel());
+    model_->setWords(search_->text().toStdString());
+    list_->setCurrentIndex(model_->index(0));
   }
-  list_->setCurrentRow(entries_.empty() ? -1 : 0);
   showChosen();
   if (pages_->currentWidget() == statistics_) countStatistics();
   if (pages_->currentWidget() == calendar_) calendar_->showMonth(calendar_->month());
 }
 
 void JournalWindow::showEntry(long long id) {
-  const auto row = [this, id] {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [id](const journal::EntrySummary& e) { return e.id == id; });
-    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
-  };
-  if (row() < 0) search_->clear();
+  if (model_->rowOf(id) < 0) search_->clear();
   pages_->setCurrentIndex(0);
-  list_->setCurrentRow(row());
+  list_->setCurrentIndex(model_->index(model_->rowOf(id)));
   list_->setFocus();
 }
 
@@ -314,8 +295,13 @@ void JournalWindow::showStatistics() {
 }
 
 void JournalWindow::countStatistics() {
-  const std::vector<engine::GameRecord> games = store_.spreads(search_->text().toStdString());
-  statistics_->setStatistics(journal::countCards(games), nothingToShow());
+  journal::CardCounter counter;
+  store_.forEachSpread(
+      search_->text().toStdString(),
+      [&counter](engine::GameKind game, std::span<const journal::PlacedCard> cards) {
+        counter.add(game, cards);
+      });
+  statistics_->setStatistics(counter.statistics(), nothingToShow());
 }
 
 QString JournalWindow::nothingToShow() const {
@@ -325,8 +311,8 @@ QString JournalWindow::nothingToShow() const {
 }
 
 long long JournalWindow::chosenId() const {
-  const int row = list_->currentRow();
-  return row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[row].id : 0;
+  const journal::EntrySummary* entry = model_->entryAt(list_->currentIndex().row());
+  return entry ? entry->id : 0;
 }
 
 windows::Reading JournalWindow::chosenReading() const {
@@ -360,7 +346,7 @@ void JournalWindow::showChosen() {
   for (QPushButton* button : {save_, print_, remove_}) button->setEnabled(chosen);
   copyReading_->setEnabled(chosen);
   copySpread_->setEnabled(chosen && !reading.game->cards.empty());
-  removeAll_->setEnabled(!entries_.empty());
+  removeAll_->setEnabled(model_->rowCount() > 0);
 }
 
 void JournalWindow::showEntryMenu(const QPoint& globalPlace) {
@@ -379,36 +365,29 @@ void JournalWindow::showPageMenu(const QPoint& place) {
 }
 
 void JournalWindow::showNote(long long entry) {
-  const auto shown = [&] {
-    return std::find_if(entries_.begin(), entries_.end(),
-                        [entry](const journal::EntrySummary& e) { return e.id == entry; });
-  };
-  if (shown() == entries_.end() && !search_->text().isEmpty()) search_->clear();
-  if (shown() == entries_.end()) return;
+  if (model_->rowOf(entry) < 0 && !search_->text().isEmpty()) search_->clear();
+  const int row = model_->rowOf(entry);
+  if (row < 0) return;
   pages_->setCurrentIndex(pages_->indexOf(list_->parentWidget()));
-  list_->setCurrentRow(static_cast<int>(shown() - entries_.begin()));
+  list_->setCurrentIndex(model_->index(row));
   note_->focusNote();
 }
 
 void JournalWindow::markNote(long long entry, bool hasNote) {
-  for (std::size_t row = 0; row < entries_.size(); ++row) {
-    if (entries_[row].id != entry) continue;
-    entries_[row].hasNote = hasNote;
-    showRow(list_->item(static_cast<int>(row)), entries_[row]);
-  }
+  model_->markNote(entry, hasNote);
 }
 
 void JournalWindow::removeChosen() {
   const long long id = chosenId();
   if (id == 0 || !confirm_(this, QStringLiteral("Supprimer ce tirage du journal ?"))) return;
-  const int row = list_->currentRow();
+  const int row = list_->currentIndex().row();
   store_.remove(id);
   refresh();
-  list_->setCurrentRow(std::min(row, list_->count() - 1));
+  list_->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1)));
 }
 
 void JournalWindow::removeAll() {
-  if (entries_.empty() ||
+  if (model_->rowCount() == 0 ||
       !confirm_(this, QStringLiteral("Supprimer tous les tirages du journal ?"))) {
     return;
   }

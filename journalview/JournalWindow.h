@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "journal/JournalStore.h"
+#include "journalview/StatisticsPage.h"
 #include "windows/JournalPages.h"
 #include "windows/ReadingPage.h"
 
 class QCheckBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -31,10 +32,10 @@ class QTextBrowser;
 
 namespace journalview {
 
+class EntryListModel;
 class CalendarPage;
 class NoteBox;
 class SpreadView;
-class StatisticsPage;
 
 class JournalWindow : public QWidget, public windows::JournalPages {
   Q_OBJECT
@@ -42,7 +43,8 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   // Asks the player a yes-or-no question; true for yes.
   using Confirmation = std::function<bool(QWidget* parent, const QString& question)>;
 
-  JournalWindow(journal::JournalStore& store, windows::CardImages faces);
+  // `names` names the cards on the page "Statistiques".
+  JournalWindow(journal::JournalStore& store, windows::CardImages faces, CardNames names);
   // The note being typed is saved.
   ~JournalWindow() override;
 
@@ -91,14 +93,14 @@ class JournalWindow : public QWidget, public windows::JournalPages {
   journal::JournalStore& store_;
   windows::CardImages faces_;
   Confirmation confirm_;
-  std::vector<journal::EntrySummary> entries_;
+  EntryListModel* model_;
 
   QLineEdit* search_;
   QTabWidget* pages_;
   StatisticsPage* statistics_;
   CalendarPage* calendar_;
   QSplitter* splitter_;
-  QListWidget* list_;
+  QListView* list_;
   int widestRow_ = 0;         // in pixels
   qsizetype longestRow_ = 0;  // in characters
   bool listWidthChosen_ = false;

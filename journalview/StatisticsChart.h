@@ -20,14 +20,17 @@ struct ChartStack {
   QList<double> values;
 };
 
-// Horizontal stacked bars, the first category at the bottom, the values axis from 0 to `highest`.
+// Horizontal stacked bars, the first category at the bottom, each category labelled however
+// small the window; the values axis from 0 past `highest` in whole steps of `step`.
 struct ChartBars {
   QStringList categories;
   std::vector<ChartStack> stacks;
   int highest = 0;
+  int step = 1;
 };
 
-// The module's entry points, looked up by name (kMakeChart, kShowChart).
+// The module's entry points, looked up by name (kMakeChart, kShowChart). The chart made scrolls
+// when its window is too low to label every category.
 using MakeChart = QWidget* (*)(const QString& title, const QString& accessibleName);
 using ShowChart = void (*)(QWidget* chart, const ChartBars& bars);
 inline constexpr const char* kMakeChart = "vpMakeStatisticsChart";

@@ -24,12 +24,13 @@
 #include "windows/ReadingExport.h"
 #include "windows/SavedNotice.h"
 #include "windows/SpreadPicture.h"
+#include "windows/WindowPlacement.h"
 
 namespace journalview {
 
 namespace {
 
-enum Column { Number, Name, Drawn, Complements, Total, Games, Chance };
+enum Column { Number, Name, Drawn, Complements, OfTheDay, Total, Games, Chance };
 
 constexpr int kSortKey = Qt::UserRole;
 constexpr int kCardKey = Qt::UserRole + 1;
@@ -68,6 +69,27 @@ QTableWidgetItem* shareCell(double share, int card) {
 
 constexpr int kPairsShown = 5;
 
+// What the journal window's frame, margins and the splitter's handle take of a screen's width, and
+// the width below which the table is no use (its numbers and names).
+constexpr int kWindowEdges = 60;
+constexpr int kLeastTableWidth = 200;
+
+// The count axis's step: 1, 2 or 5 times a power of ten, the smallest that marks `highest` in five
+// steps at most.
+int wholeStep(int highest) {
+  for (int power = 1;; power *= 10) {
+    for (const int step : {power, 2 * power, 5 * power}) {
+      if (highest <= 5 * step) return step;
+    }
+  }
+}
+
+const QString kChanceExplained = QStringLiteral(
+    "Par hasard (%) : la part des parties où la lame serait venue si le hasard seul choisissait "
+    "les lames, d’après le nombre de lames que chaque partie a tirées et celles que ses réponses "
+    "ont posées. Une lame venue bien plus souvent que cette part revient plus que le hasard ne le "
+    "voudrait.");
+
 }  // namespace
 
 QString cardLabel(const journal::CardCount& count) {
@@ -76,7 +98,8 @@ QString cardLabel(const journal::CardCount& count) {
                             : number + QStringLiteral(" : ") + QString::fromStdString(count.name);
 }
 
-StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
+StatisticsPage::StatisticsPage(CardNames names, QWidget* parent)
+    : QWidget(parent), names_(std::move(names)) {
   setObjectName(QStringLiteral("statistics"));
   table_ = new QTableWidget(journal::kStatisticsCards,
                             static_cast<int>(journal::kStatisticsColumns.size()));
@@ -87,8 +110,9 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   table_->setHorizontalHeaderLabels(titles);
   table_->horizontalHeaderItem(Games)->setToolTip(
       QStringLiteral("Part des parties comptées où la lame est venue"));
-  table_->horizontalHeaderItem(Chance)->setToolTip(
-      QStringLiteral("Part des parties où le hasard seul la ferait venir"));
+  table_->horizontalHeaderItem(OfTheDay)->setToolTip(
+      QStringLiteral("Fois où la lame a été la Lame du jour"));
+  table_->horizontalHeaderItem(Chance)->setToolTip(kChanceExplained);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,6 +137,9 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   save_->setObjectName(QStringLiteral("saveStatistics"));
   connect(save_, &QPushButton::clicked, this, &StatisticsPage::askAndSave);
 
+  auto* chanceExplained = new QLabel(kChanceExplained);
+  chanceExplained->setObjectName(QStringLiteral("chanceExplained"));
+  chanceExplained->setWordWrap(true);
   auto* splitter = new QSplitter;
   splitter->addWidget(table_);
   if (chart_) splitter->addWidget(chart_);
@@ -121,6 +148,8 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
   auto* countedLayout = new QVBoxLayout(counted);
   countedLayout->setContentsMargins(0, 0, 0, 0);
   countedLayout->addWidget(splitter, 1);
+  // Under the table and the chart, as wide as the page, so that it takes few lines.
+  countedLayout->addWidget(chanceExplained);
   countedLayout->addWidget(pairsTitle);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(pairs_, 1);
@@ -141,11 +170,13 @@ StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
 
 void StatisticsPage::setStatistics(journal::CardStatistics statistics, const QString& nothing) {
   statistics_ = std::move(statistics);
+  for (journal::CardCount& count : statistics_.cards) count.name = names_(count.card);
   nothing_->setText(nothing);
   stack_->setCurrentIndex(statistics_.games > 0 ? 0 : 1);
   save_->setEnabled(statistics_.games > 0);
-  fillTable();
+  // The chart first: its least width, its labels' own, leaves the table the rest.
   fillChart();
+  fillTable();
   fillPairs();
 }
 
@@ -161,6 +192,7 @@ void StatisticsPage::fillTable() {
     table_->setItem(row, Name, new SortedCell(QString::fromStdString(count.name), card));
     table_->setItem(row, Drawn, countCell(count.drawn, card));
     table_->setItem(row, Complements, countCell(count.complements, card));
+    table_->setItem(row, OfTheDay, countCell(count.ofTheDay, card));
     table_->setItem(row, Total, countCell(count.total(), card));
     table_->setItem(row, Games, shareCell(count.shareOfGames, card));
     table_->setItem(row, Chance, shareCell(count.shareByChance, card));
@@ -169,9 +201,15 @@ void StatisticsPage::fillTable() {
   table_->sortByColumn(sortedBy, order);
   // Once filled: fitting the columns to each cell as it is set would take far longer.
   table_->resizeColumnsToContents();
-  // Wide enough to show every column whole; the chart takes the rest.
-  table_->setMinimumWidth(table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                          table_->verticalScrollBar()->sizeHint().width());
+  // Wide enough to show every column whole, the chart taking the rest, where the screen has room
+  // for both in the nine tenths of its work area that the journal window opens in; on a narrow
+  // screen (or a large scale) the table scrolls sideways, so that the window still fits and the
+  // chart keeps its least width.
+  const int whole = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                    table_->verticalScrollBar()->sizeHint().width();
+  const int room = windows::workArea(this).width() * 9 / 10 -
+                   (chart_ ? chart_->minimumWidth() : 0) - kWindowEdges;
+  table_->setMinimumWidth(std::clamp(room, kLeastTableWidth, whole));
 }
 
 void StatisticsPage::fillChart() {
@@ -192,6 +230,7 @@ void StatisticsPage::fillChart() {
     bars.highest = std::max(bars.highest, count.total());
   }
   bars.stacks = std::move(stacks);
+  bars.step = wholeStep(bars.highest);
   showStatisticsChart(chart_, bars);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a Release tree (build-bench) and runs the benchmarks: the reading engine on the shipped
 # knowledge base, the games' clicks to their readings painted, the reading journal (in a scratch
-# folder), the start-up of the game beside a minimal Qt Widgets program under Xvfb, and the memory
+# folder, and over a lifetime of 100,000 games that the first run writes into the tree, in about
+# ten minutes), the start-up of the game beside a minimal Qt Widgets program under Xvfb, and the memory
 # of a long evening of Crosses played.
 # Prints one table: benchmark, measure, value, goal. Goals are reported, never enforced.
 #   scripts/bench.sh [RUNS]   RUNS: launches of each program for the start-up medians (15)
@@ -13,7 +14,8 @@ scripts/setup.sh
 tree=build-bench
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$tree" -j"$(nproc)" --target engine_bench journal_bench click_bench minimal_window \
-  menu_texts_window valpernoise soak_bench knowledge_base card_pictures >/dev/null
+  menu_texts_window valpernoise soak_bench journal_window_memory knowledge_base card_pictures \
+  >/dev/null
 
 rows=()
 row() { rows+=("$1|$2|$3|$4"); }
@@ -70,6 +72,19 @@ row "Journal window, 10,000 entries" "time to open" "$(journal_ms WindowOpen10k)
 row "Journal word search, 10,000 entries" "time per search" "$(journal_ms WordSearch10k)" "< 20 ms"
 row "Journal statistics, 10,000 games" "time to count and show the page" \
   "$(journal_ms Statistics10k)" "< 100 ms"
+row "Journal, first use in a run, 100,000 games" "time to open and check the file" \
+  "$(journal_ms FirstUse100k)" ""
+row "Journal window, 100,000 games" "time to open with its list shown" \
+  "$(journal_ms WindowOpen100k)" "< 100 ms"
+row "Journal word search, 100,000 games" "time to show the first games found" \
+  "$(journal_ms WordSearch100k)" "< 100 ms"
+row "Journal statistics, 100,000 games" "time to count and show the page" \
+  "$(journal_ms Statistics100k)" "< 100 ms"
+row "Journal note saved, 100,000 games" "time from the note typed to its game marked" \
+  "$(journal_ms NoteSaved100k)" "< 100 ms"
+row "Journal window, 100,000 games" "peak memory: list, scrolling, search, statistics" \
+  "$(awk -v k="$("$tree/bin/journal_window_memory" 2>/dev/null)" 'BEGIN { printf "%.1f MB", k / 1024 }')" \
+  "< 80 MB"
 
 # Start-up: medians of the launches, and their ratios.
 declare -A us kb

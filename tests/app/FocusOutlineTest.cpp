@@ -123,7 +123,8 @@ class FocusOutlineTest : public QObject {
     if (name == QLatin1String("JournalWindow")) {
       journal_ = std::make_unique<journal::JournalStore>(QStringLiteral("journal.sqlite"),
                                                          [](const engine::Problem&) {});
-      window = new journalview::JournalWindow(*journal_, shared_->cardImages());
+      window = new journalview::JournalWindow(*journal_, shared_->cardImages(),
+                                              [](int card) { return std::to_string(card); });
     }
     if (name == QLatin1String("QScrollArea")) window = scrolledButtons();
     if (name == QLatin1String("QMessageBox")) {

@@ -252,6 +252,17 @@ void JournalBackupTest::roundTripAddsWhatIsMissingOnce() {
   QCOMPARE(journal->search("lettre voyage").size(), std::size_t(1));
   QCOMPARE(journal->search("posées").size(), std::size_t(1));
   QCOMPARE(journal->search("malle").size(), std::size_t(1));
+  // And counted by the statistics with their cards.
+  const std::vector<GameRecord> spreads = journal->spreads("");
+  QCOMPARE(spreads.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const GameRecord read = journal->entry(entries[i].id).value();
+    QCOMPARE(spreads[i].cards.size(), read.cards.size());
+    for (std::size_t k = 0; k < read.cards.size(); ++k) {
+      QCOMPARE(spreads[i].cards[k].position, read.cards[k].position);
+      QCOMPARE(spreads[i].cards[k].number, read.cards[k].number);
+    }
+  }
 
   const QString before = contentOf(journalFile());
   const journal::ImportOutcome second = journal->importFrom(backup);

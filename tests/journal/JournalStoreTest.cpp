@@ -199,6 +199,8 @@ class JournalStoreTest : public QObject {
   void leavesOutAGameItDoesNotKnow();
   void searches_data();
   void searches();
+  void pagesMakeTheWholeList_data();
+  void pagesMakeTheWholeList();
   void deletesOneAndAll();
   void keepsTheNotes();
   void searchFindsANotesWords_data();
@@ -419,6 +421,37 @@ void JournalStoreTest::searches() {
   QVERIFY(told_.empty());
 }
 
+void JournalStoreTest::pagesMakeTheWholeList_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<int>("size");  // entries a page
+  QTest::newRow("the list, one a page") << "" << 1;
+  QTest::newRow("the list, three a page") << "" << 3;
+  QTest::newRow("a search, two a page") << "pont" << 2;
+  QTest::newRow("a search, more than it finds") << "malle" << 20;
+  QTest::newRow("a search that finds nothing") << "licorne" << 2;
+}
+
+// Read a page at a time, each page after the last entry of the one before: list() or search(),
+// each entry once, in its order.
+void JournalStoreTest::pagesMakeTheWholeList() {
+  QFETCH(QString, words);
+  QFETCH(int, size);
+  auto journal = store();
+  for (int n = 0; n < 7; ++n) journal->add(n % 3 == 0 ? questionGame() : crossGame());
+  const std::string searched = words.toStdString();
+  std::vector<long long> whole;
+  for (const auto& entry : journal->search(searched)) whole.push_back(entry.id);
+  std::vector<long long> paged;
+  for (int page = 0; page <= 7; ++page) {
+    const auto entries = journal->entries(searched, paged.empty() ? 0 : paged.back(), size);
+    QVERIFY(entries.size() <= static_cast<std::size_t>(size));
+    for (const auto& entry : entries) paged.push_back(entry.id);
+    if (entries.size() < static_cast<std::size_t>(size)) break;
+  }
+  QCOMPARE(paged, whole);
+  QVERIFY(told_.empty());
+}
+
 void JournalStoreTest::deletesOneAndAll() {
   auto journal = store();
   const long long cross = journal->add(crossGame());
@@ -606,7 +639,8 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
     // Back to version 2's tables.
     Connection v2(file());
     for (const char* sql :
-         {"ALTER TABLE entries DROP COLUMN laid", "DROP TABLE notes",
+         {"ALTER TABLE entries DROP COLUMN laid", "ALTER TABLE entries DROP COLUMN spread",
+          "DROP TABLE notes",
           "CREATE VIRTUAL TABLE search_2 USING fts5(cards, texts, tokenize = 'unicode61 "
           "remove_diacritics 2')",
           "INSERT INTO search_2 (rowid, cards, texts) SELECT rowid, cards, texts FROM "
@@ -633,8 +667,8 @@ void JournalStoreTest::upgradeFilesTheCrossSynthesisUnderItsCaption() {
   QCOMPARE(check.value("PRAGMA user_version").toInt(), journal::kSchemaVersion);
 }
 
-// A version-3 journal, as that version created it: its games are drawn ones, found and read as
-// before, and the games laid since are kept as laid.
+// A version-3 journal, as that version created it: its games are drawn ones, found, read and
+// counted as before, and the games laid since are kept as laid.
 void JournalStoreTest::upgradesAVersion3File() {
   QDir().mkpath(QFileInfo(file()).path());
   {
@@ -672,6 +706,11 @@ void JournalStoreTest::upgradesAVersion3File() {
   QCOMPARE(kept.texts.at(0).text, std::string("Une balance juste."));
   QCOMPARE(journal->search("balance juge").size(), std::size_t(1));
   QVERIFY(journal->search("posées").empty());
+  // Its cards are counted by the statistics, which read the spread the upgrade wrote.
+  const std::vector<GameRecord> spreads = journal->spreads("");
+  QCOMPARE(spreads.size(), std::size_t(1));
+  QCOMPARE(spreads[0].cards,
+           (std::vector<engine::ShownCard>{{1, "02", "La Femme"}, {2, "25", "Le Juge"}}));
   GameRecord laid = crossGame();
   laid.laid = true;
   const long long id = journal->add(laid);

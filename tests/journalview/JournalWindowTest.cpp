@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -56,6 +55,18 @@ namespace {
 using engine::GameRecord;
 using engine::ShownCard;
 using engine::ShownText;
+
+int rows(const QListView* list) {
+  return list->model()->rowCount();
+}
+
+QString rowText(const QListView* list, int row, int role = Qt::DisplayRole) {
+  return list->model()->index(row, 0).data(role).toString();
+}
+
+void chooseRow(QListView* list, int row) {
+  list->setCurrentIndex(list->model()->index(row, 0));
+}
 
 QAbstractButton* button(QWidget* window, const QString& name) {
   auto* found = window->findChild<QAbstractButton*>(name);
@@ -279,6 +290,8 @@ class JournalWindowTest : public QObject {
   void pageOfAPlayedGame();
   void opensCentredInTheWorkArea();
   void rowsFitTheListWithTheWholeRowAsTooltip();
+  void listReadsTheGamesAsItScrolls_data();
+  void listReadsTheGamesAsItScrolls();
   void listAsWideAsItsRowsWhileThePageHasRoom();
   void journalInTheGamesSansFace();
   void nothingToShowIsSaid();
@@ -365,8 +378,8 @@ void JournalWindowTest::theDaysCardKeptOnceAndOpenedFromTheCalendar() {
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
   auto* pages = window->findChild<QTabWidget*>("pages");
-  auto* list = window->findChild<QListWidget*>("entries");
-  list->setCurrentRow(1);
+  auto* list = window->findChild<QListView*>("entries");
+  chooseRow(list, 1);
   pages->setCurrentIndex(pages->indexOf(window->findChild<QWidget*>("calendar")));
   auto* calendar = window->findChild<journalview::CalendarPage*>("calendar");
   QVERIFY(calendar && calendar->isVisible());
@@ -379,13 +392,13 @@ void JournalWindowTest::theDaysCardKeptOnceAndOpenedFromTheCalendar() {
   // A search that hides the day's game is cleared to show it.
   auto* search = window->findChild<QLineEdit*>("search");
   search->setText(QStringLiteral("acuelle"));
-  QCOMPARE(list->count(), 1);
+  QCOMPARE(rows(list), 1);
   cell = calendar->dayCell(today.day());  // the month shown again
   cell->setFocus();
   QTest::keyClick(cell, Qt::Key_Return);
   QCOMPARE(pages->currentIndex(), 0);
   QCOMPARE(search->text(), QString());
-  QCOMPARE(list->currentRow(), 0);
+  QCOMPARE(list->currentIndex().row(), 0);
 }
 
 void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
@@ -396,25 +409,25 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
   QVERIFY(window && window->isVisible());
-  auto* list = window->findChild<QListWidget*>("entries");
+  auto* list = window->findChild<QListView*>("entries");
   auto* text = window->findChild<QTextBrowser*>("entryText");
   auto* search = window->findChild<QLineEdit*>("search");
-  QCOMPARE(list->count(), 2);
-  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("Les Questions")));
-  QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("La Croix")));
+  QCOMPARE(rows(list), 2);
+  QVERIFY(rowText(list, 0, Qt::ToolTipRole).contains(QStringLiteral("Les Questions")));
+  QVERIFY(rowText(list, 1, Qt::ToolTipRole).contains(QStringLiteral("La Croix")));
   // The newest is chosen; its page holds every line of the last reading shown.
   for (const QString& line :
        QString::fromStdString(run.shown.back().text).split('\n', Qt::SkipEmptyParts)) {
     QVERIFY2(text->toPlainText().contains(line.trimmed()), qPrintable(line));
   }
-  list->setCurrentRow(1);
+  chooseRow(list, 1);
   QVERIFY(text->toPlainText().startsWith(QStringLiteral("La Croix\n")));
 
   search->setText(QString::fromStdString("Sens " + question));
-  QCOMPARE(list->count(), 1);
-  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("Les Questions")));
+  QCOMPARE(rows(list), 1);
+  QVERIFY(rowText(list, 0, Qt::ToolTipRole).contains(QStringLiteral("Les Questions")));
   search->setText(QStringLiteral("licorne"));
-  QCOMPARE(list->count(), 0);
+  QCOMPARE(rows(list), 0);
   QCOMPARE(text->toPlainText(), QStringLiteral("Aucun tirage ne contient « licorne »"));
   search->clear();
 
@@ -426,16 +439,16 @@ void JournalWindowTest::journalWindowListsSearchesAndDeletes() {
   });
   click(button(window, "remove"));
   QCOMPARE(asked.size(), 1);
-  QCOMPARE(list->count(), 2);  // answered no
+  QCOMPARE(rows(list), 2);  // answered no
   answer = true;
   click(button(window, "remove"));
   QCOMPARE(asked.size(), 2);
-  QCOMPARE(list->count(), 1);
+  QCOMPARE(rows(list), 1);
   QCOMPARE(run.store->list().size(), std::size_t(1));
-  QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("La Croix")));
+  QVERIFY(rowText(list, 0, Qt::ToolTipRole).contains(QStringLiteral("La Croix")));
   click(button(window, "removeAll"));
   QCOMPARE(asked.size(), 3);
-  QCOMPARE(list->count(), 0);
+  QCOMPARE(rows(list), 0);
   QVERIFY(run.store->list().empty());
 }
 
@@ -451,28 +464,27 @@ void JournalWindowTest::laidGameShownAndFoundAsLaid() {
   QVERIFY(run.store->add(laid) > 0);
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
-  auto* list = window->findChild<QListWidget*>("entries");
+  auto* list = window->findChild<QListView*>("entries");
   auto* page = window->findChild<QTextBrowser*>("entryText");
   auto* search = window->findChild<QLineEdit*>("search");
-  QCOMPARE(list->count(), 2);
+  QCOMPARE(rows(list), 2);
   QCOMPARE(
-      list->item(0)->text(),
+      rowText(list, 0),
       QStringLiteral("02/05/2024 à 09:05 — Les Questions, lames posées — La Femme, Le Voyage"));
-  QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), list->item(0)->text());
-  QCOMPARE(list->item(1)->text(),
-           QStringLiteral("01/05/2024 à 08:00 — La Croix — La Femme, Le Voyage"));
+  QCOMPARE(rowText(list, 0, Qt::AccessibleTextRole), rowText(list, 0));
+  QCOMPARE(rowText(list, 1), QStringLiteral("01/05/2024 à 08:00 — La Croix — La Femme, Le Voyage"));
   const QString laidLine = QStringLiteral(
       "Tirage du 02/05/2024 à 09:05, lames posées — Féminin, Un procès, Célibataire");
   QVERIFY2(page->toPlainText().contains(laidLine + '\n'), qPrintable(page->toPlainText()));
-  list->setCurrentRow(1);
+  chooseRow(list, 1);
   QVERIFY(page->toPlainText().contains(QStringLiteral("Tirage du 01/05/2024 à 08:00\n")));
   QVERIFY(!page->toPlainText().contains(QStringLiteral("posées")));
 
   // Found by the words the list shows, which the page marks.
   for (const QString& words : {QStringLiteral("lames posées"), QStringLiteral("posees")}) {
     search->setText(words);
-    QCOMPARE(list->count(), 1);
-    QVERIFY(list->item(0)->text().contains(QStringLiteral("lames posées")));
+    QCOMPARE(rows(list), 1);
+    QVERIFY(rowText(list, 0).contains(QStringLiteral("lames posées")));
     QVERIFY(page->toPlainText().contains(laidLine));
     QVERIFY(markedWords(*page->document()).contains(QStringLiteral("posées")));
   }
@@ -513,7 +525,7 @@ void JournalWindowTest::entrySavedUnderItsGameAndDay() {
   QVERIFY(run.store->add(sample()) > 0);
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
-  window->findChild<QListWidget*>("entries")->setCurrentRow(1);
+  chooseRow(window->findChild<QListView*>("entries"), 1);
   QString proposed;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -569,7 +581,7 @@ void JournalWindowTest::ctrlJOpensTheJournalFromAnyWindow() {
     QVERIFY(run.program->windows().journalWindow()->isVisible());
   }
   // The game shown so far is already in it.
-  QCOMPARE(run.program->windows().journalWindow()->findChild<QListWidget*>("entries")->count(), 1);
+  QCOMPARE(rows(run.program->windows().journalWindow()->findChild<QListView*>("entries")), 1);
   // The reading window's Ctrl+S and Ctrl+P ask its owner to save and print (here, without the
   // owner's dialogs).
   QObject::disconnect(&run.reading(), &windows::frmAide::saveAsked, nullptr, nullptr);
@@ -708,7 +720,7 @@ void JournalWindowTest::rowsFitTheListWithTheWholeRowAsTooltip() {
   run.playQuestion(0, 0, 1);
   run.program->windows().showJournal();
   auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
-  auto* list = window->findChild<QListWidget*>("entries");
+  auto* list = window->findChild<QListView*>("entries");
   auto* splitter = qobject_cast<QSplitter*>(list->parentWidget());
   QVERIFY(QTest::qWaitForWindowExposed(window));
   const int wide = splitter->width() - 60;
@@ -718,20 +730,63 @@ void JournalWindowTest::rowsFitTheListWithTheWholeRowAsTooltip() {
     const int room = list->viewport()->width();
     QCOMPARE(list->textElideMode(), Qt::ElideRight);
     int whole = 0;
-    for (int i = 0; i < list->count(); ++i) {
-      QListWidgetItem* row = list->item(i);
-      const QString line = row->toolTip();
+    for (int i = 0; i < rows(list); ++i) {
+      const QString line = rowText(list, i, Qt::ToolTipRole);
       QVERIFY(line.contains(QStringLiteral(" — ")));
-      QCOMPARE(row->text(), line);
-      QCOMPARE(row->data(Qt::AccessibleTextRole).toString(), line);
+      QCOMPARE(rowText(list, i), line);
+      QCOMPARE(rowText(list, i, Qt::AccessibleTextRole), line);
       // The row lies within the list, so the view cuts what does not fit with "…".
-      const QRect place = list->visualItemRect(row);
+      const QRect place = list->visualRect(list->model()->index(i, 0));
       QVERIFY(place.left() >= 0 && place.right() < room);
       if (list->fontMetrics().horizontalAdvance(line) < place.width() - 8) ++whole;
     }
     QCOMPARE(whole > 0, width == wide);  // the Cross's row fits a wide list
     QVERIFY(!list->horizontalScrollBar()->isVisible());
   }
+}
+
+void JournalWindowTest::listReadsTheGamesAsItScrolls_data() {
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<int>("every");  // the games shown: every game, every other one
+  QTest::newRow("every game") << QString() << 1;
+  QTest::newRow("the games found") << QStringLiteral("rivière") << 2;
+}
+
+// A long journal: the list holds fewer rows than there are games until it is scrolled down, and
+// then every game found, each once, newest first.
+void JournalWindowTest::listReadsTheGamesAsItScrolls() {
+  QFETCH(QString, words);
+  QFETCH(int, every);
+  Run run;
+  constexpr int kGames = 700;
+  const QDateTime first(QDate(2024, 1, 1), QTime(0, 0));
+  for (int n = 0; n < kGames; ++n) {
+    GameRecord game = sample();
+    game.playedAt =
+        first.addSecs(60LL * n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    if (n % 2 == 0) game.texts[0].text += " Au bord de la rivière.";
+    QVERIFY(run.store->add(game) > 0);
+  }
+  run.program->windows().showJournal();
+  auto* window = qobject_cast<journalview::JournalWindow*>(run.program->windows().journalWindow());
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  window->findChild<QLineEdit*>("search")->setText(words);
+  auto* list = window->findChild<QListView*>("entries");
+  const int found = kGames / every;
+  QApplication::processEvents();
+  QVERIFY(rows(list) > 0);
+  QVERIFY(rows(list) < found);
+  for (int scrolled = 0; scrolled < kGames && list->model()->canFetchMore({}); ++scrolled) {
+    list->scrollToBottom();
+    QApplication::processEvents();
+  }
+  QCOMPARE(rows(list), found);
+  for (int row = 0; row < found; ++row) {
+    const int n = kGames - every - row * every;
+    const QString date = first.addSecs(60LL * n).toString(QStringLiteral("dd/MM/yyyy à HH:mm"));
+    QVERIFY2(rowText(list, row).startsWith(date + QStringLiteral(" — ")), qPrintable(date));
+  }
+  QVERIFY(!list->model()->canFetchMore({}));
 }
 
 // The list takes the width of its rows as long as the page keeps room beside it, and the width

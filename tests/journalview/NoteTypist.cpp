@@ -19,7 +19,9 @@ int main(int argc, char* argv[]) {
     std::cerr << problem.subject << ": " << problem.detail << '\n';
     std::exit(2);
   });
-  journalview::JournalWindow window(store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(
+      store, [](const std::string&) { return QPixmap(); },
+      [](int card) { return std::to_string(card); });
   window.show();
   auto* note = window.findChild<QPlainTextEdit*>(QStringLiteral("note"));
   if (!note || !note->isEnabled()) return 3;

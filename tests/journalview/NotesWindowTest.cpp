@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -49,8 +49,16 @@ QPlainTextEdit* noteOf(QWidget* window) {
   return window->findChild<QPlainTextEdit*>(QStringLiteral("note"));
 }
 
-QListWidget* listOf(QWidget* window) {
-  return window->findChild<QListWidget*>(QStringLiteral("entries"));
+QListView* listOf(QWidget* window) {
+  return window->findChild<QListView*>(QStringLiteral("entries"));
+}
+
+int rows(const QListView* list) {
+  return list->model()->rowCount();
+}
+
+QString rowText(const QListView* list, int row, int role = Qt::DisplayRole) {
+  return list->model()->index(row, 0).data(role).toString();
 }
 
 // Answers the modal dialogs that show, one after the other, each with the next of `answers`;
@@ -121,16 +129,17 @@ class NotesWindowTest : public QObject {
     store_ = std::make_unique<journal::JournalStore>(journalFile(), [](const engine::Problem&) {});
   }
   journalview::JournalWindow* openWindow() {
-    window_ = new journalview::JournalWindow(*store_, testsupport::greyFaces());
+    window_ = new journalview::JournalWindow(*store_, testsupport::greyFaces(),
+                                             [](int card) { return std::to_string(card); });
     window_->show();
     return window_;
   }
   // Chooses the list's row whose game was played at `playedAt`.
   void choose(const std::string& playedAt) {
-    QListWidget* list = listOf(window_);
-    for (int row = 0; row < list->count(); ++row) {
-      if (list->item(row)->text().contains(QString::fromStdString(engine::shownDate(playedAt)))) {
-        list->setCurrentRow(row);
+    QListView* list = listOf(window_);
+    for (int row = 0; row < rows(list); ++row) {
+      if (rowText(list, row).contains(QString::fromStdString(engine::shownDate(playedAt)))) {
+        list->setCurrentIndex(list->model()->index(row, 0));
         return;
       }
     }
@@ -169,12 +178,9 @@ void NotesWindowTest::typedNoteIsKeptAcrossRunsAndMarked() {
   const std::string typed = "Une lettre reçue.\n\nPuis un voyage.";
   // Written without anything else done.
   QTRY_COMPARE(keptNote(1), typed);
-  QVERIFY(listOf(window_)->item(1)->text().startsWith(QStringLiteral("✎ ")));
-  QVERIFY(!listOf(window_)->item(0)->text().startsWith(QStringLiteral("✎")));
-  QVERIFY(listOf(window_)
-              ->item(1)
-              ->data(Qt::AccessibleTextRole)
-              .toString()
+  QVERIFY(rowText(listOf(window_), 1).startsWith(QStringLiteral("✎ ")));
+  QVERIFY(!rowText(listOf(window_), 0).startsWith(QStringLiteral("✎")));
+  QVERIFY(rowText(listOf(window_), 1, Qt::AccessibleTextRole)
               .endsWith(QStringLiteral("avec une note")));
   // Typed last, then the window closed at once.
   QTest::keyClicks(note, QStringLiteral(" Fin."));
@@ -184,7 +190,7 @@ void NotesWindowTest::typedNoteIsKeptAcrossRunsAndMarked() {
 
   openStore();
   openWindow();
-  QVERIFY(listOf(window_)->item(1)->text().startsWith(QStringLiteral("✎ ")));
+  QVERIFY(rowText(listOf(window_), 1).startsWith(QStringLiteral("✎ ")));
   choose("2024-05-01 14:03:00");
   QCOMPARE(noteOf(window_)->toPlainText(), QString::fromStdString(typed + " Fin."));
   // Emptied, it is no note.
@@ -250,7 +256,7 @@ void NotesWindowTest::noteOfAGameTheSearchHidesIsKept() {
   QTest::keyClicks(noteOf(window_), QStringLiteral("Gardee malgre la recherche."));
   // At once, before the note's own save.
   window_->findChild<QLineEdit*>(QStringLiteral("search"))->setText(QStringLiteral("rivière"));
-  QCOMPARE(listOf(window_)->count(), 1);
+  QCOMPARE(rows(listOf(window_)), 1);
   QCOMPARE(keptNote(1), std::string("Gardee malgre la recherche."));
   QCOMPARE(noteOf(window_)->toPlainText(), QString());
   window_->findChild<QLineEdit*>(QStringLiteral("search"))->clear();
@@ -273,8 +279,8 @@ void NotesWindowTest::searchFindsTheNoteAndMarksIt() {
   store_->setNote(store_->list().at(1).id, "Premier jour.\nUne lettre reçue, enfin.");
   openWindow();
   window_->findChild<QLineEdit*>(QStringLiteral("search"))->setText(QStringLiteral("lettre recue"));
-  QCOMPARE(listOf(window_)->count(), 1);
-  QVERIFY(listOf(window_)->item(0)->text().contains(QStringLiteral("01/05/2024")));
+  QCOMPARE(rows(listOf(window_)), 1);
+  QVERIFY(rowText(listOf(window_), 0).contains(QStringLiteral("01/05/2024")));
   QPlainTextEdit* note = noteOf(window_);
   QCOMPARE(note->toPlainText(), QStringLiteral("Premier jour.\nUne lettre reçue, enfin."));
   // The second line's marks: "lettre" and "reçue".
@@ -363,7 +369,7 @@ void NotesWindowTest::addANoteDuringAGame() {
   QCOMPARE(journal->focusWidget(), noteOf(journal));
   const long long entry = run.lancement.CurrentEntry();
   QCOMPARE(store_->list().at(0).id, entry);
-  QCOMPARE(listOf(journal)->currentRow(), 0);
+  QCOMPARE(listOf(journal)->currentIndex().row(), 0);
   QTest::keyClicks(noteOf(journal), QStringLiteral("Pendant le tirage."));
   // The game goes on: the note stays.
   run.program->gameScreen()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -398,7 +404,7 @@ void NotesWindowTest::backupButtonExportsAndImports() {
   QFile::remove(journalFile());
   openStore();
   openWindow();
-  QCOMPARE(listOf(window_)->count(), 0);
+  QCOMPARE(rows(listOf(window_)), 0);
   const auto importFrom = [this](const QString& file) {
     Dialogs dialogs({fileAnswer(file), closeIt});
     window_->findChild<QPushButton*>(QStringLiteral("backup"))->menu()->actions()[1]->trigger();
@@ -406,15 +412,15 @@ void NotesWindowTest::backupButtonExportsAndImports() {
   };
   QCOMPARE(importFrom(copy),
            (QStringList{"Importer un journal : ", "2 tirages ajoutés au journal."}));
-  QCOMPARE(listOf(window_)->count(), 2);
-  QVERIFY(listOf(window_)->item(0)->text().startsWith(QStringLiteral("✎ ")));
+  QCOMPARE(rows(listOf(window_)), 2);
+  QVERIFY(rowText(listOf(window_), 0).startsWith(QStringLiteral("✎ ")));
   // A file of another kind is refused, and said so.
   const QString text = QString::fromStdString((home_->scratch.path() / "notes.txt").string());
   testsupport::writeFile(text.toStdString(), std::string(2048, 'x'));
   QCOMPARE(importFrom(text).value(1), QStringLiteral("« notes.txt » n'est pas un journal des "
                                                      "tirages du Jeu Valpernoise : rien n'est "
                                                      "importé."));
-  QCOMPARE(listOf(window_)->count(), 2);
+  QCOMPARE(rows(listOf(window_)), 2);
 }
 
 QTEST_MAIN(NotesWindowTest)

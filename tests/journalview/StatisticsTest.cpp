@@ -1,7 +1,9 @@
 // The statistics of the games kept: small journals written here and counted by hand (drawn cards,
 // complements, games, the share by chance, the pairs), and the journal window's page
-// "Statistiques": the search, sorting, what a screen reader reads, the chart, the CSV file read
-// back, the empty page, and a picture of the page at a scale of 2 in the build folder.
+// "Statistiques": every card named by the knowledge base, the search, sorting, what a screen
+// reader reads, the share by chance explained, the chart (each card's label shown, whole counts
+// on its axis; also run on a 1366×768 screen, and there at a scale of 2), the CSV file read back,
+// the empty page, and a picture of the page at a scale of 2 in the build folder.
 
 #include <QAccessible>
 #include <QBarCategoryAxis>
@@ -11,14 +13,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -46,6 +52,15 @@ const std::vector<std::string> kNames{
     "Le Masque", "La Reine",  "Le Roi",   "La Source", "Le Puits",  "La Harpe", "Le Miroir",
     "La Forge",  "Le Navire", "La Plume", "Le Jardin", "La Porte",  "Le Chemin"};
 
+QPixmap noPictures(const std::string&) {
+  return {};
+}
+
+// The knowledge base's names for the window.
+std::string ourNames(int card) {
+  return kNames[static_cast<std::size_t>(card - 1)];
+}
+
 engine::ShownCard shown(int position, int card) {
   const std::string number = (card < 10 ? "0" : "") + std::to_string(card);
   return {position, number, kNames[static_cast<std::size_t>(card - 1)]};
@@ -60,6 +75,15 @@ GameRecord cross(std::vector<int> cards, std::vector<std::pair<int, int>> comple
   }
   for (auto [position, card] : complements) game.cards.push_back(shown(position, card));
   return game;
+}
+
+// La Lame du jour: its one card.
+GameRecord dayCard(int card) {
+  return {GameKind::DayCard,
+          "2024-05-03 08:00:00",
+          {},
+          {shown(1, card)},
+          {{"La Lame du jour.", "Un jour clair."}}};
 }
 
 // A Question game: its upper cards at 1 to 3, its drawn cards from 4 on (five, or ten when
@@ -86,6 +110,7 @@ struct Expected {
   int complements;
   int games;
   double chance;
+  int ofTheDay = 0;
 };
 
 // A scratch folder for the journal, its settings and a home with a documents folder.
@@ -146,6 +171,38 @@ Games aFewWeeks() {
   return games;
 }
 
+// Many Crosses: totals in the tens.
+Games aSeason() {
+  Games games;
+  for (int n = 0; n < 150; ++n) {
+    const auto card = [n](int k) { return (n * 11 + k * 5) % 27 + 1; };
+    games.push_back(cross({card(1), card(2), card(3), card(4), card(5)}));
+  }
+  return games;
+}
+
+// The journal window over `store`, shown at its preferred size on its page "Statistiques".
+std::unique_ptr<journalview::JournalWindow> statisticsShown(journal::JournalStore& store) {
+  auto window = std::make_unique<journalview::JournalWindow>(store, noPictures, ourNames);
+  window->resize(1100, 820);
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window is not shown");
+  window->showStatistics();
+  return window;
+}
+
+// The texts the chart's scene shows, each with its place in the scene.
+QList<std::pair<QString, QRectF>> shownTexts(QChartView* view) {
+  QList<std::pair<QString, QRectF>> texts;
+  for (QGraphicsItem* item : view->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text && text->isVisible() && !text->toPlainText().isEmpty()) {
+      texts.push_back({text->toPlainText(), text->sceneBoundingRect()});
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Games)
@@ -164,7 +221,12 @@ class StatisticsTest : public QObject {
   void sortsByAnyColumn_data();
   void sortsByAnyColumn();
   void screenReadersReadRowByRowUnderTheTitles();
+  void tableNamesEveryCard_data();
+  void tableNamesEveryCard();
+  void chanceShareIsExplained();
   void chartHasTheTwentySevenCardsNamed();
+  void chartLabelsEveryCardInWholeSteps_data();
+  void chartLabelsEveryCardInWholeSteps();
   void savedCsvReadsBack();
   void nothingKeptIsSaid();
   void pictureOfThePageAtScaleTwo();
@@ -233,6 +295,16 @@ void StatisticsTest::countsOfSmallJournals_data() {
       << Games{cross({4, 6}), cross({4, 6}), cross({6, 4})}
       << std::vector<Expected>{{4, 3, 0, 3, 2. / 27}, {6, 3, 0, 3, 2. / 27}} << 2. / 27
       << std::vector<journal::CardPair>{{4, 6, 3}};
+  // The day's card in its own column, one card among 27 a day; beside a Cross's cards.
+  QTest::newRow("days' cards and a Cross")
+      << Games{dayCard(5), dayCard(5), dayCard(12), cross({5, 12, 3, 7, 9})}
+      << std::vector<Expected>{{5, 1, 0, 3, (3. / 27 + 5. / 27) / 4, 2},
+                               {12, 1, 0, 2, (3. / 27 + 5. / 27) / 4, 1},
+                               {3, 1, 0, 1, (3. / 27 + 5. / 27) / 4},
+                               {7, 1, 0, 1, (3. / 27 + 5. / 27) / 4},
+                               {9, 1, 0, 1, (3. / 27 + 5. / 27) / 4}}
+      << (3. / 27 + 5. / 27) / 4
+      << std::vector<journal::CardPair>{{3, 5, 1}, {3, 7, 1}, {3, 9, 1}, {3, 12, 1}, {5, 7, 1}};
 }
 
 void StatisticsTest::countsOfSmallJournals() {
@@ -253,7 +325,8 @@ void StatisticsTest::countsOfSmallJournals() {
     const QByteArray card = QByteArray::number(count.card);
     QVERIFY2(count.drawn == wanted.drawn, card);
     QVERIFY2(count.complements == wanted.complements, card);
-    QVERIFY2(count.total() == wanted.drawn + wanted.complements, card);
+    QVERIFY2(count.ofTheDay == wanted.ofTheDay, card);
+    QVERIFY2(count.total() == wanted.drawn + wanted.complements + wanted.ofTheDay, card);
     QVERIFY2(count.games == wanted.games, card);
     QVERIFY2(qFuzzyCompare(1 + count.shareOfGames, 1 + wanted.games / counted), card);
     QVERIFY2(qFuzzyCompare(1 + count.shareByChance, 1 + wanted.chance), card);
@@ -312,12 +385,12 @@ void StatisticsTest::theSearchChoosesTheGamesCounted() {
   const auto store =
       scratch.store({cross({5, 12, 3, 7, 9}, {}, "Une licorne passe."), cross({1, 2, 3, 4, 6}),
                      question({{1, 2}, {2, 25}}, {5, 8, 10, 11, 13})});
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   QTableWidget* table = tableOf(&window);
   const auto totalOf = [table](int card) {
     for (int row = 0; row < table->rowCount(); ++row) {
-      if (table->item(row, 0)->text() == QString::number(card)) return table->item(row, 4)->text();
+      if (table->item(row, 0)->text() == QString::number(card)) return table->item(row, 5)->text();
     }
     return QString();
   };
@@ -329,8 +402,8 @@ void StatisticsTest::theSearchChoosesTheGamesCounted() {
   QCOMPARE(totalOf(3), QStringLiteral("1"));
   QCOMPARE(totalOf(5), QStringLiteral("1"));
   QCOMPARE(totalOf(1), QStringLiteral("0"));
-  QCOMPARE(table->item(4, 5)->text(), shareText(1.0));  // card 5: in the one game counted
-  QCOMPARE(table->item(4, 6)->text(), shareText(5. / 27));
+  QCOMPARE(table->item(4, 6)->text(), shareText(1.0));  // card 5: in the one game counted
+  QCOMPARE(table->item(4, 7)->text(), shareText(5. / 27));
   // A card name searched: the games that show it.
   window.findChild<QLineEdit*>(QStringLiteral("search"))->setText(QStringLiteral("Roue"));
   QCOMPARE(totalOf(4), QStringLiteral("1"));
@@ -354,7 +427,7 @@ void StatisticsTest::sortsByAnyColumn() {
   Scratch scratch;
   const Games games = aFewWeeks();
   const auto store = scratch.store(games);
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   QTableWidget* table = tableOf(&window);
   const QList<QStringList> before = rowsOf(table);
@@ -381,7 +454,7 @@ void StatisticsTest::sortsByAnyColumn() {
 void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   QTableWidget* table = tableOf(&window);
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
@@ -395,10 +468,10 @@ void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
   const journal::CardStatistics statistics = journal::countCards(store->spreads(""));
   for (const int row : {0, 6, 26}) {
     const journal::CardCount& count = statistics.cards[static_cast<std::size_t>(row)];
-    const QStringList expected{QString::number(count.card),    QString::fromStdString(count.name),
-                               QString::number(count.drawn),   QString::number(count.complements),
-                               QString::number(count.total()), shareText(count.shareOfGames),
-                               shareText(count.shareByChance)};
+    const QStringList expected{QString::number(count.card),     QString::fromStdString(count.name),
+                               QString::number(count.drawn),    QString::number(count.complements),
+                               QString::number(count.ofTheDay), QString::number(count.total()),
+                               shareText(count.shareOfGames),   shareText(count.shareByChance)};
     for (int column = 0; column < grid->columnCount(); ++column) {
       QAccessibleInterface* cell = grid->cellAt(row, column);
       QVERIFY(cell);
@@ -418,10 +491,53 @@ void StatisticsTest::screenReadersReadRowByRowUnderTheTitles() {
   QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
+void StatisticsTest::tableNamesEveryCard_data() {
+  QTest::addColumn<Games>("games");
+  QTest::newRow("nothing kept") << Games{};
+  // Its cards named otherwise than the knowledge base names them.
+  GameRecord renamed = cross({5, 12, 3, 7, 9});
+  for (engine::ShownCard& card : renamed.cards) card.name = "Nom d’autrefois";
+  QTest::newRow("one Cross") << Games{renamed};
+}
+
+// Each of the 27 cards under the knowledge base's name, those no game showed too.
+void StatisticsTest::tableNamesEveryCard() {
+  QFETCH(Games, games);
+  Scratch scratch;
+  const auto store = scratch.store(games);
+  journalview::JournalWindow window(*store, noPictures, ourNames);
+  window.showStatistics();
+  QTableWidget* table = tableOf(&window);
+  QCOMPARE(table->rowCount(), 27);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const int card = table->item(row, 0)->text().toInt();
+    QCOMPARE(table->item(row, 1)->text(), QString::fromStdString(ourNames(card)));
+  }
+}
+
+// "Par hasard (%)" says what it is in its title's tooltip and in a line under the table.
+void StatisticsTest::chanceShareIsExplained() {
+  Scratch scratch;
+  const auto store = scratch.store(aFewWeeks());
+  const auto window = statisticsShown(*store);
+  QTableWidget* table = tableOf(window.get());
+  QTableWidgetItem* title = table->horizontalHeaderItem(7);
+  QCOMPARE(title->text(), QStringLiteral("Par hasard (%)"));
+  auto* line = window->findChild<QLabel*>(QStringLiteral("chanceExplained"));
+  QVERIFY(line && line->isVisible());
+  QVERIFY(line->text().startsWith(QStringLiteral("Par hasard (%) : ")));
+  QVERIFY(line->text().contains(QStringLiteral("hasard seul")));
+  QCOMPARE(title->toolTip(), line->text());
+  const QRect tableArea(table->mapTo(window.get(), QPoint()), table->size());
+  const QRect lineArea(line->mapTo(window.get(), QPoint()), line->size());
+  QVERIFY(lineArea.top() >= tableArea.bottom());
+  QVERIFY(lineArea.left() < tableArea.right() && lineArea.right() > tableArea.left());
+}
+
 void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   auto* view = window.findChild<QChartView*>(QStringLiteral("cardChart"));
   QVERIFY(view);
@@ -460,10 +576,83 @@ void StatisticsTest::chartHasTheTwentySevenCardsNamed() {
   QCOMPARE(series->barSets()[1]->sum() + series->barSets()[0]->sum(), 16. * 6 + 8. * 5);
 }
 
+void StatisticsTest::chartLabelsEveryCardInWholeSteps_data() {
+  QTest::addColumn<Games>("games");
+  QTest::newRow("one Cross: counts of one") << Games{cross({5, 12, 3, 7, 9})};
+  QTest::newRow("a few weeks: counts of a few") << aFewWeeks();
+  QTest::newRow("a season: counts in the tens") << aSeason();
+}
+
+// In the window as large as the screen lets it be, the chart lies on the screen, every card's
+// label is shown once, none on another, and the count axis reads whole numbers from 0 up, each
+// once, up to the highest count or past it.
+void StatisticsTest::chartLabelsEveryCardInWholeSteps() {
+  QFETCH(Games, games);
+  Scratch scratch;
+  const auto store = scratch.store(games);
+  journalview::JournalWindow window(*store, noPictures, ourNames);
+  window.showMaximized();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.showStatistics();
+  auto* view = window.findChild<QChartView*>(QStringLiteral("cardChart"));
+  QVERIFY(view);
+  auto* names = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+  QVERIFY(names);
+  // The window fits the screen's width, and the chart beside the table on it, however wide the
+  // table would like to be: the chart may scroll up and down.
+  const QRect screen = window.screen()->availableGeometry();
+  const int least = window.minimumSizeHint().width();
+  QVERIFY2(least <= screen.width(), qPrintable(QString::number(least)));
+  auto* chart = window.findChild<QWidget*>(QStringLiteral("cardChartScroll"));
+  QVERIFY(chart);
+  QTRY_VERIFY(screen.left() <= chart->mapToGlobal(QPoint()).x() &&
+              chart->mapToGlobal(QPoint(chart->width(), 0)).x() <= screen.right() + 1);
+  QTRY_VERIFY(!shownTexts(view).isEmpty());
+  const QList<std::pair<QString, QRectF>> texts = shownTexts(view);
+  QList<QRectF> labels;
+  for (const QString& name : names->categories()) {
+    const auto shown = std::count_if(texts.begin(), texts.end(),
+                                     [&name](const auto& text) { return text.first == name; });
+    QVERIFY2(shown == 1, qPrintable(name));
+    labels << std::find_if(texts.begin(), texts.end(), [&name](const auto& text) {
+                return text.first == name;
+              })->second;
+  }
+  QCOMPARE(labels.size(), 27);
+  for (int i = 0; i < labels.size(); ++i) {
+    for (int j = i + 1; j < labels.size(); ++j) {
+      QVERIFY2(labels[i].adjusted(0, 1, 0, -1).intersected(labels[j]).isEmpty(),
+               qPrintable(names->at(i) + QStringLiteral(" / ") + names->at(j)));
+    }
+  }
+  // The count axis: its labels from left to right.
+  QList<std::pair<qreal, int>> ticks;
+  for (const auto& [text, place] : texts) {
+    bool whole = false;
+    const int value = text.toInt(&whole);
+    if (whole) ticks.push_back({place.center().x(), value});
+  }
+  std::sort(ticks.begin(), ticks.end());
+  QVERIFY(ticks.size() >= 2);
+  QCOMPARE(ticks.front().second, 0);
+  int highest = 0;
+  for (const journal::CardCount& count : journal::countCards(store->spreads("")).cards) {
+    highest = std::max(highest, count.total());
+  }
+  const int step = ticks[1].second - ticks[0].second;
+  QVERIFY(step >= 1);
+  for (int i = 1; i < ticks.size(); ++i) QCOMPARE(ticks[i].second - ticks[i - 1].second, step);
+  QVERIFY(ticks.back().second >= highest);
+  QVERIFY(ticks.back().second < highest + step);
+  auto* counts = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+  QVERIFY(counts);
+  QCOMPARE(counts->max(), static_cast<qreal>(ticks.back().second));
+}
+
 void StatisticsTest::savedCsvReadsBack() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   const QString documents = QString::fromStdString(scratch.home + "/Documents");
   QString opened;
@@ -502,16 +691,17 @@ void StatisticsTest::savedCsvReadsBack() {
     QCOMPARE(fields[1], QString::fromStdString(kNames[static_cast<std::size_t>(n - 1)]));
     QCOMPARE(fields[2].toInt(), count.drawn);
     QCOMPARE(fields[3].toInt(), count.complements);
-    QCOMPARE(fields[4].toInt(), count.total());
-    QVERIFY(qAbs(fields[5].toDouble() - count.shareOfGames * 100) <= 0.05);
-    QVERIFY(qAbs(fields[6].toDouble() - count.shareByChance * 100) <= 0.05);
+    QCOMPARE(fields[4].toInt(), count.ofTheDay);
+    QCOMPARE(fields[5].toInt(), count.total());
+    QVERIFY(qAbs(fields[6].toDouble() - count.shareOfGames * 100) <= 0.05);
+    QVERIFY(qAbs(fields[7].toDouble() - count.shareByChance * 100) <= 0.05);
   }
 }
 
 void StatisticsTest::nothingKeptIsSaid() {
   Scratch scratch;
   const auto store = scratch.store({});
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
+  journalview::JournalWindow window(*store, noPictures, ourNames);
   window.showStatistics();
   auto* nothing = window.findChild<QLabel*>(QStringLiteral("nothingCounted"));
   QVERIFY(nothing->isVisibleTo(&window));
@@ -533,15 +723,11 @@ void StatisticsTest::nothingKeptIsSaid() {
 void StatisticsTest::pictureOfThePageAtScaleTwo() {
   Scratch scratch;
   const auto store = scratch.store(aFewWeeks());
-  journalview::JournalWindow window(*store, [](const std::string&) { return QPixmap(); });
-  window.resize(1100, 820);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  window.showStatistics();
+  const auto window = statisticsShown(*store);
   QApplication::processEvents();
-  QPixmap picture(window.size() * 2);
+  QPixmap picture(window->size() * 2);
   picture.setDevicePixelRatio(2);
-  window.render(&picture);
+  window->render(&picture);
   const QDir screens(QStringLiteral(VP_SCREENS_DIR));
   QVERIFY(screens.mkpath(QStringLiteral(".")));
   QVERIFY(picture.save(screens.filePath(QStringLiteral("journal-statistics@2x.png"))));
