@@ -29,9 +29,9 @@ inline constexpr std::string_view kPromptComplete =
     "Cliquez sur le boutton de validation ou annulez.";
 
 // --- The readings. `text` is extended with the reading `R` of position k under its heading
-// (engine/games/Question.cpp); the first position of each series starts the text afresh. The reading window
-// shows them under engine::describe(GameKind::Question).synthesisCaption.
-// Drawn cards, positions 4 to 8.
+// (engine/games/Question.cpp); the first position of each series starts the text afresh. The
+// reading window shows them under engine::describe(GameKind::Question).synthesisCaption. Drawn
+// cards, positions 4 to 8.
 void addCardReading(std::string& text, int k, const std::string& R);
 // Complements, positions 9 to 16.
 void addComplementReading(std::string& text, int p, const std::string& R);

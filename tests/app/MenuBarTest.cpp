@@ -433,8 +433,7 @@ class MenuBarTest : public QObject {
     for (const engine::GameDescription* game : games)
       expected << windows::toQString(game->menuEntry);
     const auto gameEntries = [&] {
-      QList<QAction*> entries =
-          menus::menuBar(open(screen))->actions().first()->menu()->actions();
+      QList<QAction*> entries = menus::menuBar(open(screen))->actions().first()->menu()->actions();
       return entries.mid(0, expected.size());
     };
     QStringList listed;
