@@ -302,10 +302,9 @@ std::optional<engine::GameRecord> JournalStore::entry(long long id) {
 void JournalStore::forEachSpread(const std::string& words, const SpreadVisitor& visit) {
   // One row for all the games rather than a row for each: two lists read in one pass over the
   // entries, in the order of the table, without joining each game's code to its spread.
-  readSpreads(
-      QStringLiteral("SELECT group_concat(game, ' '), group_concat(spread, ' ') FROM entries "
-                     "%1"),
-      words, visit);
+  readSpreads(QStringLiteral("SELECT group_concat(replace(game, ' ', '_'), ' '), "
+                             "group_concat(replace(spread, ' ', ''), ' ') FROM entries %1"),
+              words, visit);
 }
 
 bool JournalStore::holds(long long id) {
@@ -331,7 +330,8 @@ void JournalStore::readSpreads(const QString& sql, const std::string& words,
   if (!query.exec()) return;
   std::vector<PlacedCard> cards;
   while (query.next()) {
-    // The games' codes and their spreads, in the same order, a space between two.
+    // The games' codes and their spreads, in the same order, a space between two. Neither holds
+    // a space of its own: in a damaged file, a code with one is no game's, and a spread loses it.
     const QString codes = query.value(0).toString();
     const QString spreads = query.value(1).toString();
     if (codes.isEmpty()) continue;
@@ -344,11 +344,14 @@ void JournalStore::readSpreads(const QString& sql, const std::string& words,
                                [code](const auto& game) { return game.first == code; });
       if (seen == known.end()) seen = known.insert(known.end(), {code, gameOf(code.toString())});
       const engine::GameDescription* game = seen->second;
+      // This game's spread runs to the next space; a damaged one of odd length loses its last
+      // character rather than the space.
+      const QChar* const spreadEnd = std::find(at, end, QChar(u' '));
       cards.clear();
-      for (; at + 1 < end && *at != u' '; at += 2) {
+      for (; at + 1 < spreadEnd; at += 2) {
         cards.push_back({at[0].unicode() - u'@', at[1].unicode() - u'@'});
       }
-      if (at < end) ++at;  // the space before the next game's spread
+      at = spreadEnd < end ? spreadEnd + 1 : end;  // past the space before the next spread
       if (game) visit(game->kind, cards);
     }
   }
@@ -366,7 +369,9 @@ std::vector<engine::GameRecord> JournalStore::spreads(const std::string& words) 
       names.try_emplace(card.card);
     }
   };
-  readSpreads(QStringLiteral("SELECT game, spread FROM entries %1 ORDER BY id DESC"), words, keep);
+  readSpreads(QStringLiteral("SELECT replace(game, ' ', '_'), replace(spread, ' ', '') FROM "
+                             "entries %1 ORDER BY id DESC"),
+              words, keep);
   if (games.empty()) return games;
   // Each card's name as the newest game names it: a few look-ups from the newest entry back,
   // rather than a name read with every card.

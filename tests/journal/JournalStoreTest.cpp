@@ -197,6 +197,8 @@ class JournalStoreTest : public QObject {
   void anUpdateWritesOnlyWhatChanged();
   void listsNewestFirst();
   void leavesOutAGameItDoesNotKnow();
+  void aDamagedSpreadLeavesTheOthersAlone_data();
+  void aDamagedSpreadLeavesTheOthersAlone();
   void searches_data();
   void searches();
   void pagesMakeTheWholeList_data();
@@ -390,6 +392,58 @@ void JournalStoreTest::leavesOutAGameItDoesNotKnow() {
   QCOMPARE(connection.value(QStringLiteral("SELECT game FROM entries WHERE id = %1").arg(stranger))
                .toString(),
            QStringLiteral("lendemain"));
+}
+
+// A row changed by hand or by a fault: the games around it keep their own spreads, in the
+// statistics' one pass over every game as in the page's list of spreads.
+void JournalStoreTest::aDamagedSpreadLeavesTheOthersAlone_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<int>("spreadsLeft");  // the damaged game's own counted or not
+  QTest::newRow("a code with a space") << "game = 'cross question'" << 2;
+  QTest::newRow("a space in the spread") << "spread = 'AB CD'" << 3;
+  QTest::newRow("a spread of odd length") << "spread = 'ABC'" << 3;
+  QTest::newRow("an empty spread") << "spread = ''" << 3;
+}
+
+void JournalStoreTest::aDamagedSpreadLeavesTheOthersAlone() {
+  QFETCH(QString, change);
+  QFETCH(int, spreadsLeft);
+  auto journal = store();
+  const GameRecord first = crossGame("2024-05-01 10:00:00");
+  const GameRecord last = crossGame("2024-05-03 10:00:00");
+  journal->add(first);
+  const long long damaged = journal->add(questionGame());
+  journal->add(last);
+  {
+    Connection connection(file());
+    QVERIFY(connection.exec(
+        QStringLiteral("UPDATE entries SET %1 WHERE id = %2").arg(change).arg(damaged)));
+  }
+  const auto positions = [](const GameRecord& game) {
+    std::vector<std::pair<int, std::string>> placed;
+    for (const engine::ShownCard& card : game.cards)
+      placed.emplace_back(card.position, card.number);
+    return placed;
+  };
+  const std::vector<GameRecord> spreads = journal->spreads("");
+  QCOMPARE(static_cast<int>(spreads.size()), spreadsLeft);
+  QCOMPARE(positions(spreads.front()), positions(last));
+  QCOMPARE(positions(spreads.back()), positions(first));
+  std::vector<std::vector<std::pair<int, int>>> visited;
+  journal->forEachSpread("", [&](GameKind, std::span<const journal::PlacedCard> cards) {
+    auto& game = visited.emplace_back();
+    for (const journal::PlacedCard& card : cards) game.emplace_back(card.position, card.card);
+  });
+  QCOMPARE(static_cast<int>(visited.size()), spreadsLeft);
+  const auto numbered = [](const std::vector<std::pair<int, int>>& game) {
+    std::vector<std::pair<int, std::string>> placed;
+    for (const auto& [position, card] : game) {
+      placed.emplace_back(position, (card < 10 ? "0" : "") + std::to_string(card));
+    }
+    return placed;
+  };
+  QCOMPARE(numbered(visited.front()), positions(first));
+  QCOMPARE(numbered(visited.back()), positions(last));
 }
 
 void JournalStoreTest::searches_data() {
